@@ -1,0 +1,27 @@
+# The two commands: `make run` and `make test`. `make build` builds both builds.
+.PHONY: setup build build-host build-win32 run test screenshot clean
+
+setup:
+	@scripts/setup
+
+build/host/CMakeCache.txt:
+	cmake --preset host
+build/win32/CMakeCache.txt:
+	cmake --preset win32
+
+build-host: setup build/host/CMakeCache.txt
+	cmake --build --preset host
+build-win32: setup build/win32/CMakeCache.txt
+	cmake --build --preset win32
+
+build: build-host build-win32
+
+run: build-win32
+	scripts/run-demo
+
+test: build
+	ctest --preset host
+	scripts/wine-session ctest --preset win32
+
+clean:
+	rm -rf build

@@ -1,0 +1,14 @@
+# pp_add_host_tests(NAME sources... LIBS libs...) and pp_add_win_tests(...):
+# one GoogleTest executable per subsystem, each test case registered with CTest.
+function(pp_add_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RESOURCES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${ARG_RESOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  if(WIN32)
+    # Wine tests share one display, one pointer and one focus: never in parallel.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)
+  else()
+    gtest_discover_tests(${name} PROPERTIES TIMEOUT 60)
+  endif()
+endfunction()
