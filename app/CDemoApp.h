@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/Afx.h"
+
+class CDemoApp : public CWinApp
+{
+public:
+    CDemoApp();
+
+    BOOL InitInstance() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+extern CDemoApp theApp;

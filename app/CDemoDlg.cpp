@@ -1,0 +1,75 @@
+#include "app/CDemoDlg.h"
+
+#include "app/resource.h"
+#include "picker/CPathPicker.h"
+
+namespace
+{
+// One filter, "All files", in the file dialogs' list form: the literal's own
+// terminator is the list's final NUL.
+const char kAllFilesFilter[] = "All files\0*.*\0";
+const char kBrowseTitle[] = "Please select a destination folder";
+const char kBrowseStart[] = "c:\\";
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
+ON_BN_CLICKED(IDC_OPEN, OnOpen)
+ON_BN_CLICKED(IDC_SAVE, OnSave)
+ON_BN_CLICKED(IDC_BROWSE, OnBrowse)
+END_MESSAGE_MAP()
+
+CDemoDlg::CDemoDlg(CWnd* pParent) : CDialog(IDD_DEMO_DIALOG, pParent)
+{
+    m_hAppIcon = AfxGetApp()->LoadIcon(IDI_APP_ICON);
+}
+
+void CDemoDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnClose);
+    DDX_Control(pDX, IDC_OPEN, m_btnOpen);
+    DDX_Control(pDX, IDC_SAVE, m_btnSave);
+    DDX_Control(pDX, IDC_BROWSE, m_btnBrowse);
+    DDX_Control(pDX, IDC_EMAIL_LINK, m_lnkEmail);
+    DDX_Control(pDX, IDC_HOMEPAGE_LINK, m_lnkHomePage);
+}
+
+BOOL CDemoDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // TRUE: the dialog manager gives the focus to the first tab stop, Open.
+    return TRUE;
+}
+
+void CDemoDlg::OnOpen()
+{
+    CPathPicker picker(TRUE, nullptr, nullptr,
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT,
+                       kAllFilesFilter, this);
+    if (picker.DoModal() != IDOK)
+        return;
+    POSITION pos = picker.GetStartPosition();
+    while (pos != nullptr)
+    {
+        CString path = picker.GetNextPathName(pos);
+        MessageBox(path, "GetNextPathName", MB_ICONINFORMATION);
+    }
+}
+
+void CDemoDlg::OnSave()
+{
+    CPathPicker picker(FALSE, nullptr, nullptr,
+                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
+                       kAllFilesFilter, this);
+    if (picker.DoModal() == IDOK)
+        MessageBox(picker.GetPathName(), "GetPathName", MB_ICONINFORMATION);
+}
+
+void CDemoDlg::OnBrowse()
+{
+    CPathPicker picker;
+    if (picker.BrowseFolder(kBrowseTitle, kBrowseStart,
+                            BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE,
+                            this) == IDOK)
+        MessageBox(picker.GetSelectedFolder(), "GetSelectedFolder", MB_ICONINFORMATION);
+}

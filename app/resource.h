@@ -1,0 +1,13 @@
+#pragma once
+
+#define IDD_DEMO_DIALOG 102
+#define IDI_APP_ICON 128
+#define IDI_SAVE 132
+#define IDI_CLOSE 133
+#define IDI_OPEN 134
+#define IDI_BROWSE 135
+#define IDC_OPEN 1000
+#define IDC_SAVE 1001
+#define IDC_BROWSE 1004
+#define IDC_EMAIL_LINK 1012
+#define IDC_HOMEPAGE_LINK 1013

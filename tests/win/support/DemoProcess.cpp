@@ -1,0 +1,66 @@
+#include "DemoProcess.h"
+
+#include "WindowDriver.h"
+
+#include <algorithm>
+
+namespace pp::test
+{
+std::string DemoExePath()
+{
+#ifdef PP_DEMO_EXE
+    std::string path = PP_DEMO_EXE;
+#else
+    std::string path;
+#endif
+    // CMake gives a Unix path; Wine maps the Unix root to drive Z:.
+    if (!path.empty() && path[0] == '/')
+        path = "Z:" + path;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+DemoProcess::DemoProcess(DWORD timeoutMs)
+{
+    std::string commandLine = "\"" + DemoExePath() + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &m_info))
+        return;
+    PumpUntil(
+        [this] {
+            for (HWND hwnd : TopLevelWindowsOf(m_info.dwProcessId))
+                if (WindowText(hwnd) == "CPathPicker")
+                    m_hDialog = hwnd;
+            return m_hDialog != nullptr;
+        },
+        timeoutMs);
+}
+
+DemoProcess::~DemoProcess()
+{
+    if (!m_info.hProcess)
+        return;
+    if (WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT)
+    {
+        TerminateProcess(m_info.hProcess, 3);
+        WaitForSingleObject(m_info.hProcess, 5000);
+    }
+    CloseHandle(m_info.hThread);
+    CloseHandle(m_info.hProcess);
+}
+
+bool DemoProcess::WaitForExit(DWORD timeoutMs)
+{
+    return PumpUntil([this] { return WaitForSingleObject(m_info.hProcess, 0) == WAIT_OBJECT_0; },
+                     timeoutMs);
+}
+
+DWORD DemoProcess::ExitCode() const
+{
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(m_info.hProcess, &code);
+    return code;
+}
+} // namespace pp::test

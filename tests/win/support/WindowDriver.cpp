@@ -1,0 +1,173 @@
+#include "WindowDriver.h"
+
+namespace pp::test
+{
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    for (;;)
+    {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        if (done())
+            return true;
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void PumpFor(DWORD ms)
+{
+    PumpUntil([] { return false; }, ms);
+}
+
+std::string WindowText(HWND hwnd)
+{
+    char text[1024] = "";
+    // WM_GETTEXT rather than GetWindowText: the latter does not ask windows of
+    // another process for the text of their controls.
+    SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 2000, nullptr);
+    return text;
+}
+
+std::string ClassName(HWND hwnd)
+{
+    char name[256] = "";
+    GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
+namespace
+{
+struct EnumState
+{
+    DWORD processId;
+    HWND owner;
+    const char* className;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
+{
+    auto* state = reinterpret_cast<EnumState*>(lParam);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (!IsWindowVisible(hwnd) || ClassName(hwnd) != state->className)
+        return TRUE;
+    if (state->processId && pid != state->processId)
+        return TRUE;
+    if (state->owner && GetWindow(hwnd, GW_OWNER) != state->owner)
+        return TRUE;
+    state->found.push_back(hwnd);
+    return TRUE;
+}
+} // namespace
+
+std::vector<HWND> TopLevelWindowsOf(DWORD processId, const char* className)
+{
+    EnumState state{processId, nullptr, className, {}};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&state));
+    return state.found;
+}
+
+HWND WaitForOwnedPopup(HWND owner, DWORD timeoutMs, const char* className)
+{
+    HWND popup = nullptr;
+    PumpUntil(
+        [&] {
+            EnumState state{0, owner, className, {}};
+            EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&state));
+            for (HWND hwnd : state.found)
+                if (IsWindowEnabled(hwnd))
+                    popup = hwnd;
+            return popup != nullptr;
+        },
+        timeoutMs);
+    return popup;
+}
+
+std::string MessageBoxText(HWND box)
+{
+    return WindowText(GetDlgItem(box, 0xFFFF));
+}
+
+namespace
+{
+void SendMouse(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+void SendKey(WORD vk, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+} // namespace
+
+void MoveMouseTo(POINT screen)
+{
+    SetCursorPos(screen.x, screen.y);
+    PumpFor(50);
+}
+
+void ClickAt(POINT screen)
+{
+    MoveMouseTo(screen);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PumpFor(30);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(50);
+}
+
+void PressKey(WORD vk, bool withAlt)
+{
+    if (withAlt)
+        SendKey(VK_MENU, false);
+    SendKey(vk, false);
+    SendKey(vk, true);
+    if (withAlt)
+        SendKey(VK_MENU, true);
+    PumpFor(50);
+}
+
+POINT CenterOf(HWND hwnd)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+bool FindCloseBox(HWND hwnd, POINT* where)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    const int captionBottom = rc.top + GetSystemMetrics(SM_CYCAPTION) + 8;
+    for (int y = rc.top; y < captionBottom; ++y)
+        for (int x = rc.right - 1; x > rc.right - 60; --x)
+        {
+            DWORD_PTR hit = 0;
+            SendMessageTimeoutA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 1000,
+                                &hit);
+            if (hit == HTCLOSE)
+            {
+                // Aim at the middle of the box, not its first pixel.
+                *where = {x - 3, y + 3};
+                return true;
+            }
+        }
+    return false;
+}
+} // namespace pp::test
