@@ -1,0 +1,57 @@
+#include "controls/image_button/ButtonModes.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace imgbtn
+{
+std::ostream& operator<<(std::ostream& os, const ButtonModes& m)
+{
+    return os << "default " << m.defaultLook << " check " << m.checkMode << " style 0x" << std::hex
+              << m.ownerDrawStyle;
+}
+} // namespace imgbtn
+
+namespace
+{
+using namespace imgbtn;
+
+TEST(ButtonModes, StyleBitsGiveModesAndOwnerDrawStyle)
+{
+    const struct
+    {
+        const char* label;
+        std::uint32_t style;
+        ButtonModes want;
+    } cases[] = {
+        {"push button", 0x50010000, {false, false, 0x0B}},
+        {"default push button", 0x50010001, {true, false, 0x0B}},
+        {"check box", 0x00000002, {false, true, 0x0B}},
+        {"auto check box sets both", 0x00000003, {true, true, 0x0B}},
+        {"radio button (4) sets neither", 0x00000004, {false, false, 0x0B}},
+        {"auto radio (9) bit 0 set", 0x00000009, {true, false, 0x0B}},
+        {"flags of the low byte kept", 0x000000A1, {true, false, 0xAB}},
+        {"high bits left out", 0xFFFFFF20, {false, false, 0x2B}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(ModesFromStyle(c.style), c.want);
+    }
+}
+
+TEST(ButtonModes, RepeatedPressGivesEvenNotifications)
+{
+    const struct
+    {
+        int passes;
+        int want;
+    } cases[] = {{1, 2}, {2, 2}, {3, 4}, {4, 4}, {9, 10}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.passes << " passes");
+        EXPECT_EQ(RepeatNotifications(c.passes), c.want);
+    }
+}
+} // namespace
