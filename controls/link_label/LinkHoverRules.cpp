@@ -1,0 +1,57 @@
+#include "controls/link_label/LinkHoverRules.h"
+
+namespace link_label
+{
+Colour PickTextColor(bool pointerInside, bool visited, const LinkColours& colours)
+{
+    if (pointerInside)
+        return colours.hover;
+    if (visited)
+        return colours.visited;
+    return colours.link;
+}
+
+LinkFont FontForModeChange(int newMode)
+{
+    return newMode == kUnderlineAlways ? LinkFont::Underlined : LinkFont::Plain;
+}
+
+LinkFont FontOnEnter(int mode)
+{
+    return mode == kUnderlineHover ? LinkFont::Underlined : LinkFont::Unchanged;
+}
+
+LinkFont FontOnLeave(int mode)
+{
+    return mode == kUnderlineAlways ? LinkFont::Unchanged : LinkFont::Plain;
+}
+
+HoverStep NextHoverState(HoverState state, HoverEvent event, int mode)
+{
+    switch (event)
+    {
+    case HoverEvent::MouseMove:
+        if (state == HoverState::Hovered)
+            return {HoverState::Hovered};
+        return {HoverState::Hovered, FontOnEnter(mode), TimerCall::Start, Repaint::Client};
+    case HoverEvent::TickInside:
+        return {state};
+    case HoverEvent::TickOutside:
+        return {HoverState::Idle, FontOnLeave(mode), TimerCall::Stop, Repaint::ClientAndBelow};
+    case HoverEvent::Click:
+        // The timer keeps running; its next tick outside ends the Clicked state.
+        return {state == HoverState::Idle ? HoverState::Idle : HoverState::Clicked};
+    }
+    return {state};
+}
+
+LabelPoint PointFromMessagePos(std::uint32_t pos)
+{
+    return {static_cast<std::int16_t>(pos & 0xFFFFu), static_cast<std::int16_t>(pos >> 16)};
+}
+
+bool IsInside(const LabelRect& client, LabelPoint p)
+{
+    return p.x >= client.left && p.x < client.right && p.y >= client.top && p.y < client.bottom;
+}
+} // namespace link_label

@@ -1,0 +1,88 @@
+#include "controls/link_label/LinkOpenRules.h"
+
+namespace link_label
+{
+std::size_t FindOnCharBoundary(std::string_view text, std::string_view pattern,
+                               LeadByteTest isLeadByte)
+{
+    std::size_t i = 0;
+    while (i + pattern.size() <= text.size())
+    {
+        if (text.compare(i, pattern.size(), pattern) == 0)
+            return i;
+        const bool twoBytes =
+            isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+        i += twoBytes ? 2 : 1;
+    }
+    return std::string_view::npos;
+}
+
+std::optional<std::string> BuildFallbackCommand(std::string_view command, std::string_view target,
+                                                LeadByteTest isLeadByte)
+{
+    if (target.find('"') != std::string_view::npos)
+        return std::nullopt;
+
+    std::size_t cut = FindOnCharBoundary(command, "\"%1\"", isLeadByte);
+    if (cut == std::string_view::npos)
+        cut = FindOnCharBoundary(command, "%1", isLeadByte);
+    std::string line(command.substr(0, cut));
+    line += " \"";
+    line += target;
+    line += '"';
+    if (line.size() + 1 > kCommandLineBytes)
+        return std::nullopt;
+    return line;
+}
+
+std::string OpenErrorText(int code)
+{
+    switch (code)
+    {
+    case 0:
+        return "The operating system is out\nof memory or resources.";
+    case 2:
+        return "The specified file was not found.";
+    case 3:
+        return "The specified path was not found.";
+    case 5:
+        return "The operating system denied\naccess to the specified file.";
+    case 8:
+        return "There was not enough memory to complete the operation.";
+    case 11:
+        return "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
+    case 26:
+        return "A sharing violation occurred. ";
+    case 27:
+        return "The filename association is\nincomplete or invalid.";
+    case 28:
+        return "The DDE transaction could not\nbe completed because the request timed out.";
+    case 29:
+        return "The DDE transaction failed.";
+    case 30:
+        return "The DDE transaction could not\nbe completed because other DDE "
+               "transactions\nwere being processed.";
+    case 31:
+        return "There is no application associated\nwith the given filename extension.";
+    case 32:
+        return "The specified dynamic-link library was not found.";
+    default:
+        return "Unknown Error (" + std::to_string(code) + ") occurred.";
+    }
+}
+
+std::string OpenErrorMessage(int code)
+{
+    return "Unable to open hyperlink:\n\n" + OpenErrorText(code);
+}
+
+std::optional<std::string> HelpViewerPath(std::string_view windowsDirectory,
+                                          std::size_t bufferBytes)
+{
+    std::string path(windowsDirectory);
+    path += "\\winhlp32.exe";
+    if (path.size() + 1 > bufferBytes)
+        return std::nullopt;
+    return path;
+}
+} // namespace link_label

@@ -1,0 +1,131 @@
+#include "controls/link_label/LinkOpenRules.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace
+{
+using link_label::BuildFallbackCommand;
+using link_label::HelpViewerPath;
+using link_label::kCommandLineBytes;
+using link_label::OpenErrorMessage;
+using link_label::OpenErrorText;
+
+bool NoLeadBytes(unsigned char)
+{
+    return false;
+}
+
+// A made-up double-byte code page in which 0x81 starts a character of two bytes.
+bool Lead81(unsigned char c)
+{
+    return c == 0x81;
+}
+
+TEST(BuildFallbackCommand, CutsBeforeThePlaceholderAndQuotesTheTarget)
+{
+    struct Case
+    {
+        const char* label;
+        const char* command;
+        link_label::LeadByteTest lead;
+        const char* expected;
+    } cases[] = {
+        {"quoted placeholder, further arguments dropped", "\"C:\\b.exe\" \"%1\" -new", NoLeadBytes,
+         "\"C:\\b.exe\"  \"http://x/\""},
+        {"unquoted placeholder", "C:\\b.exe %1", NoLeadBytes, "C:\\b.exe  \"http://x/\""},
+        {"no placeholder keeps the whole command", "C:\\b.exe -url", NoLeadBytes,
+         "C:\\b.exe -url \"http://x/\""},
+        {"empty command", "", NoLeadBytes, " \"http://x/\""},
+        {"quoted placeholder wins over an earlier unquoted one", "b.exe %1 \"%1\"", NoLeadBytes,
+         "b.exe %1  \"http://x/\""},
+        {"placeholder inside a double-byte character is skipped", "\x81%1.exe %1", Lead81,
+         "\x81%1.exe  \"http://x/\""},
+        {"same bytes in a single-byte code page", "\x81%1.exe %1", NoLeadBytes,
+         "\x81 \"http://x/\""},
+        {"a quote that ends a double-byte character leaves the placeholder unquoted",
+         "a\x81\"%1\" %1", Lead81, "a\x81\" \"http://x/\""},
+        {"lead byte as the last byte", "b.exe \x81", Lead81, "b.exe \x81 \"http://x/\""},
+        {"placeholder right after a double-byte character", "\x81\x40%1", Lead81,
+         "\x81\x40 \"http://x/\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto line = BuildFallbackCommand(c.command, "http://x/", c.lead);
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(*line, c.expected);
+    }
+}
+
+TEST(BuildFallbackCommand, RefusesATargetThatCouldCloseItsQuotes)
+{
+    const char* targets[] = {"http://x/\" -evil", "\"", "a\"b"};
+    for (const char* target : targets)
+    {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(BuildFallbackCommand("b.exe \"%1\"", target, NoLeadBytes).has_value());
+    }
+}
+
+TEST(BuildFallbackCommand, RefusesALineLongerThanItsBuffer)
+{
+    // "b.exe" + space + two quotes leave room for a target of this size and no more.
+    const std::size_t fits = kCommandLineBytes - 1 - std::string("b.exe \"\"").size();
+    const auto longest = BuildFallbackCommand("b.exe", std::string(fits, 'a'), NoLeadBytes);
+    ASSERT_TRUE(longest.has_value());
+    EXPECT_EQ(longest->size(), kCommandLineBytes - 1);
+    EXPECT_FALSE(BuildFallbackCommand("b.exe", std::string(fits + 1, 'a'), NoLeadBytes));
+    EXPECT_FALSE(BuildFallbackCommand(std::string(600, 'c'), "t", NoLeadBytes));
+}
+
+TEST(OpenErrorText, TextForEveryCodeAndUnknownCodes)
+{
+    struct Case
+    {
+        int code;
+        const char* expected;
+    } cases[] = {
+        {0, "The operating system is out\nof memory or resources."},
+        {2, "The specified file was not found."},
+        {3, "The specified path was not found."},
+        {5, "The operating system denied\naccess to the specified file."},
+        {8, "There was not enough memory to complete the operation."},
+        {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
+        {26, "A sharing violation occurred. "},
+        {27, "The filename association is\nincomplete or invalid."},
+        {28, "The DDE transaction could not\nbe completed because the request timed out."},
+        {29, "The DDE transaction failed."},
+        {30, "The DDE transaction could not\nbe completed because other DDE "
+             "transactions\nwere being processed."},
+        {31, "There is no application associated\nwith the given filename extension."},
+        {32, "The specified dynamic-link library was not found."},
+        {1, "Unknown Error (1) occurred."},
+        {33, "Unknown Error (33) occurred."},
+        {-7, "Unknown Error (-7) occurred."},
+        {INT_MIN, "Unknown Error (-2147483648) occurred."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(OpenErrorText(c.code), c.expected);
+    }
+}
+
+TEST(OpenErrorMessage, PrefixThenTheReason)
+{
+    EXPECT_EQ(OpenErrorMessage(26), "Unable to open hyperlink:\n\nA sharing violation occurred. ");
+    EXPECT_EQ(OpenErrorMessage(-1), "Unable to open hyperlink:\n\nUnknown Error (-1) occurred.");
+}
+
+TEST(HelpViewerPath, AppendsTheViewerWhileItFitsTheBuffer)
+{
+    EXPECT_EQ(HelpViewerPath("C:\\windows", 260), "C:\\windows\\winhlp32.exe");
+    const std::size_t suffix = std::string("\\winhlp32.exe").size();
+    const std::string longest(260 - 1 - suffix, 'd');
+    EXPECT_EQ(HelpViewerPath(longest, 260)->size(), 259u);
+    EXPECT_FALSE(HelpViewerPath(longest + "d", 260).has_value());
+}
+} // namespace
