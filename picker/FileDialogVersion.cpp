@@ -1,0 +1,11 @@
+#include "picker/FileDialogVersion.h"
+
+namespace picker
+{
+std::uint32_t OpenFileNameSizeFor(std::uint32_t version)
+{
+    // The major version is the lowest byte; Windows 2000 is 5.
+    const std::uint32_t major = version & 0xFF;
+    return major < 5 ? kOpenFileNameSizeBefore2000 : kOpenFileNameSize;
+}
+} // namespace picker

@@ -1,0 +1,261 @@
+#include "picker/PathListWalk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace
+{
+using picker::kAllowMultiSelectFlag;
+using picker::kExplorerFlag;
+using picker::LeadByteTest;
+using picker::NextPathName;
+
+constexpr std::uint32_t kExplorerMulti = kExplorerFlag | kAllowMultiSelectFlag;
+constexpr std::uint32_t kOldStyleMulti = kAllowMultiSelectFlag;
+
+bool NoLeadBytes(unsigned char)
+{
+    return false;
+}
+
+// The lead bytes of code page 932 (Shift JIS).
+bool Cp932LeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// Exactly the given bytes on the heap, with nothing after them, so that AddressSanitizer
+// reports any read past the end.
+std::vector<char> ExactBytes(const std::string& bytes)
+{
+    return std::vector<char>(bytes.begin(), bytes.end());
+}
+
+// Every path from the start position until the position becomes null.
+std::vector<std::string> WalkAll(const std::vector<char>& buffer, std::uint32_t flags,
+                                 const LeadByteTest& lead)
+{
+    const std::string_view view(buffer.data(), buffer.size());
+    std::vector<std::string> paths;
+    std::optional<std::size_t> pos = 0;
+    while (pos && paths.size() < 100)
+    {
+        picker::PathStep step = NextPathName(view, flags, *pos, lead);
+        EXPECT_TRUE(!step.next || *step.next < buffer.size())
+            << "position " << *step.next << " outside a buffer of " << buffer.size();
+        paths.push_back(step.path);
+        pos = step.next;
+    }
+    return paths;
+}
+
+struct WalkCase
+{
+    const char* label;
+    std::string buffer;
+    std::uint32_t flags;
+    LeadByteTest lead;
+    std::vector<std::string> expected;
+};
+
+void RunCases(const std::vector<WalkCase>& cases)
+{
+    for (const WalkCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(WalkAll(ExactBytes(c.buffer), c.flags, c.lead), c.expected);
+    }
+}
+
+TEST(PathListWalk, ListFormsGiveOneFullPathPerName)
+{
+    RunCases({
+        {"explorer, one file",
+         "C:\\Docs\\a.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:\\Docs\\a.txt"}},
+        {"explorer, three files",
+         "C:\\Docs\0a.txt\0b.txt\0c.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:\\Docs\\a.txt", "C:\\Docs\\b.txt", "C:\\Docs\\c.txt"}},
+        {"explorer, drive root",
+         "C:\\\0a.txt\0b.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:\\a.txt", "C:\\b.txt"}},
+        {"old style, two files",
+         "C:\\DOCS A.TXT B.TXT\0"s,
+         kOldStyleMulti,
+         NoLeadBytes,
+         {"C:\\DOCS\\A.TXT", "C:\\DOCS\\B.TXT"}},
+        {"old style, drive root", "C:\\ A.TXT\0"s, kOldStyleMulti, NoLeadBytes, {"C:\\A.TXT"}},
+        {"old style, one file",
+         "C:\\DOCS\\A.TXT\0\0"s,
+         kOldStyleMulti,
+         NoLeadBytes,
+         {"C:\\DOCS\\A.TXT"}},
+        {"no multiple selection: first string only",
+         "C:\\Docs\\a.txt\0b.txt\0\0"s,
+         kExplorerFlag,
+         NoLeadBytes,
+         {"C:\\Docs\\a.txt"}},
+        {"no multiple selection, old style: spaces kept",
+         "C:\\My Docs\\a b.txt\0"s,
+         0,
+         NoLeadBytes,
+         {"C:\\My Docs\\a b.txt"}},
+        {"zero-filled buffer: one empty path",
+         std::string(260, '\0'),
+         kExplorerMulti,
+         NoLeadBytes,
+         {""}},
+    });
+}
+
+TEST(PathListWalk, JoinUsesTheLastBackslashOrElseTheLastSlash)
+{
+    RunCases({
+        {"slash-terminated, no backslash",
+         "C:/Docs/\0a.txt\0b.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:/Docs/a.txt", "C:/Docs/b.txt"}},
+        {"a backslash anywhere decides",
+         "C:\\Docs/\0a.txt\0b.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:\\Docs/\\a.txt", "C:\\Docs/\\b.txt"}},
+        {"no separator at all",
+         "Docs\0a.txt\0b.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"Docs\\a.txt", "Docs\\b.txt"}},
+        {"empty directory",
+         "\0a.txt\0b.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"\\a.txt", "\\b.txt"}},
+    });
+}
+
+// 0x95 0x5C is one character of code page 932; its second byte is the backslash's value.
+TEST(PathListWalk, DoubleByteCharactersAreNeverSplitBySeparators)
+{
+    RunCases({
+        {"cp932: trail byte 0x5C does not end the directory",
+         "C:\\\x95\x5C\0a.txt\0b.txt\0\0"s,
+         kExplorerMulti,
+         Cp932LeadByte,
+         {"C:\\\x95\x5C\\a.txt", "C:\\\x95\x5C\\b.txt"}},
+        {"single-byte page: the same 0x5C is a backslash",
+         "C:\\\x95\x5C\0a.txt\0b.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:\\\x95\x5C"
+          "a.txt",
+          "C:\\\x95\x5C"
+          "b.txt"}},
+        {"cp932: trail byte 0x2F is not a slash either",
+         "C:/\x81/\0a.txt\0b.txt\0\0"s,
+         kExplorerMulti,
+         Cp932LeadByte,
+         {"C:/\x81/\\a.txt", "C:/\x81/\\b.txt"}},
+        {"cp932 old style: trail byte 0x20 does not end a name",
+         "C:\\D A\x81 B.TXT\0"s,
+         kOldStyleMulti,
+         Cp932LeadByte,
+         {"C:\\D\\A\x81 B.TXT"}},
+        {"cp932 old style: trail byte 0x20 does not end the directory",
+         "C:\\\x81 D A.TXT\0"s,
+         kOldStyleMulti,
+         Cp932LeadByte,
+         {"C:\\\x81 D\\A.TXT"}},
+        {"cp932: a lead byte before NUL does not swallow the terminator",
+         "C:\\D\x81\0a.txt\0\0"s,
+         kExplorerMulti,
+         Cp932LeadByte,
+         {"C:\\D\x81\\a.txt"}},
+    });
+}
+
+TEST(PathListWalk, BuffersWithoutTerminatorsEndAtTheirSize)
+{
+    RunCases({
+        {"explorer list cut after a name",
+         "C:\\Docs\0a.txt\0b.txt"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:\\Docs\\a.txt", "C:\\Docs\\b.txt"}},
+        {"explorer list cut after the directory's NUL",
+         "C:\\Docs\\a.txt\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:\\Docs\\a.txt"}},
+        {"single path without NUL",
+         "C:\\Docs\\a.txt"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:\\Docs\\a.txt"}},
+        {"no multiple selection, no NUL", "C:\\Docs\\a.txt"s, 0, NoLeadBytes, {"C:\\Docs\\a.txt"}},
+        {"old style list without NUL",
+         "C:\\DOCS A.TXT B.TXT"s,
+         kOldStyleMulti,
+         NoLeadBytes,
+         {"C:\\DOCS\\A.TXT", "C:\\DOCS\\B.TXT"}},
+        {"old style ending in a space",
+         "C:\\DOCS A.TXT "s,
+         kOldStyleMulti,
+         NoLeadBytes,
+         {"C:\\DOCS\\A.TXT"}},
+        {"cp932 lead byte as the very last byte",
+         "C:\\Docs\0a\x81"s,
+         kExplorerMulti,
+         Cp932LeadByte,
+         {"C:\\Docs\\a\x81"}},
+        {"empty buffer", ""s, kExplorerMulti, NoLeadBytes, {""}},
+    });
+}
+
+TEST(PathListWalk, PositionAtOrPastTheEndReadsNothingOutside)
+{
+    const std::vector<char> buffer = ExactBytes("C:\\Docs\0a.txt"s);
+    const std::string_view view(buffer.data(), buffer.size());
+    for (std::size_t pos : {buffer.size(), buffer.size() + 1, buffer.size() + 1000})
+    {
+        SCOPED_TRACE(pos);
+        for (std::uint32_t flags : {kExplorerMulti, kOldStyleMulti})
+        {
+            const picker::PathStep step = NextPathName(view, flags, pos, NoLeadBytes);
+            EXPECT_EQ(step.path, "C:\\Docs\\");
+            EXPECT_FALSE(step.next.has_value());
+        }
+    }
+}
+
+TEST(PathListWalk, StartPositionRepeatsTheWholeWalk)
+{
+    const std::vector<char> buffer = ExactBytes("C:\\Docs\0a.txt\0b.txt\0\0"s);
+    const std::vector<std::string> first = WalkAll(buffer, kExplorerMulti, NoLeadBytes);
+    EXPECT_EQ(WalkAll(buffer, kExplorerMulti, NoLeadBytes), first);
+    EXPECT_EQ(first.size(), 2u);
+}
+
+TEST(PathListWalk, PositionsPointAtTheNextName)
+{
+    const std::string bytes = "C:\\Docs\0a.txt\0bb.txt\0\0"s;
+    const std::vector<char> buffer = ExactBytes(bytes);
+    const std::string_view view(buffer.data(), buffer.size());
+    const picker::PathStep first = NextPathName(view, kExplorerMulti, 0, NoLeadBytes);
+    ASSERT_TRUE(first.next.has_value());
+    EXPECT_EQ(*first.next, bytes.find("bb.txt"));
+    const picker::PathStep second = NextPathName(view, kExplorerMulti, *first.next, NoLeadBytes);
+    EXPECT_EQ(second.path, "C:\\Docs\\bb.txt");
+    EXPECT_FALSE(second.next.has_value());
+}
+} // namespace
