@@ -1,0 +1,57 @@
+#pragma once
+
+#include "controls/shaded_button/DibBlock.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace shade
+{
+enum ShadeStyle : unsigned
+{
+    ShadeNoise = 0,
+    ShadeDiagonal = 1,
+    ShadeHorizontal = 2,
+    ShadeVertical = 3,
+    ShadeHorizontalBump = 4,
+    ShadeVerticalBump = 5,
+    ShadeSoftBump = 6,
+    ShadeHardBump = 7,
+    ShadeMetal = 8,
+};
+
+// Integers 0 to 32767, as the C runtime's rand gives them where RAND_MAX is 32767.
+using RandomSource = std::function<int()>;
+
+struct ButtonColours
+{
+    Colour highlight = 0;
+    Colour face = 0;
+    Colour shadow = 0;
+};
+
+struct ShadeParams
+{
+    unsigned nStyle = ShadeNoise;
+    std::uint8_t byGranularity = 0;
+    std::uint8_t byHighlight = 0;
+    std::uint8_t byColoring = 0;
+    Colour crColor = 0;
+};
+
+// 32767 / (2 g), or 32767 when g is 0; a noise term is R / divisor - g.
+int NoiseDivisor(std::uint8_t byGranularity);
+int Cube(int t);
+
+// Shadow at level 0, face near 128, highlight at 255.
+void WriteButtonGradient(DibBlock& face, const ButtonColours& colours);
+// Writes every pixel of an 8-bit face with storage by the style's rule,
+// drawing the random values in the style's order; anything else is left alone.
+void WriteLevels(DibBlock& face, unsigned nStyle, std::uint8_t byGranularity,
+                 const RandomSource& next);
+// The normal face and its lighter copy for a window of width x height;
+// returns the hot face's total byte count, 0 when it has no storage.
+std::uint32_t MakeFaces(DibBlock& face, DibBlock& hotFace, int width, int height,
+                        const ShadeParams& params, const ButtonColours& colours,
+                        const RandomSource& next);
+} // namespace shade

@@ -1,0 +1,433 @@
+#include "controls/shaded_button/ShadeFace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace
+{
+using namespace shade;
+
+using Rows = std::vector<std::vector<int>>; // stored order: the bottom row first
+
+// Hands out the given values in turn, then `rest`; counts the draws.
+class Sequence
+{
+public:
+    explicit Sequence(std::vector<int> values = {}, int rest = 0)
+        : m_values(std::move(values)), m_rest(rest)
+    {
+    }
+    int Next()
+    {
+        const std::size_t i = m_draws++;
+        return i < m_values.size() ? m_values[i] : m_rest;
+    }
+    RandomSource Source()
+    {
+        return [this] { return Next(); };
+    }
+    std::size_t Draws() const { return m_draws; }
+
+private:
+    std::vector<int> m_values;
+    int m_rest;
+    std::size_t m_draws = 0;
+};
+
+// The same pseudo-random numbers as a C runtime whose RAND_MAX is 32767.
+class Lcg
+{
+public:
+    explicit Lcg(unsigned seed) : m_state(seed) {}
+    int Next()
+    {
+        m_state = m_state * 214013u + 2531011u;
+        return int((m_state >> 16) & 0x7FFF);
+    }
+
+private:
+    unsigned m_state;
+};
+
+Rows Levels(const DibBlock& face)
+{
+    Rows rows;
+    for (int r = 0; r < face.GetHeight(); ++r)
+    {
+        const std::uint8_t* row = face.GetBits() + r * face.GetRowBytes();
+        rows.emplace_back(row, row + face.GetWidth());
+    }
+    return rows;
+}
+
+Rows Generate(unsigned style, int w, int h, std::uint8_t g, Sequence& seq)
+{
+    DibBlock face;
+    face.Create(w, h, 8);
+    WriteLevels(face, style, g, seq.Source());
+    return Levels(face);
+}
+
+// Red, green, blue of one colour-table entry.
+std::vector<int> Rgb(const DibBlock& dib, int index)
+{
+    const std::uint8_t* p = dib.GetBlock() + 40 + 4 * index;
+    return {p[2], p[1], p[0]};
+}
+
+const ButtonColours kClassicGrey{0xFFFFFF, 0xC0C0C0, 0x808080};
+
+TEST(ShadeNoiseDivisor, FollowsTheGranularity)
+{
+    const struct
+    {
+        int g, want;
+    } cases[] = {{0, 32767}, {1, 16383}, {8, 2047}, {255, 64}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.g);
+        EXPECT_EQ(NoiseDivisor(std::uint8_t(c.g)), c.want);
+    }
+}
+
+TEST(ShadeGradient, RunsFromShadowThroughFaceToHighlight)
+{
+    DibBlock face;
+    face.Create(1, 1, 8);
+    WriteButtonGradient(face, kClassicGrey);
+    const std::map<int, std::vector<int>> want = {
+        {0, {128, 128, 128}},   {11, {133, 133, 133}},  {78, {167, 167, 167}},
+        {128, {192, 192, 192}}, {178, {217, 217, 217}}, {255, {255, 255, 255}},
+    };
+    for (const auto& [entry, rgb] : want)
+    {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(Rgb(face, entry), rgb);
+    }
+}
+
+TEST(ShadeGradient, ChannelsAreMixedApartAndEntry128KeepsTheSecondValue)
+{
+    DibBlock face;
+    face.Create(1, 1, 8);
+    // Red only in the shadow, green only in the face, blue only in the highlight.
+    WriteButtonGradient(face, {0xFF0000, 0x00FF00, 0x0000FF});
+    EXPECT_EQ(Rgb(face, 0), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(Rgb(face, 64), (std::vector<int>{127, 127, 0}));
+    EXPECT_EQ(Rgb(face, 128), (std::vector<int>{0, 253, 1})) << "(127 face + highlight) / 128";
+    EXPECT_EQ(Rgb(face, 255), (std::vector<int>{0, 0, 255}));
+}
+
+TEST(ShadeFaces, DemoButtonWorkedExample)
+{
+    DibBlock face, hot;
+    // 16376 / 2047 is 8: every noise term is 0.
+    Sequence seq({}, 16376);
+    const ShadeParams demo{ShadeHorizontalBump, 8, 20, 5, 0x00FF3737};
+    const std::uint32_t total = MakeFaces(face, hot, 3, 8, demo, kClassicGrey, seq.Source());
+
+    EXPECT_EQ(total, 40u + 1024u + 4u * 8u);
+    EXPECT_EQ(seq.Draws(), 24u);
+    const std::vector<int> rowLevels = {11, 78, 113, 127, 128, 129, 143, 178};
+    for (int r = 0; r < 8; ++r)
+    {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Levels(face)[r], std::vector<int>(3, rowLevels[r]));
+    }
+    EXPECT_EQ(Levels(hot), Levels(face));
+
+    const struct
+    {
+        int entry;
+        std::vector<int> normal, hotFace;
+    } table[] = {
+        {0, {124, 124, 134}, {150, 150, 158}},   {11, {129, 129, 139}, {154, 154, 162}},
+        {78, {161, 161, 171}, {179, 179, 187}},  {128, {185, 185, 195}, {199, 199, 207}},
+        {178, {208, 208, 218}, {217, 217, 225}}, {255, {245, 245, 255}, {247, 247, 255}},
+    };
+    for (const auto& row : table)
+    {
+        SCOPED_TRACE(row.entry);
+        EXPECT_EQ(Rgb(face, row.entry), row.normal);
+        EXPECT_EQ(Rgb(hot, row.entry), row.hotFace);
+    }
+}
+
+TEST(ShadeFaces, ColouringAndHighlightPercentages)
+{
+    const struct
+    {
+        const char* label;
+        std::uint8_t coloring, highlight;
+        std::vector<int> wantFace0, wantHot0; // entry 0
+        std::vector<int> wantFace255, wantHot255;
+    } cases[] = {
+        {"no colouring, no highlight: plain gradient, hot equals face",
+         0,
+         0,
+         {128, 128, 128},
+         {128, 128, 128},
+         {255, 255, 255},
+         {255, 255, 255}},
+        {"full colouring: every entry the colour",
+         100,
+         0,
+         {55, 55, 255},
+         {55, 55, 255},
+         {55, 55, 255},
+         {55, 55, 255}},
+        {"highlight above 100 acts as 100",
+         0,
+         200,
+         {128, 128, 128},
+         {255, 255, 255},
+         {255, 255, 255},
+         {255, 255, 255}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        DibBlock face, hot;
+        Sequence seq;
+        MakeFaces(face, hot, 4, 4, {ShadeDiagonal, 0, c.highlight, c.coloring, 0x00FF3737},
+                  kClassicGrey, seq.Source());
+        EXPECT_EQ(Rgb(face, 0), c.wantFace0);
+        EXPECT_EQ(Rgb(hot, 0), c.wantHot0);
+        EXPECT_EQ(Rgb(face, 255), c.wantFace255);
+        EXPECT_EQ(Rgb(hot, 255), c.wantHot255);
+        EXPECT_EQ(Levels(hot), Levels(face));
+    }
+}
+
+TEST(ShadeFaces, ZeroSizedWindowGivesAFaceWithoutPixels)
+{
+    DibBlock face, hot;
+    Sequence seq;
+    EXPECT_EQ(MakeFaces(face, hot, 0, 30, {ShadeSoftBump, 8, 20, 5, 0}, kClassicGrey, seq.Source()),
+              1064u);
+    EXPECT_EQ(seq.Draws(), 0u);
+    EXPECT_EQ(hot.GetHeader().biSizeImage, 0u);
+}
+
+// Granularity 0 and random values 0: every noise term is 0, the exact curves show.
+TEST(ShadeLevels, ExactCurvesOnAFourByFourFace)
+{
+    const struct
+    {
+        const char* label;
+        unsigned style;
+        Rows want;
+    } cases[] = {
+        {"noise", ShadeNoise, Rows(4, std::vector<int>(4, 128))},
+        {"diagonal: bright top-left, dark bottom-right",
+         ShadeDiagonal,
+         {{127, 95, 63, 31}, {158, 126, 94, 62}, {190, 158, 126, 94}, {222, 190, 158, 126}}},
+        {"horizontal",
+         ShadeHorizontal,
+         {{0, 0, 0, 0}, {63, 63, 63, 63}, {127, 127, 127, 127}, {191, 191, 191, 191}}},
+        {"vertical", ShadeVertical, Rows(4, {255, 191, 127, 63})},
+        {"horizontal bump",
+         ShadeHorizontalBump,
+         {{3, 3, 3, 3}, {112, 112, 112, 112}, {128, 128, 128, 128}, {144, 144, 144, 144}}},
+        {"vertical bump: the leftmost column wraps from 256 to 0", ShadeVerticalBump,
+         Rows(4, {0, 144, 128, 112})},
+        {"soft bump: clamped to 0 and 255",
+         ShadeSoftBump,
+         {{131, 19, 3, 0}, {240, 128, 112, 96}, {255, 144, 128, 112}, {255, 160, 144, 128}}},
+        {"hard bump without bands on a narrow face",
+         ShadeHardBump,
+         {{3, 3, 3, 3}, {112, 112, 112, 112}, {128, 128, 128, 128}, {144, 144, 144, 144}}},
+        {"metal without streaks: the darker diagonal",
+         ShadeMetal,
+         {{107, 80, 53, 26}, {133, 106, 79, 52}, {160, 133, 106, 79}, {187, 160, 133, 106}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Sequence seq;
+        EXPECT_EQ(Generate(c.style, 4, 4, 0, seq), c.want);
+    }
+}
+
+TEST(ShadeLevels, GranularityEightKeepsNoiseWithinEightLevels)
+{
+    // 0 and 32767 are the extreme draws: terms -8 and +8.
+    Sequence seq({0, 32767, 0, 32767});
+    EXPECT_EQ(Generate(ShadeNoise, 2, 2, 8, seq), (Rows{{120, 136}, {120, 136}}));
+
+    Sequence even({}, 16376);
+    EXPECT_EQ(Generate(ShadeHorizontal, 1, 4, 8, even), (Rows{{8}, {67}, {127}, {187}}))
+        << "(239 r) / 4 + 8, from 8 up";
+}
+
+TEST(ShadeLevels, StyleValuesOutsideOneToEightGiveNoise)
+{
+    for (const unsigned style : {9u, 100u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(style);
+        Lcg a(7), b(7);
+        DibBlock noise, other;
+        noise.Create(5, 3, 8);
+        other.Create(5, 3, 8);
+        WriteLevels(noise, ShadeNoise, 8, [&] { return a.Next(); });
+        WriteLevels(other, style, 8, [&] { return b.Next(); });
+        EXPECT_EQ(Levels(other), Levels(noise));
+    }
+}
+
+// One draw of 32767 among zeros adds 1 (granularity 0) to the pixel that took it.
+TEST(ShadeLevels, EachRandomValueGoesToItsPixelInTheStylesOrder)
+{
+    constexpr int W = 4, H = 3, P = W * H;
+    const struct
+    {
+        const char* label;
+        unsigned style;
+        int draw;
+        int wantX, wantR;
+        std::size_t wantDraws;
+    } cases[] = {
+        {"noise: row order", ShadeNoise, 5, 1, 1, P},
+        {"diagonal: row order", ShadeDiagonal, 6, 2, 1, P},
+        {"horizontal: row order", ShadeHorizontal, 3, 3, 0, P},
+        {"vertical: column order", ShadeVertical, 5, 1, 2, P},
+        {"horizontal bump: row order", ShadeHorizontalBump, 9, 1, 2, P},
+        {"vertical bump: column order", ShadeVerticalBump, 7, 2, 1, P},
+        {"soft bump: row order", ShadeSoftBump, 10, 2, 2, P},
+        {"hard bump, first pass", ShadeHardBump, 5, 1, 1, 2 * P},
+        {"hard bump, second pass", ShadeHardBump, P + 6, 2, 1, 2 * P},
+        {"metal: grain after 800 streak values", ShadeMetal, 800 + 7, 3, 1, 800 + P},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Sequence zeros;
+        const Rows base = Generate(c.style, W, H, 0, zeros);
+        EXPECT_EQ(zeros.Draws(), c.wantDraws);
+
+        std::vector<int> values(std::size_t(c.draw) + 1, 0);
+        values.back() = 32767;
+        Sequence one(values);
+        Rows want = base;
+        want[c.wantR][c.wantX] = (want[c.wantR][c.wantX] + 1) % 256;
+        EXPECT_EQ(Generate(c.style, W, H, 0, one), want);
+    }
+}
+
+TEST(ShadeLevels, MetalStreakRunsFromLowerLeftToUpperRight)
+{
+    // 20 x 20: positions step 1638, streak level step 819.
+    Sequence streak({10 * 1638, 10 * 1638, 8 * 1638, 40 * 819});
+    Sequence none;
+    const Rows with = Generate(ShadeMetal, 20, 20, 0, streak);
+    const Rows without = Generate(ShadeMetal, 20, 20, 0, none);
+    std::map<std::pair<int, int>, int> diff; // (x, y from the top) -> added level
+    for (int r = 0; r < 20; ++r)
+        for (int x = 0; x < 20; ++x)
+            if (with[r][x] != without[r][x])
+                diff[{x, 19 - r}] = with[r][x] - without[r][x];
+    const std::map<std::pair<int, int>, int> want = {
+        {{10, 10}, 40}, {{9, 11}, 40}, {{8, 12}, 40}, {{7, 13}, 40},
+        {{11, 9}, 40},  {{12, 8}, 40}, {{13, 7}, 40},
+    };
+    EXPECT_EQ(diff, want);
+}
+
+// Where the hard bump's bands reach on one row: pixels that differ from the
+// plain curve (128 on the middle row of a 9-row face, granularity 0).
+struct Bands
+{
+    int left = 0, right = 0;
+    bool operator==(const Bands&) const = default;
+};
+
+Bands BandsOnRow(const Rows& rows, int r, int curve)
+{
+    Bands b;
+    const std::vector<int>& row = rows[r];
+    const int w = int(row.size());
+    while (b.left < w && row[b.left] != curve)
+        ++b.left;
+    while (b.right < w && row[w - 1 - b.right] != curve)
+        ++b.right;
+    return b;
+}
+
+TEST(ShadeLevels, HardBumpBandsAreWidestAtTheMiddleRow)
+{
+    const struct
+    {
+        int width;
+        Bands middle;
+    } cases[] = {{5, {0, 0}}, {6, {1, 0}}, {60, {10, 9}}, {100, {16, 15}}, {400, {16, 15}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.width);
+        Sequence seq;
+        const Rows rows = Generate(ShadeHardBump, c.width, 9, 0, seq);
+        EXPECT_EQ(BandsOnRow(rows, 4, 128), c.middle);
+        if (c.middle.left > 1)
+        {
+            EXPECT_EQ(rows[4].front(), 255) << "bright band starts at full light";
+            const Bands top = BandsOnRow(rows, 8, rows[8][c.width / 2]);
+            EXPECT_LT(top.left, c.middle.left) << "bands narrow towards the top";
+        }
+    }
+}
+
+TEST(ShadeLevels, HardBumpOnAOneRowFaceUsesTheFullBandWidth)
+{
+    Sequence seq;
+    const Rows rows = Generate(ShadeHardBump, 60, 1, 0, seq);
+    EXPECT_EQ(BandsOnRow(rows, 0, 3), (Bands{10, 9}));
+}
+
+// Generation must stay inside the pixel rows whatever the size, granularity and
+// random values; padding bytes keep what they held.
+TEST(ShadeLevels, NeverWritesOutsideTheImage)
+{
+    const struct
+    {
+        int w, h;
+    } sizes[] = {{0, 0}, {0, 5}, {5, 0}, {1, 1}, {1, 7}, {7, 1}, {2, 2}, {6, 1}, {13, 3}};
+    const int granularities[] = {0, 8, 107, 108, 128, 255};
+    const int fills[] = {-1, 0, 32767}; // -1: pseudo-random
+    for (unsigned style = 0; style <= 9; ++style)
+        for (const auto& s : sizes)
+            for (const int g : granularities)
+                for (const int fill : fills)
+                {
+                    SCOPED_TRACE(testing::Message() << "style " << style << ", " << s.w << " x "
+                                                    << s.h << ", g " << g << ", fill " << fill);
+                    DibBlock face;
+                    face.Create(s.w, s.h, 8);
+                    face.FillPixels(0xEE);
+                    Lcg lcg(unsigned(g + style));
+                    WriteLevels(face, style, std::uint8_t(g),
+                                [&] { return fill < 0 ? lcg.Next() : fill; });
+                    const std::uint8_t padding = style == ShadeMetal ? 0 : 0xEE;
+                    for (int r = 0; r < s.h; ++r)
+                        for (int x = s.w; x < face.GetRowBytes(); ++x)
+                            ASSERT_EQ(face.GetBits()[r * face.GetRowBytes() + x], padding)
+                                << "row " << r << " byte " << x;
+                }
+}
+
+TEST(ShadeLevels, WritesNothingIntoAFaceWithoutStorageOrOfAnotherDepth)
+{
+    Sequence seq;
+    DibBlock empty;
+    WriteLevels(empty, ShadeMetal, 8, seq.Source());
+    EXPECT_EQ(seq.Draws(), 0u);
+
+    DibBlock rgb;
+    rgb.Create(4, 4, 24);
+    rgb.FillPixels(0x11);
+    WriteLevels(rgb, ShadeHorizontal, 8, seq.Source());
+    EXPECT_EQ(seq.Draws(), 0u);
+    EXPECT_EQ(rgb.GetBits()[0], 0x11);
+}
+} // namespace
