@@ -1,16 +1,39 @@
-# Builds the program's icons into ${PP_ICON_DIR} with ImageMagick and lists
-# them in PP_ICON_FILES. Placeholder artwork: one flat colour per icon.
+# Builds the program's icons into ${PP_ICON_DIR} and lists them in
+# PP_ICON_FILES. The pictures are XPM pixel sources (one per icon and size,
+# "." is transparent); ImageMagick turns each set into a 256-colour .ico.
 set(PP_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icons)
 set(PP_ICON_FILES)
-foreach(pair app:gold save:gray close:red open:orange browse:khaki)
-  string(REPLACE ":" ";" parts ${pair})
-  list(GET parts 0 name)
-  list(GET parts 1 colour)
-  set(out ${PP_ICON_DIR}/${name}.ico)
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PP_ICON_DIR}
-    COMMAND convert -size 32x32 xc:${colour} -type Palette -depth 8 ${out}
-    COMMENT "Icon ${name}.ico"
-    VERBATIM)
-  list(APPEND PP_ICON_FILES ${out})
-endforeach()
+set(pp_icon_source_dir ${CMAKE_CURRENT_LIST_DIR})
+find_program(PP_MAGICK_CONVERT convert REQUIRED)
+find_program(PP_MAGICK_COMPARE compare REQUIRED)
+
+# The writer picks 4 bits per pixel for 16 colours or fewer, so every picture
+# is remapped onto its own colours plus a grey ramp and a transparent black:
+# more than 16 entries, none of the picture's colours changed.
+function(pp_add_icon name)
+    set(sources)
+    foreach(picture IN LISTS ARGN)
+        list(APPEND sources ${pp_icon_source_dir}/${picture}.xpm)
+    endforeach()
+    set(out ${PP_ICON_DIR}/${name}.ico)
+    # A semicolon would split the argument, so the list travels with "|".
+    string(REPLACE ";" "|" source_arg "${sources}")
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PP_ICON_DIR}
+        COMMAND ${PP_MAGICK_CONVERT} ${sources}
+                "(" -clone 0--1 -size 1x17 gradient:black-white -background none +append
+                    -write mpr:palette +delete ")"
+                +dither -remap mpr:palette ${out}
+        COMMAND ${CMAKE_COMMAND} -DICON=${out} -DSOURCES=${source_arg}
+                -DCOMPARE=${PP_MAGICK_COMPARE} -P ${pp_icon_source_dir}/CheckIcon.cmake
+        DEPENDS ${sources} ${pp_icon_source_dir}/CheckIcon.cmake
+        COMMENT "Icon ${name}.ico"
+        VERBATIM)
+    set(PP_ICON_FILES ${PP_ICON_FILES} ${out} PARENT_SCOPE)
+endfunction()
+
+pp_add_icon(app app16 app32)
+pp_add_icon(save save32)
+pp_add_icon(close close32)
+pp_add_icon(open open32)
+pp_add_icon(browse browse32)
