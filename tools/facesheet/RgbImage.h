@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace facesheet
+{
+// 8 bits per channel, red first, the top row first: the order PNG files take.
+struct RgbImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+
+    RgbImage() = default;
+    RgbImage(int w, int h, std::uint32_t fill = 0);
+    // 0x00BBGGRR; positions outside the image are skipped.
+    void Put(int x, int y, std::uint32_t colour);
+    std::uint32_t At(int x, int y) const;
+    void Paste(const RgbImage& part, int x, int y);
+};
+} // namespace facesheet
