@@ -1,0 +1,170 @@
+#include "picker/CPathPicker.h"
+
+#include "framework/CWnd.h"
+#include "picker/FileDialogVersion.h"
+#include "picker/PathListWalk.h"
+
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+static_assert(sizeof(OPENFILENAMEA) == picker::kOpenFileNameSize,
+              "the record must carry the three fields Windows 2000 added");
+
+namespace
+{
+// The new folder-browser style needs COM on the calling thread; a thread that already has it
+// keeps it, with its count balanced.
+class ScopedComApartment
+{
+public:
+    ScopedComApartment()
+        : m_bInitialized(
+              SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+    {
+    }
+    ~ScopedComApartment()
+    {
+        if (m_bInitialized)
+            CoUninitialize();
+    }
+    ScopedComApartment(const ScopedComApartment&) = delete;
+    ScopedComApartment& operator=(const ScopedComApartment&) = delete;
+
+private:
+    bool m_bInitialized;
+};
+
+struct ReleaseInterface
+{
+    void operator()(IUnknown* p) const { p->Release(); }
+};
+
+HWND SafeHandle(const CWnd* pWnd)
+{
+    return pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
+}
+
+bool PlatformLeadByte(unsigned char c)
+{
+    return IsDBCSLeadByte(c) != FALSE;
+}
+
+CString TextUpToNul(const char* text, std::size_t capacity)
+{
+    if (text == nullptr)
+        return CString();
+    return CString(text, static_cast<int>(strnlen(text, capacity)));
+}
+} // namespace
+
+CPathPicker::CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszFileName, DWORD dwFlags,
+                         LPCTSTR lpszFilter, CWnd* pParentWnd)
+    : CPathPicker()
+{
+    m_bOpenDialog = bOpenDialog;
+    m_openFileName.lpstrDefExt = lpszDefExt;
+    m_openFileName.lpstrFile = m_szFileBuffer;
+    m_openFileName.nMaxFile = MAX_PATH;
+    if (lpszFileName != nullptr)
+    {
+        m_openFileName.lpstrFile = lpszFileName;
+    }
+    else if ((dwFlags & OFN_ALLOWMULTISELECT) != 0)
+    {
+        m_multiSelectBuffer.assign(kMultiSelectBufferSize, '\0');
+        m_openFileName.lpstrFile = m_multiSelectBuffer.data();
+        m_openFileName.nMaxFile = kMultiSelectBufferSize;
+    }
+    m_openFileName.lpstrFileTitle = m_szTitleBuffer;
+    m_openFileName.nMaxFileTitle = MAX_PATH;
+    m_openFileName.Flags = dwFlags | OFN_EXPLORER;
+    m_openFileName.lpstrFilter = lpszFilter;
+    m_openFileName.hwndOwner = SafeHandle(pParentWnd);
+}
+
+CPathPicker::CPathPicker()
+    : m_openFileName{}, m_bOpenDialog(TRUE), m_szFileBuffer{}, m_szTitleBuffer{}, m_szFolderBuffer{}
+{
+}
+
+CPathPicker::~CPathPicker() = default;
+
+int CPathPicker::DoModal()
+{
+    m_openFileName.lStructSize = picker::OpenFileNameSizeFor(GetVersion());
+    const BOOL chosen =
+        m_bOpenDialog ? GetOpenFileNameA(&m_openFileName) : GetSaveFileNameA(&m_openFileName);
+    return chosen ? IDOK : IDCANCEL;
+}
+
+CString CPathPicker::GetPathName() const
+{
+    return TextUpToNul(m_openFileName.lpstrFile, m_openFileName.nMaxFile);
+}
+
+POSITION CPathPicker::GetStartPosition() const
+{
+    return reinterpret_cast<POSITION>(m_openFileName.lpstrFile);
+}
+
+CString CPathPicker::GetNextPathName(POSITION& pos) const
+{
+    char* const base = m_openFileName.lpstrFile;
+    if (pos == nullptr || base == nullptr)
+    {
+        pos = nullptr;
+        return CString();
+    }
+    // Unsigned arithmetic: a position from elsewhere lands past the end, where the walk reads
+    // nothing.
+    const std::size_t index =
+        reinterpret_cast<std::uintptr_t>(pos) - reinterpret_cast<std::uintptr_t>(base);
+    const picker::PathStep step =
+        picker::NextPathName(std::string_view(base, m_openFileName.nMaxFile), m_openFileName.Flags,
+                             index, PlatformLeadByte);
+    pos = step.next ? reinterpret_cast<POSITION>(base + *step.next) : nullptr;
+    return CString(step.path);
+}
+
+int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags,
+                              CWnd* pParentWnd)
+{
+    const ScopedComApartment com;
+    IMalloc* pRawMalloc = nullptr;
+    if (SHGetMalloc(&pRawMalloc) != S_OK)
+        return IDCANCEL;
+    const std::unique_ptr<IMalloc, ReleaseInterface> pMalloc(pRawMalloc);
+
+    BROWSEINFOA info{};
+    info.hwndOwner = SafeHandle(pParentWnd);
+    info.pidlRoot = nullptr;
+    info.pszDisplayName = m_szFolderBuffer;
+    info.lpszTitle = lpszTitle;
+    info.ulFlags = ulFlags;
+    info.lpfn = BrowseCallback;
+    info.lParam = reinterpret_cast<LPARAM>(lpszInitialFolder);
+
+    LPITEMIDLIST pidl = SHBrowseForFolderA(&info);
+    if (pidl == nullptr)
+        return IDCANCEL;
+    const int result = SHGetPathFromIDListA(pidl, m_szFolderBuffer) ? IDOK : IDCANCEL;
+    pMalloc->Free(pidl);
+    return result;
+}
+
+CString CPathPicker::GetSelectedFolder() const
+{
+    return TextUpToNul(m_szFolderBuffer, sizeof m_szFolderBuffer);
+}
+
+int CALLBACK CPathPicker::BrowseCallback(HWND hwnd, UINT uMsg, LPARAM /*lParam*/, LPARAM lpData)
+{
+    if (uMsg == BFFM_INITIALIZED && lpData != 0)
+        SendMessageA(hwnd, BFFM_SETSELECTIONA, TRUE, lpData);
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include "framework/AfxTypes.h"
+#include "framework/CString.h"
+
+#include <vector>
+
+class CWnd;
+
+// Runs the system Open and Save As dialogs and the shell's folder browser for a caller that
+// constructs it on the stack, and hands out the chosen paths.
+class CPathPicker
+{
+public:
+    CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszFileName, DWORD dwFlags,
+                LPCTSTR lpszFilter, CWnd* pParentWnd);
+    CPathPicker();
+    virtual ~CPathPicker();
+
+    // The record points into the object's own buffers.
+    CPathPicker(const CPathPicker&) = delete;
+    CPathPicker& operator=(const CPathPicker&) = delete;
+
+    virtual int DoModal();
+    CString GetPathName() const;
+
+    POSITION GetStartPosition() const;
+    CString GetNextPathName(POSITION& pos) const;
+
+    int BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags, CWnd* pParentWnd);
+    CString GetSelectedFolder() const;
+    static int CALLBACK BrowseCallback(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
+
+    // A multiple selection gets this much room when the caller brings no buffer: 260 bytes
+    // hold only a few names once the directory is counted.
+    static constexpr DWORD kMultiSelectBufferSize = 32768;
+
+    // Open to callers, as a file dialog class traditionally keeps its record, so that they can
+    // read what the system dialog wrote back.
+    OPENFILENAMEA m_openFileName;
+
+protected:
+    BOOL m_bOpenDialog;
+    char m_szFileBuffer[MAX_PATH];
+    char m_szTitleBuffer[MAX_PATH];
+    char m_szFolderBuffer[MAX_PATH];
+    std::vector<char> m_multiSelectBuffer;
+};

@@ -1,0 +1,502 @@
+#include "picker/CPathPicker.h"
+
+#include "framework/CWnd.h"
+#include "tests/win/picker/DialogScript.h"
+
+#include <gtest/gtest.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace picker_test;
+
+namespace
+{
+const char kFilter[] = "All files\0*.*\0";
+constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT;
+constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE;
+
+class InspectablePicker : public CPathPicker
+{
+public:
+    using CPathPicker::CPathPicker;
+    const char* OwnFileBuffer() const { return m_szFileBuffer; }
+    const char* TitleBuffer() const { return m_szTitleBuffer; }
+    const char* FolderBuffer() const { return m_szFolderBuffer; }
+    BOOL IsOpenDialog() const { return m_bOpenDialog; }
+};
+
+bool AllZero(const void* p, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        if (bytes[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+// The names of the fields in which two records differ.
+std::string RecordDifferences(const OPENFILENAMEA& got, const OPENFILENAMEA& want)
+{
+    std::string diff;
+    auto field = [&diff](const char* name, auto a, auto b)
+    {
+        if (a != b)
+            diff += std::string(name) + " ";
+    };
+    field("lStructSize", got.lStructSize, want.lStructSize);
+    field("hwndOwner", got.hwndOwner, want.hwndOwner);
+    field("hInstance", got.hInstance, want.hInstance);
+    field("lpstrFilter", got.lpstrFilter, want.lpstrFilter);
+    field("lpstrCustomFilter", got.lpstrCustomFilter, want.lpstrCustomFilter);
+    field("nMaxCustFilter", got.nMaxCustFilter, want.nMaxCustFilter);
+    field("nFilterIndex", got.nFilterIndex, want.nFilterIndex);
+    field("lpstrFile", got.lpstrFile, want.lpstrFile);
+    field("nMaxFile", got.nMaxFile, want.nMaxFile);
+    field("lpstrFileTitle", got.lpstrFileTitle, want.lpstrFileTitle);
+    field("nMaxFileTitle", got.nMaxFileTitle, want.nMaxFileTitle);
+    field("lpstrInitialDir", got.lpstrInitialDir, want.lpstrInitialDir);
+    field("lpstrTitle", got.lpstrTitle, want.lpstrTitle);
+    field("Flags", got.Flags, want.Flags);
+    field("nFileOffset", got.nFileOffset, want.nFileOffset);
+    field("nFileExtension", got.nFileExtension, want.nFileExtension);
+    field("lpstrDefExt", got.lpstrDefExt, want.lpstrDefExt);
+    field("lCustData", got.lCustData, want.lCustData);
+    field("lpfnHook", got.lpfnHook, want.lpfnHook);
+    field("lpTemplateName", got.lpTemplateName, want.lpTemplateName);
+    field("pvReserved", got.pvReserved, want.pvReserved);
+    field("dwReserved", got.dwReserved, want.dwReserved);
+    field("FlagsEx", got.FlagsEx, want.FlagsEx);
+    return diff;
+}
+
+// A shown top-level window, attached to a CWnd for the picker's parent argument.
+class OwnerWindow
+{
+public:
+    OwnerWindow()
+    {
+        HWND hwnd =
+            CreateWindowExA(0, "STATIC", "picker owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                            300, 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        m_wnd.Attach(hwnd);
+    }
+    ~OwnerWindow() { DestroyWindow(m_wnd.Detach()); }
+    CWnd* Wnd() { return &m_wnd; }
+    HWND Handle() const { return m_wnd.m_hWnd; }
+
+private:
+    CWnd m_wnd;
+};
+
+std::vector<std::string> WalkAll(const CPathPicker& picker)
+{
+    std::vector<std::string> paths;
+    POSITION pos = picker.GetStartPosition();
+    while (pos != nullptr && paths.size() < 1000)
+        paths.push_back(picker.GetNextPathName(pos).str());
+    return paths;
+}
+
+// The owner is read while the dialog is up: once it is destroyed there is none to read.
+Step TypeAndAccept(const std::string& text, HWND* seenOwner = nullptr)
+{
+    return [text, seenOwner]
+    {
+        HWND dialog = FindFileDialog();
+        if (dialog == nullptr)
+            return false;
+        if (seenOwner != nullptr)
+            *seenOwner = GetWindow(dialog, GW_OWNER);
+        SetFileNameText(dialog, text);
+        PostCommand(dialog, IDOK);
+        return true;
+    };
+}
+
+Step Cancel(HWND* seenOwner)
+{
+    return [seenOwner]
+    {
+        HWND dialog = FindFileDialog();
+        if (dialog == nullptr)
+            return false;
+        *seenOwner = GetWindow(dialog, GW_OWNER);
+        PostCommand(dialog, IDCANCEL);
+        return true;
+    };
+}
+
+TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
+{
+    OwnerWindow owner;
+    char callerBuffer[MAX_PATH] = "proposed.txt";
+    struct Case
+    {
+        const char* label;
+        BOOL open;
+        const char* defExt;
+        char* fileName;
+        DWORD flags;
+        const char* filter;
+        bool withParent;
+    } cases[] = {
+        {"Open, multiple selection, own buffer", TRUE, nullptr, nullptr, kOpenFlags, kFilter, true},
+        {"Save As, own buffer", FALSE, "txt", nullptr, kSaveFlags, kFilter, true},
+        {"caller's buffer, multiple selection", TRUE, nullptr, callerBuffer, kOpenFlags, nullptr,
+         false},
+        {"OFN_EXPLORER already given", FALSE, nullptr, nullptr, OFN_EXPLORER | OFN_READONLY,
+         kFilter, false},
+        {"no flags, no filter, no parent", TRUE, nullptr, nullptr, 0, nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        InspectablePicker picker(c.open, c.defExt, c.fileName, c.flags, c.filter,
+                                 c.withParent ? owner.Wnd() : nullptr);
+        OPENFILENAMEA want{};
+        want.hwndOwner = c.withParent ? owner.Handle() : nullptr;
+        want.lpstrFilter = c.filter;
+        want.lpstrFileTitle = const_cast<char*>(picker.TitleBuffer());
+        want.nMaxFileTitle = MAX_PATH;
+        want.Flags = c.flags | OFN_EXPLORER;
+        want.lpstrDefExt = c.defExt;
+        want.nMaxFile = MAX_PATH;
+        if (c.fileName != nullptr)
+            want.lpstrFile = c.fileName;
+        else if ((c.flags & OFN_ALLOWMULTISELECT) == 0)
+            want.lpstrFile = const_cast<char*>(picker.OwnFileBuffer());
+        else
+            want.nMaxFile = CPathPicker::kMultiSelectBufferSize;
+        if (want.lpstrFile == nullptr)
+        {
+            // The larger buffer of a multiple selection: the picker's own, zeroed, not the
+            // 260-byte one.
+            ASSERT_NE(picker.m_openFileName.lpstrFile, nullptr);
+            EXPECT_NE(picker.m_openFileName.lpstrFile, picker.OwnFileBuffer());
+            EXPECT_TRUE(AllZero(picker.m_openFileName.lpstrFile, want.nMaxFile));
+            want.lpstrFile = picker.m_openFileName.lpstrFile;
+        }
+        EXPECT_EQ(RecordDifferences(picker.m_openFileName, want), "");
+        EXPECT_EQ(picker.IsOpenDialog(), c.open);
+        EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), MAX_PATH));
+        EXPECT_TRUE(AllZero(picker.TitleBuffer(), MAX_PATH));
+        EXPECT_TRUE(AllZero(picker.FolderBuffer(), MAX_PATH));
+        EXPECT_EQ(picker.GetStartPosition(),
+                  reinterpret_cast<POSITION>(picker.m_openFileName.lpstrFile));
+    }
+    EXPECT_STREQ(callerBuffer, "proposed.txt");
+}
+
+TEST(PathPickerRecord, DefaultConstructorLeavesEverythingZero)
+{
+    InspectablePicker picker;
+    EXPECT_TRUE(AllZero(&picker.m_openFileName, sizeof picker.m_openFileName));
+    EXPECT_TRUE(picker.IsOpenDialog());
+    EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), MAX_PATH));
+    EXPECT_TRUE(AllZero(picker.FolderBuffer(), MAX_PATH));
+    EXPECT_EQ(picker.GetStartPosition(), nullptr);
+    EXPECT_EQ(picker.GetPathName(), "");
+    EXPECT_EQ(picker.GetSelectedFolder(), "");
+}
+
+TEST(PathPickerDoModal, CancelGivesIdCancelAndChangesOnlyTheRecordSize)
+{
+    OwnerWindow owner;
+    for (BOOL open : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(open ? "Open" : "Save As");
+        InspectablePicker picker(open, nullptr, nullptr, open ? kOpenFlags : kSaveFlags, kFilter,
+                                 owner.Wnd());
+        OPENFILENAMEA before = picker.m_openFileName;
+        HWND seenOwner = nullptr;
+        int result = 0;
+        {
+            DialogScript script({Cancel(&seenOwner)});
+            result = picker.DoModal();
+            EXPECT_TRUE(script.Finished());
+        }
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(seenOwner, owner.Handle());
+        // Wine's dialog writes the filter index and flags of its own (OFN_ENABLESIZING) back
+        // into the record, as the system may; the caller's flags stay.
+        EXPECT_EQ(picker.m_openFileName.Flags & before.Flags, before.Flags);
+        before.lStructSize = 88;
+        before.nFilterIndex = picker.m_openFileName.nFilterIndex;
+        before.Flags = picker.m_openFileName.Flags;
+        EXPECT_EQ(RecordDifferences(picker.m_openFileName, before), "");
+        EXPECT_TRUE(AllZero(picker.m_openFileName.lpstrFile, picker.m_openFileName.nMaxFile));
+        EXPECT_TRUE(AllZero(picker.TitleBuffer(), MAX_PATH));
+        EXPECT_EQ(picker.GetPathName(), "");
+        // A walk after a cancel yields the empty buffer's one empty path.
+        EXPECT_EQ(WalkAll(picker), std::vector<std::string>{""});
+    }
+}
+
+TEST(PathPickerDoModal, CallersBufferIsProposedAndReceivesThePath)
+{
+    TempFolder folder("pp_single", {"chosen.txt"});
+    char callerBuffer[MAX_PATH] = "proposed.txt";
+    InspectablePicker picker(TRUE, nullptr, callerBuffer, OFN_HIDEREADONLY, kFilter, nullptr);
+    std::string proposed;
+    HWND seenOwner = GetDesktopWindow(); // never an owner here
+    int result = 0;
+    {
+        DialogScript script({[&]
+                             {
+                                 HWND dialog = FindFileDialog();
+                                 if (dialog == nullptr)
+                                     return false;
+                                 seenOwner = GetWindow(dialog, GW_OWNER);
+                                 proposed = FileNameText(dialog);
+                                 SetFileNameText(dialog, folder.PathOf("chosen.txt"));
+                                 PostCommand(dialog, IDOK);
+                                 return true;
+                             }});
+        result = picker.DoModal();
+    }
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(proposed, "proposed.txt");
+    EXPECT_EQ(seenOwner, nullptr);
+    EXPECT_STRCASEEQ(picker.GetPathName(), folder.PathOf("chosen.txt").c_str());
+    EXPECT_STRCASEEQ(callerBuffer, folder.PathOf("chosen.txt").c_str());
+    EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), MAX_PATH));
+    EXPECT_STREQ(picker.TitleBuffer(), "chosen.txt");
+    EXPECT_EQ(picker.m_openFileName.lStructSize, 88u);
+    EXPECT_EQ(WalkAll(picker), std::vector<std::string>{picker.GetPathName().str()});
+}
+
+std::vector<std::string> NumberedNames(int count, const std::string& stem)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(stem + (i < 10 ? "0" : "") + std::to_string(i) + ".txt");
+    return names;
+}
+
+TEST(PathPickerDoModal, MultipleSelectionWalksEveryChosenFileInListOrder)
+{
+    struct Case
+    {
+        const char* label;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"one file", {"only.txt"}},
+        {"three files", {"c.txt", "a.txt", "b.txt"}},
+        {"forty files, list far past 260 characters",
+         NumberedNames(40, "a_rather_long_file_name_")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        TempFolder folder("pp_multi", c.names);
+        CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
+        int result = 0;
+        {
+            // Names in the box are taken from the dialog's current folder: go there first.
+            DialogScript script({TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList(c.names))});
+            result = picker.DoModal();
+            EXPECT_TRUE(script.Finished());
+        }
+        ASSERT_EQ(result, IDOK);
+        std::vector<std::string> expected;
+        for (const std::string& name : c.names)
+            expected.push_back(folder.PathOf(name));
+        const std::vector<std::string> paths = WalkAll(picker);
+        ASSERT_EQ(paths.size(), expected.size());
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            EXPECT_STRCASEEQ(paths[i].c_str(), expected[i].c_str()) << "path " << i;
+        if (c.names.size() > 1)
+        {
+            EXPECT_STRCASEEQ(picker.GetPathName(), folder.Path().c_str());
+        }
+        // The walk only reads: a second one gives the same paths.
+        EXPECT_EQ(WalkAll(picker), paths);
+    }
+}
+
+TEST(PathPickerDoModal, SaveAsAsksBeforeReplacingAnExistingFile)
+{
+    TempFolder folder("pp_save", {"existing.txt"});
+    OwnerWindow owner;
+    CPathPicker picker(FALSE, nullptr, nullptr, kSaveFlags, kFilter, owner.Wnd());
+    std::string promptText;
+    HWND seenOwner = nullptr;
+    int result = 0;
+    {
+        DialogScript script({TypeAndAccept(folder.PathOf("existing.txt"), &seenOwner), [&]
+                             {
+                                 HWND box = FindMessageBox();
+                                 if (box == nullptr)
+                                     return false;
+                                 promptText = WindowText(GetDlgItem(box, 0xFFFF));
+                                 PostCommand(box, IDYES);
+                                 return true;
+                             }});
+        result = picker.DoModal();
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(result, IDOK);
+    EXPECT_NE(promptText, "");
+    EXPECT_STRCASEEQ(picker.GetPathName(), folder.PathOf("existing.txt").c_str());
+    EXPECT_EQ(seenOwner, owner.Handle());
+}
+
+// The record passed to the browser's callback is the picker's own: call it directly on a window
+// that records what it is sent.
+std::vector<MSG> g_received;
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg >= WM_USER)
+    {
+        g_received.push_back(MSG{hwnd, msg, wParam, lParam, 0, {}});
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+TEST(PathPickerBrowseCallback, SelectsTheInitialFolderOnlyWhenInitialisedWithOne)
+{
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = RecordingProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "PickerRecorder";
+    RegisterClassA(&wc);
+    HWND hwnd = CreateWindowExA(0, "PickerRecorder", "", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    static const char kPath[] = "c:\\";
+    const LPARAM path = reinterpret_cast<LPARAM>(kPath);
+    struct Case
+    {
+        const char* label;
+        UINT msg;
+        LPARAM data;
+        bool sends;
+    } cases[] = {
+        {"initialised with a path", BFFM_INITIALIZED, path, true},
+        {"initialised without a path", BFFM_INITIALIZED, 0, false},
+        {"selection changed", BFFM_SELCHANGED, path, false},
+        {"validation failed", BFFM_VALIDATEFAILEDA, path, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        g_received.clear();
+        EXPECT_EQ(CPathPicker::BrowseCallback(hwnd, c.msg, 0, c.data), 0);
+        if (!c.sends)
+        {
+            EXPECT_TRUE(g_received.empty()) << "sent message " << g_received.front().message;
+            continue;
+        }
+        ASSERT_EQ(g_received.size(), 1u);
+        EXPECT_EQ(g_received[0].message, 1126u);
+        EXPECT_EQ(g_received[0].wParam, static_cast<WPARAM>(TRUE));
+        EXPECT_EQ(g_received[0].lParam, path);
+    }
+    DestroyWindow(hwnd);
+}
+
+bool ThreadHasCom()
+{
+    const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (SUCCEEDED(hr))
+        CoUninitialize();
+    return hr == S_FALSE;
+}
+
+TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
+{
+    TempFolder folder("pp_browse", {});
+    const std::string target = folder.AddFolder("Chosen Folder");
+    OwnerWindow owner;
+    ASSERT_FALSE(ThreadHasCom());
+    InspectablePicker picker;
+    HWND seenOwner = nullptr;
+    bool comDuringCall = false;
+    std::string selected;
+    int result = 0;
+    {
+        DialogScript script({[&]
+                             {
+                                 HWND browser = FindFolderBrowser();
+                                 if (browser == nullptr)
+                                     return false;
+                                 selected = SelectedFolderText(browser);
+                                 if (selected != "Chosen Folder")
+                                     return false;
+                                 seenOwner = GetWindow(browser, GW_OWNER);
+                                 comDuringCall = ThreadHasCom();
+                                 PostCommand(browser, IDOK);
+                                 return true;
+                             }});
+        result = picker.BrowseFolder("Pick one", target.c_str(), kBrowseFlags, owner.Wnd());
+        EXPECT_TRUE(script.Finished()) << "selection seen: " << selected;
+    }
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(seenOwner, owner.Handle());
+    EXPECT_STRCASEEQ(picker.GetSelectedFolder(), target.c_str());
+    EXPECT_TRUE(comDuringCall);
+    EXPECT_FALSE(ThreadHasCom()) << "COM left initialised after the call";
+}
+
+TEST(PathPickerBrowseFolder, CancelWithoutInitialFolderGivesIdCancelAndAnEmptyFolder)
+{
+    InspectablePicker picker;
+    HWND seenOwner = GetDesktopWindow(); // never an owner here
+    bool titleShown = false;
+    int result = 0;
+    {
+        DialogScript script({[&]
+                             {
+                                 HWND browser = FindFolderBrowser();
+                                 if (browser == nullptr)
+                                     return false;
+                                 seenOwner = GetWindow(browser, GW_OWNER);
+                                 titleShown = HasDescendantWithText(
+                                     browser, "Please select a destination folder");
+                                 PostCommand(browser, IDCANCEL);
+                                 return true;
+                             }});
+        result = picker.BrowseFolder("Please select a destination folder", nullptr, kBrowseFlags,
+                                     nullptr);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(seenOwner, nullptr);
+    EXPECT_TRUE(titleShown);
+    // Wine 8's browser fills the display-name buffer with stray bytes even on cancel, so its
+    // content is not checked here; the file-dialog record is the picker's and stays zero.
+    EXPECT_TRUE(AllZero(&picker.m_openFileName, sizeof picker.m_openFileName));
+}
+
+TEST(PathPickerBrowseFolder, ThreadThatHasComKeepsIt)
+{
+    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
+    CPathPicker picker;
+    int result = 0;
+    {
+        DialogScript script({[&]
+                             {
+                                 HWND browser = FindFolderBrowser();
+                                 if (browser == nullptr || SelectedFolderText(browser).empty())
+                                     return false;
+                                 PostCommand(browser, IDOK);
+                                 return true;
+                             }});
+        result = picker.BrowseFolder("t", "c:\\", kBrowseFlags, nullptr);
+    }
+    EXPECT_EQ(result, IDOK);
+    EXPECT_STRCASEEQ(picker.GetSelectedFolder(), "C:\\");
+    EXPECT_TRUE(ThreadHasCom());
+    CoUninitialize();
+}
+} // namespace

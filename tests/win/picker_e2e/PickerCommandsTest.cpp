@@ -1,0 +1,337 @@
+// The demo's Open, Save and Browse buttons clicked in the real pathpicker.exe, with Wine's real
+// dialogs answered from this process.
+#include "tests/win/picker/DialogScript.h"
+#include "tests/win/picker_e2e/RemoteTree.h"
+#include "tests/win/support/DemoProcess.h"
+#include "tests/win/support/WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <shellapi.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using picker_e2e::RemoteTree;
+using picker_test::QuotedList;
+using picker_test::TempFolder;
+using pp::test::ClassName;
+using pp::test::DemoProcess;
+using pp::test::MessageBoxText;
+using pp::test::PumpFor;
+using pp::test::PumpUntil;
+using pp::test::TopLevelWindowsOf;
+using pp::test::WindowText;
+
+constexpr int kOpenButton = 1000;
+constexpr int kSaveButton = 1001;
+constexpr int kBrowseButton = 1004;
+constexpr int kFileNameCombo = 0x47C;
+constexpr DWORD kWaitMs = 15000;
+
+struct ChildSearch
+{
+    const char* className;
+    HWND found;
+};
+
+BOOL CALLBACK FindChildOfClass(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<ChildSearch*>(lParam);
+    if (lstrcmpiA(ClassName(hwnd).c_str(), search->className) != 0)
+        return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+HWND ChildOfClass(HWND parent, const char* className)
+{
+    ChildSearch search{className, nullptr};
+    EnumChildWindows(parent, FindChildOfClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void PostCommand(HWND dialog, int id)
+{
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+class PickerCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_demo.Started()) << "pathpicker.exe did not start"; }
+
+    void Click(int id) { PostMessageA(m_demo.Control(id), BM_CLICK, 0, 0); }
+
+    // The demo's popups other than its main dialog.
+    std::vector<HWND> Popups() const
+    {
+        std::vector<HWND> popups;
+        for (HWND hwnd : TopLevelWindowsOf(m_demo.ProcessId()))
+        {
+            if (hwnd != m_demo.Dialog())
+                popups.push_back(hwnd);
+        }
+        return popups;
+    }
+
+    HWND WaitForPopup(const std::function<bool(HWND)>& match, DWORD timeoutMs = kWaitMs) const
+    {
+        HWND found = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (HWND hwnd : Popups())
+                {
+                    if (IsWindowEnabled(hwnd) && match(hwnd))
+                        found = hwnd;
+                }
+                return found != nullptr;
+            },
+            timeoutMs);
+        return found;
+    }
+
+    HWND WaitForFileDialog() const
+    {
+        return WaitForPopup([](HWND hwnd) { return GetDlgItem(hwnd, kFileNameCombo) != nullptr; });
+    }
+
+    HWND WaitForFolderBrowser() const
+    {
+        return WaitForPopup([](HWND hwnd) { return ChildOfClass(hwnd, WC_TREEVIEWA) != nullptr; });
+    }
+
+    HWND WaitForBox(const std::string& caption, DWORD timeoutMs = kWaitMs) const
+    {
+        return WaitForPopup(
+            [&](HWND hwnd)
+            { return GetDlgItem(hwnd, 0xFFFF) != nullptr && WindowText(hwnd) == caption; },
+            timeoutMs);
+    }
+
+    static void SetFileName(HWND fileDialog, const std::string& text)
+    {
+        HWND combo = GetDlgItem(fileDialog, kFileNameCombo);
+        HWND edit = ChildOfClass(combo, "Edit");
+        SendMessageTimeoutA(edit != nullptr ? edit : combo, WM_SETTEXT, 0,
+                            reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
+                            nullptr);
+    }
+
+    // Sent, not posted: it returns once the dialog has moved to the folder.
+    static void GoToFolder(HWND fileDialog, const std::string& folder)
+    {
+        SetFileName(fileDialog, folder);
+        SendMessageTimeoutA(fileDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(GetDlgItem(fileDialog, IDOK)),
+                            SMTO_ABORTIFHUNG, 5000, nullptr);
+    }
+
+    // The texts of the boxes with this caption, each closed in turn, until none follows.
+    std::vector<std::string> CloseBoxesInTurn(const std::string& caption)
+    {
+        std::vector<std::string> texts;
+        for (HWND box = WaitForBox(caption); box != nullptr; box = WaitForBox(caption, 3000))
+        {
+            texts.push_back(MessageBoxText(box));
+            PostCommand(box, IDOK);
+            PumpUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); }, kWaitMs);
+            if (texts.size() > 100)
+                break;
+        }
+        return texts;
+    }
+
+    void ExpectNoPopupFor(DWORD ms)
+    {
+        PumpFor(ms);
+        for (HWND popup : Popups())
+            ADD_FAILURE() << "unexpected window \"" << WindowText(popup) << "\" text \""
+                          << MessageBoxText(popup) << "\"";
+    }
+
+    // The dialog takes the next click: it is enabled again and Open brings up its dialog.
+    void ExpectReadyForNextClick()
+    {
+        EXPECT_TRUE(IsWindowEnabled(m_demo.Dialog()));
+        ExpectNoPopupFor(200);
+        Click(kOpenButton);
+        HWND fileDialog = WaitForFileDialog();
+        ASSERT_NE(fileDialog, nullptr) << "Open did not bring up its dialog again";
+        PostCommand(fileDialog, IDCANCEL);
+        ExpectNoPopupFor(1000);
+    }
+
+    DemoProcess m_demo;
+};
+
+std::vector<std::string> NumberedNames(int count, const std::string& stem)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(stem + (i < 10 ? "0" : "") + std::to_string(i) + ".txt");
+    return names;
+}
+
+std::string Lower(std::string text)
+{
+    CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+TEST_F(PickerCommands, OpenShowsOneBoxPerChosenFileInListOrder)
+{
+    struct Case
+    {
+        const char* label;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"one file", {"single.txt"}},
+        {"three files in one folder", {"beta.txt", "alpha.txt", "gamma.txt"}},
+        {"forty files, list far past 260 characters", NumberedNames(40, "picked_file_number_")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        TempFolder folder("pp_e2e_open", c.names);
+        Click(kOpenButton);
+        HWND fileDialog = WaitForFileDialog();
+        ASSERT_NE(fileDialog, nullptr);
+        EXPECT_EQ(GetWindow(fileDialog, GW_OWNER), m_demo.Dialog());
+        GoToFolder(fileDialog, folder.Path());
+        SetFileName(fileDialog, QuotedList(c.names));
+        PostCommand(fileDialog, IDOK);
+
+        std::vector<std::string> expected;
+        for (const std::string& name : c.names)
+            expected.push_back(Lower(folder.PathOf(name)));
+        std::vector<std::string> shown = CloseBoxesInTurn("GetNextPathName");
+        for (std::string& text : shown)
+            text = Lower(text);
+        EXPECT_EQ(shown, expected);
+        ExpectReadyForNextClick();
+    }
+}
+
+TEST_F(PickerCommands, CancellingAnyDialogShowsNoBox)
+{
+    struct Case
+    {
+        const char* label;
+        int button;
+        bool browser;
+    } cases[] = {
+        {"Open", kOpenButton, false},
+        {"Save", kSaveButton, false},
+        {"Browse", kBrowseButton, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Click(c.button);
+        HWND dialog = c.browser ? WaitForFolderBrowser() : WaitForFileDialog();
+        ASSERT_NE(dialog, nullptr);
+        PostCommand(dialog, IDCANCEL);
+        ExpectNoPopupFor(1500);
+        ExpectReadyForNextClick();
+    }
+}
+
+TEST_F(PickerCommands, SaveAsExistingFileAsksToReplaceThenShowsItsPath)
+{
+    TempFolder folder("pp_e2e_save", {"existing.txt"});
+    Click(kSaveButton);
+    HWND fileDialog = WaitForFileDialog();
+    ASSERT_NE(fileDialog, nullptr);
+    EXPECT_EQ(GetWindow(fileDialog, GW_OWNER), m_demo.Dialog());
+    SetFileName(fileDialog, folder.PathOf("existing.txt"));
+    PostCommand(fileDialog, IDOK);
+
+    HWND prompt = WaitForPopup(
+        [fileDialog](HWND hwnd)
+        { return GetWindow(hwnd, GW_OWNER) == fileDialog && GetDlgItem(hwnd, 0xFFFF) != nullptr; });
+    ASSERT_NE(prompt, nullptr) << "no overwrite prompt";
+    EXPECT_NE(MessageBoxText(prompt).find("already exists"), std::string::npos)
+        << MessageBoxText(prompt);
+    PostCommand(prompt, IDYES);
+
+    HWND box = WaitForBox("GetPathName");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), m_demo.Dialog());
+    EXPECT_EQ(Lower(MessageBoxText(box)), Lower(folder.PathOf("existing.txt")));
+    PostCommand(box, IDOK);
+    ExpectReadyForNextClick();
+}
+
+std::string DisplayNameOf(const char* path)
+{
+    SHFILEINFOA info{};
+    SHGetFileInfoA(path, 0, &info, sizeof info, SHGFI_DISPLAYNAME);
+    return info.szDisplayName;
+}
+
+// A folder in the root of drive C, so that it is one level under the browser's first selection.
+class RootFolder
+{
+public:
+    RootFolder() : m_name("pp_e2e_browse_" + std::to_string(GetCurrentProcessId()))
+    {
+        CreateDirectoryA(Path().c_str(), nullptr);
+    }
+    ~RootFolder() { RemoveDirectoryA(Path().c_str()); }
+    const std::string& Name() const { return m_name; }
+    std::string Path() const { return "C:\\" + m_name; }
+
+private:
+    std::string m_name;
+};
+
+TEST_F(PickerCommands, BrowseOpensOnDriveCAndShowsTheChosenFolder)
+{
+    RootFolder folder;
+    Click(kBrowseButton);
+    HWND browser = WaitForFolderBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(GetWindow(browser, GW_OWNER), m_demo.Dialog());
+    RemoteTree tree(ChildOfClass(browser, WC_TREEVIEWA));
+    ASSERT_TRUE(tree.Usable());
+
+    const std::string driveC = DisplayNameOf("C:\\");
+    std::string selected;
+    EXPECT_TRUE(
+        PumpUntil([&] { return (selected = tree.Text(tree.Selected())) == driveC; }, kWaitMs))
+        << "selected \"" << selected << "\", drive C is \"" << driveC << "\"";
+
+    HTREEITEM drive = tree.Selected();
+    tree.Expand(drive);
+    HTREEITEM target = nullptr;
+    PumpUntil(
+        [&]
+        {
+            for (HTREEITEM child : tree.Children(drive))
+            {
+                if (Lower(tree.Text(child)) == Lower(folder.Name()))
+                    target = child;
+            }
+            return target != nullptr;
+        },
+        kWaitMs);
+    ASSERT_NE(target, nullptr) << "no " << folder.Name() << " under " << driveC;
+    tree.Select(target);
+    ASSERT_TRUE(PumpUntil([&] { return tree.Selected() == target; }, kWaitMs));
+    PumpFor(300);
+    PostCommand(browser, IDOK);
+
+    HWND box = WaitForBox("GetSelectedFolder");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), m_demo.Dialog());
+    EXPECT_EQ(Lower(MessageBoxText(box)), Lower(folder.Path()));
+    PostCommand(box, IDOK);
+    ExpectReadyForNextClick();
+}
+} // namespace
