@@ -25,7 +25,9 @@ HoverReaction OnHoverMouseMove(const HoverState& s, const MouseMove& m)
 
 HoverReaction OnHoverCaptureLost(const HoverState& s)
 {
-    return {s.hover, false, s.hover, s.hover};
+    // By the time this arrives the capture belongs to the window that took it
+    // (or to no one): releasing it would end that window's own tracking.
+    return {s.hover, false, false, s.hover};
 }
 
 HoverReaction OnHoverLeave(const HoverState& s)

@@ -34,8 +34,8 @@ struct HoverReaction
 };
 
 HoverReaction OnHoverMouseMove(const HoverState& s, const MouseMove& m);
-// The capture went elsewhere: give it up and repaint, but leave the flag to
-// the next mouse move.
+// The capture went elsewhere: repaint, leave the flag to the next mouse move,
+// and leave the capture with its new holder.
 HoverReaction OnHoverCaptureLost(const HoverState& s);
 // Focus lost, cancel mode, disabled, deactivated: the capture stays.
 HoverReaction OnHoverLeave(const HoverState& s);

@@ -87,9 +87,9 @@ TEST(HoverTracking, CaptureLossAndLeaveEvents)
         HoverReaction got;
         HoverReaction want;
     } cases[] = {
-        {"capture lost while lit: release, repaint, stay lit",
+        {"capture lost while lit: repaint, stay lit, new holder keeps it",
          OnHoverCaptureLost({true, true}),
-         {true, false, true, true}},
+         {true, false, false, true}},
         {"capture lost while unlit: nothing",
          OnHoverCaptureLost({true, false}),
          {false, false, false, false}},
