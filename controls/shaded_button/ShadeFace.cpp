@@ -43,15 +43,15 @@ class Grain
 {
 public:
     Grain(std::uint8_t g, const RandomSource& next)
-        : m_nDivisor(NoiseDivisor(g)), m_nGranularity(g), m_next(next)
+        : m_divide(NoiseDivisor(g)), m_nGranularity(g), m_next(next)
     {
     }
     int Term() const { return Raw() - m_nGranularity; }
     // Without the - g: metal's grain only lightens.
-    int Raw() const { return m_next() / m_nDivisor; }
+    int Raw() const { return m_divide(m_next()); }
 
 private:
-    int m_nDivisor;
+    GrainDivider m_divide;
     int m_nGranularity;
     const RandomSource& m_next;
 };
@@ -202,8 +202,16 @@ void HardBump(const FacePixels& px, int g, const Grain& grain)
         for (int x = 0; x < w; ++x)
             row[x] = Byte(curve + grain.Term());
     }
+    // m is 0 only on faces narrower than 6 pixels, where no pixel is in a band.
     const int m = std::min(w / 6, 16);
     const int hW = w / 2;
+    // A band reaches at most m pixels in from its edge: its levels by the
+    // distance from the edge, so that the pass itself does not divide.
+    std::vector<int> bright(static_cast<std::size_t>(m)), dark(static_cast<std::size_t>(m) + 1);
+    for (int i = 0; i < m; ++i)
+        bright[std::size_t(i)] = (255 - g) - 128 * i / m;
+    for (int i = 1; i <= m; ++i)
+        dark[std::size_t(i)] = 128 * i / m + g;
     for (int r = 0; r < h; ++r)
     {
         const int t = HardBumpReach(r, w, h, m);
@@ -211,11 +219,10 @@ void HardBump(const FacePixels& px, int g, const Grain& grain)
         for (int x = 0; x < w; ++x)
         {
             const int d = x - hW;
-            // m is 0 only on faces narrower than 6 pixels, where neither holds.
             if (d > t)
-                row[x] = Byte(128 * (w - x) / m + g);
+                row[x] = Byte(dark[std::size_t(w - x)]);
             else if (t + d < 0)
-                row[x] = Byte((255 - g) - 128 * x / m);
+                row[x] = Byte(bright[std::size_t(x)]);
             row[x] = Byte(row[x] + grain.Term());
         }
     }

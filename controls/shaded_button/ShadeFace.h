@@ -41,6 +41,24 @@ struct ShadeParams
 
 // 32767 / (2 g), or 32767 when g is 0; a noise term is R / divisor - g.
 int NoiseDivisor(std::uint8_t byGranularity);
+
+// R / divisor for R from 0 to 32767 by a multiply and a shift: a division for
+// every pixel would cost about as much as drawing the random value.
+class GrainDivider
+{
+public:
+    explicit GrainDivider(int nDivisor)
+        : m_nMultiplier((std::uint64_t(1) << 32) / std::uint64_t(nDivisor) + 1)
+    {
+    }
+    int operator()(int r) const
+    {
+        return int((std::uint64_t(std::uint32_t(r)) * m_nMultiplier) >> 32);
+    }
+
+private:
+    std::uint64_t m_nMultiplier;
+};
 int Cube(int t);
 
 // Shadow at level 0, face near 128, highlight at 255.

@@ -93,6 +93,19 @@ TEST(ShadeNoiseDivisor, FollowsTheGranularity)
     }
 }
 
+TEST(ShadeNoiseDivisor, FastDivisionIsExactForEveryRandomValueAndGranularity)
+{
+    for (int g = 0; g <= 255; ++g)
+    {
+        const int divisor = NoiseDivisor(std::uint8_t(g));
+        const GrainDivider divide(divisor);
+        for (int r = 0; r <= 32767; ++r)
+            if (divide(r) != r / divisor)
+                FAIL() << "g " << g << ", R " << r << ": got " << divide(r) << ", want "
+                       << r / divisor;
+    }
+}
+
 TEST(ShadeGradient, RunsFromShadowThroughFaceToHighlight)
 {
     DibBlock face;
@@ -392,7 +405,8 @@ TEST(ShadeLevels, NeverWritesOutsideTheImage)
     const struct
     {
         int w, h;
-    } sizes[] = {{0, 0}, {0, 5}, {5, 0}, {1, 1}, {1, 7}, {7, 1}, {2, 2}, {6, 1}, {13, 3}};
+    } sizes[] = {{0, 0}, {0, 5}, {5, 0},  {1, 1},  {1, 7},  {7, 1},
+                 {2, 2}, {6, 1}, {13, 3}, {35, 2}, {36, 9}, {97, 4}};
     const int granularities[] = {0, 8, 107, 108, 128, 255};
     const int fills[] = {-1, 0, 32767}; // -1: pseudo-random
     for (unsigned style = 0; style <= 9; ++style)
