@@ -1,0 +1,782 @@
+#include "controls/image_button/CImageButton.h"
+
+#include "controls/image_button/ButtonModes.h"
+#include "controls/image_button/EdgePixels.h"
+#include "controls/image_button/HoverTracking.h"
+#include "controls/image_button/ImagePlacement.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <cstring>
+
+namespace
+{
+imgbtn::Rect ToRule(const RECT& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+RECT FromRule(const imgbtn::Rect& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+constexpr UINT kMeasureFlags = DT_WORDBREAK | DT_CENTER | DT_CALCRECT;
+constexpr UINT kCaptionFlags = DT_WORDBREAK | DT_CENTER;
+
+// Releases a GDI handle the button owns; the same handle stored in both
+// records is released once.
+void DeleteOnce(HBITMAP h, HBITMAP hAlreadyDeleted)
+{
+    if (h && h != hAlreadyDeleted)
+        ::DeleteObject(h);
+}
+
+SIZE BitmapSize(HBITMAP hBitmap)
+{
+    BITMAP bm{};
+    if (!::GetObjectA(hBitmap, sizeof(bm), &bm))
+        return {0, 0};
+    return {bm.bmWidth, bm.bmHeight};
+}
+
+// Monochrome mask with bit 1 where the image has the key colour; the image is
+// blackened there, as the SRCAND/SRCPAINT pair requires.
+HBITMAP BuildMask(HBITMAP hImage, COLORREF crKey, SIZE size)
+{
+    HBITMAP hMask = ::CreateBitmap(size.cx, size.cy, 1, 1, nullptr);
+    if (!hMask)
+        return nullptr;
+    HDC hImageDC = ::CreateCompatibleDC(nullptr);
+    HDC hMaskDC = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ hOldImage = ::SelectObject(hImageDC, hImage);
+    HGDIOBJ hOldMask = ::SelectObject(hMaskDC, hMask);
+    // Colour to mono: pixels of the background colour become 1.
+    ::SetBkColor(hImageDC, crKey);
+    ::BitBlt(hMaskDC, 0, 0, size.cx, size.cy, hImageDC, 0, 0, SRCCOPY);
+    // Mono to colour: 1 becomes the background (white), 0 the text colour
+    // (black); dest AND NOT source clears the image under the set bits.
+    ::SetBkColor(hImageDC, RGB(255, 255, 255));
+    ::SetTextColor(hImageDC, RGB(0, 0, 0));
+    constexpr DWORD kDestAndNotSource = 0x00220326;
+    ::BitBlt(hImageDC, 0, 0, size.cx, size.cy, hMaskDC, 0, 0, kDestAndNotSource);
+    ::SelectObject(hMaskDC, hOldMask);
+    ::SelectObject(hImageDC, hOldImage);
+    ::DeleteDC(hMaskDC);
+    ::DeleteDC(hImageDC);
+    return hMask;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CImageButton, CButton)
+ON_WM_CAPTURECHANGED()
+ON_WM_SETCURSOR()
+ON_WM_KILLFOCUS()
+ON_WM_MOUSEMOVE()
+ON_WM_SYSCOLORCHANGE()
+ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClick)
+ON_WM_ACTIVATE()
+ON_WM_ENABLE()
+ON_WM_CANCELMODE()
+ON_WM_CTLCOLOR_REFLECT()
+ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+CImageButton::CImageButton()
+{
+    m_bHover = FALSE;
+    m_bPushed = FALSE;
+    m_bHasFocus = 0;
+    m_bGrayed = 0;
+    ReleaseImages(FALSE);
+    m_bFlatLook = TRUE;
+    m_bFlatBorder = TRUE;
+    m_nImageLayout = LayoutImageLeft;
+    m_bFlatFocusMark = FALSE;
+    m_bDefaultLook = FALSE;
+    m_bCheckMode = FALSE;
+    m_bChecked = FALSE;
+    ResetColors(FALSE);
+    m_bTransparentFace = FALSE;
+    m_hOldFaceCacheBitmap = nullptr;
+    std::memset(m_szLinkTarget, 0, sizeof(m_szLinkTarget));
+    m_hHoverCursor = nullptr;
+    m_bRepeatClicks = FALSE;
+    m_nRepeatDelayMs = 100;
+}
+
+CImageButton::~CImageButton()
+{
+    if (m_dcFaceCache.GetSafeHdc() && m_hOldFaceCacheBitmap)
+        ::SelectObject(m_dcFaceCache.GetSafeHdc(), m_hOldFaceCacheBitmap);
+    ReleaseImages(TRUE);
+    if (m_hHoverCursor)
+        ::DestroyCursor(m_hHoverCursor);
+    m_bmpFaceCache.DeleteObject();
+    m_dcFaceCache.DeleteDC();
+    if (m_wndTip.GetSafeHwnd())
+        m_wndTip.DestroyWindow();
+}
+
+BOOL CImageButton::IsDefaultLook()
+{
+    return m_bDefaultLook;
+}
+
+DWORD CImageButton::ResetColors(BOOL bRepaint)
+{
+    m_crHotFace = ::GetSysColor(COLOR_BTNFACE);
+    m_crIdleFace = ::GetSysColor(COLOR_BTNFACE);
+    m_crHotText = ::GetSysColor(COLOR_BTNTEXT);
+    m_crIdleText = ::GetSysColor(COLOR_BTNTEXT);
+    if (bRepaint)
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    return 0;
+}
+
+void CImageButton::LeaveHover()
+{
+    const imgbtn::HoverReaction r = imgbtn::OnHoverLeave({m_bFlatLook != FALSE, m_bHover != FALSE});
+    m_bHover = r.hover;
+    if (r.repaint)
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+void CImageButton::Repaint(BOOL bRepaint)
+{
+    if (bRepaint && ::IsWindow(m_hWnd))
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+void CImageButton::PreSubclassWindow()
+{
+    const imgbtn::ButtonModes modes =
+        imgbtn::ModesFromStyle(static_cast<std::uint32_t>(::GetWindowLongA(m_hWnd, GWL_STYLE)));
+    if (modes.defaultLook)
+        m_bDefaultLook = TRUE;
+    if (modes.checkMode)
+        m_bCheckMode = TRUE;
+    ::SendMessageA(m_hWnd, BM_SETSTYLE, modes.ownerDrawStyle, TRUE);
+    CButton::PreSubclassWindow();
+}
+
+LRESULT CImageButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The second press of a double click counts as a press of its own.
+    if (message == WM_LBUTTONDBLCLK)
+        message = WM_LBUTTONDOWN;
+    else if (message == WM_LBUTTONUP)
+        m_bRepeatButtonUpSeen = TRUE;
+    return CButton::DefWindowProc(message, wParam, lParam);
+}
+
+void CImageButton::OnCaptureChanged(CWnd*)
+{
+    const imgbtn::HoverReaction r =
+        imgbtn::OnHoverCaptureLost({m_bFlatLook != FALSE, m_bHover != FALSE});
+    if (r.releaseCapture)
+        ::ReleaseCapture();
+    if (r.repaint)
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    Default();
+}
+
+void CImageButton::OnKillFocus(CWnd*)
+{
+    Default();
+    LeaveHover();
+}
+
+void CImageButton::OnMouseMove(UINT nFlags, CPoint point)
+{
+    Default();
+    imgbtn::MouseMove m;
+    m.leftButtonHeld = (nFlags & MK_LBUTTON) != 0;
+    m.buttonHasCapture = ::GetCapture() == m_hWnd;
+    m.activeAndOwner = ::GetActiveWindow() != nullptr && GetOwner() != nullptr;
+    m.over = imgbtn::PointerOver::NoWindow;
+    if (m.buttonHasCapture || !m.activeAndOwner)
+    {
+        POINT screen = point;
+        ::ClientToScreen(m_hWnd, &screen);
+        const HWND hUnder = ::WindowFromPoint(screen);
+        if (hUnder == m_hWnd)
+            m.over = imgbtn::PointerOver::Button;
+        else if (hUnder)
+            m.over = imgbtn::PointerOver::OtherWindow;
+    }
+    const imgbtn::HoverReaction r =
+        imgbtn::OnHoverMouseMove({m_bFlatLook != FALSE, m_bHover != FALSE}, m);
+    m_bHover = r.hover;
+    if (r.takeCapture)
+        ::SetCapture(m_hWnd);
+    if (r.repaint)
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    if (r.releaseCapture)
+        ::ReleaseCapture();
+}
+
+void CImageButton::OnSysColorChange()
+{
+    CButton::OnSysColorChange();
+    m_dcFaceCache.DeleteDC();
+    m_bmpFaceCache.DeleteObject();
+}
+
+BOOL CImageButton::OnReflectedClick()
+{
+    if (m_bCheckMode)
+    {
+        m_bChecked = !m_bChecked;
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    }
+    else if (m_szLinkTarget[0] != '\0')
+        ::ShellExecuteA(nullptr, "open", m_szLinkTarget, nullptr, nullptr, SW_SHOWMAXIMIZED);
+    return FALSE;
+}
+
+void CImageButton::OnActivate(UINT nState, CWnd*, BOOL)
+{
+    Default();
+    if (nState == WA_INACTIVE)
+        LeaveHover();
+}
+
+void CImageButton::OnEnable(BOOL bEnable)
+{
+    Default();
+    if (!bEnable)
+        LeaveHover();
+}
+
+void CImageButton::OnCancelMode()
+{
+    Default();
+    LeaveHover();
+}
+
+HBRUSH CImageButton::CtlColor(CDC*, UINT)
+{
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+}
+
+void CImageButton::OnLButtonDown(UINT, CPoint)
+{
+    Default();
+    if (m_bRepeatClicks != TRUE)
+        return;
+    RunRepeatLoop();
+}
+
+BOOL CImageButton::RepeatLoopEnded(HWND hWnd)
+{
+    MSG msg;
+    if (::PeekMessageA(&msg, hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE))
+        return TRUE;
+    // The button-up went elsewhere: a modal window ran its own loop during a
+    // notification, or someone took the capture. Waiting on would hang.
+    return m_bRepeatButtonUpSeen || ::GetCapture() != hWnd || !::IsWindowEnabled(hWnd);
+}
+
+void CImageButton::RunRepeatLoop()
+{
+    const HWND hWnd = m_hWnd;
+    const int nId = ::GetDlgCtrlID(hWnd);
+    const HWND hParent = ::GetParent(hWnd);
+    const WPARAM wClick = MAKEWPARAM(nId, BN_CLICKED);
+    ::SetCapture(hWnd);
+    m_bRepeatButtonUpSeen = FALSE;
+    MSG msg;
+    if (!::PeekMessageA(&msg, hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE))
+    {
+        int nPasses = 0;
+        BOOL bEnded = FALSE;
+        while (!bEnded)
+        {
+            ::SendMessageA(hParent, WM_COMMAND, wClick, reinterpret_cast<LPARAM>(hWnd));
+            ++nPasses;
+            if (!::IsWindow(hWnd))
+                return;
+            ::Sleep(m_nRepeatDelayMs);
+            bEnded = RepeatLoopEnded(hWnd);
+        }
+        if (imgbtn::RepeatNotifications(nPasses) > nPasses)
+            ::SendMessageA(hParent, WM_COMMAND, wClick, reinterpret_cast<LPARAM>(hWnd));
+        if (!::IsWindow(hWnd))
+            return;
+    }
+    ::ReleaseCapture();
+    ::SendMessageA(hWnd, WM_LBUTTONUP, 0, 0);
+    POINT pt{};
+    ::GetCursorPos(&pt);
+    ::ScreenToClient(hWnd, &pt);
+    ::SendMessageA(hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+}
+
+DWORD CImageButton::SetHotColors(COLORREF crFace, COLORREF crText, BOOL bRepaint)
+{
+    m_crHotFace = crFace;
+    m_crHotText = crText;
+    Repaint(bRepaint);
+    return 0;
+}
+
+DWORD CImageButton::SetIdleColors(COLORREF crFace, COLORREF crText, BOOL bRepaint)
+{
+    m_crIdleFace = crFace;
+    m_crIdleText = crText;
+    Repaint(bRepaint);
+    return 0;
+}
+
+DWORD CImageButton::SetImageLayout(int nLayout, BOOL bRepaint)
+{
+    m_nImageLayout = nLayout;
+    Repaint(bRepaint);
+    return 0;
+}
+
+DWORD CImageButton::SetFlatLook(BOOL bFlatLook, BOOL bRepaint)
+{
+    m_bFlatLook = bFlatLook;
+    // The hover state belongs to the flat look alone.
+    if (!m_bFlatLook && m_bHover)
+    {
+        m_bHover = FALSE;
+        if (::GetCapture() == m_hWnd && m_hWnd)
+            ::ReleaseCapture();
+    }
+    Repaint(bRepaint);
+    return 0;
+}
+
+DWORD CImageButton::SetFlatBorder(BOOL bFlatBorder, BOOL bRepaint)
+{
+    m_bFlatBorder = bFlatBorder;
+    Repaint(bRepaint);
+    return 0;
+}
+
+DWORD CImageButton::SetFlatFocusMark(BOOL bFlatFocusMark, BOOL bRepaint)
+{
+    m_bFlatFocusMark = bFlatFocusMark;
+    Repaint(bRepaint);
+    return 0;
+}
+
+DWORD CImageButton::SetTransparentFace(BOOL bTransparentFace, BOOL bRepaint)
+{
+    m_bTransparentFace = bTransparentFace;
+    Repaint(bRepaint);
+    return 0;
+}
+
+DWORD CImageButton::SetRepeatClicks(BOOL bRepeatClicks, DWORD nDelayMs)
+{
+    m_bRepeatClicks = bRepeatClicks;
+    m_nRepeatDelayMs = nDelayMs;
+    return 0;
+}
+
+DWORD CImageButton::SetHoverCursor(HCURSOR hCursor)
+{
+    if (m_hHoverCursor && m_hHoverCursor != hCursor)
+        ::DestroyCursor(m_hHoverCursor);
+    m_hHoverCursor = hCursor;
+    return 0;
+}
+
+DWORD CImageButton::SetHoverCursor(UINT nCursorId)
+{
+    const HCURSOR hCursor = static_cast<HCURSOR>(::LoadImageA(AfxGetResourceHandle(),
+                                                              MAKEINTRESOURCEA(nCursorId & 0xFFFF),
+                                                              IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR));
+    if (!hCursor)
+        return 1;
+    return SetHoverCursor(hCursor);
+}
+
+DWORD CImageButton::SetLinkTarget(LPCTSTR lpszTarget)
+{
+    const char* text = lpszTarget ? lpszTarget : "";
+    const std::size_t n = std::strlen(text);
+    if (n >= sizeof(m_szLinkTarget))
+        return 1;
+    std::memset(m_szLinkTarget, 0, sizeof(m_szLinkTarget));
+    std::memcpy(m_szLinkTarget, text, n);
+    return 0;
+}
+
+DWORD CImageButton::SetChecked(BOOL bChecked, BOOL bRepaint)
+{
+    m_bChecked = bChecked ? TRUE : FALSE;
+    Repaint(bRepaint);
+    return 0;
+}
+
+void CImageButton::ReleaseBitmaps()
+{
+    DeleteOnce(m_aBitmaps[0].hImage, nullptr);
+    DeleteOnce(m_aBitmaps[1].hImage, m_aBitmaps[0].hImage);
+    DeleteOnce(m_aBitmaps[0].hMask, nullptr);
+    DeleteOnce(m_aBitmaps[1].hMask, m_aBitmaps[0].hMask);
+    for (BitmapSlot& slot : m_aBitmaps)
+        slot = BitmapSlot{};
+}
+
+void CImageButton::ReleaseImages(BOOL bDestroy)
+{
+    if (bDestroy)
+    {
+        if (m_aIcons[0].hIcon)
+            ::DestroyIcon(m_aIcons[0].hIcon);
+        if (m_aIcons[1].hIcon && m_aIcons[1].hIcon != m_aIcons[0].hIcon)
+            ::DestroyIcon(m_aIcons[1].hIcon);
+        ReleaseBitmaps();
+    }
+    for (IconSlot& slot : m_aIcons)
+        slot = IconSlot{};
+    for (BitmapSlot& slot : m_aBitmaps)
+        slot = BitmapSlot{};
+}
+
+DWORD CImageButton::SetIcons(UINT nHotIconId, UINT nIdleIconId)
+{
+    const HINSTANCE hModule = AfxGetResourceHandle();
+    const auto load = [hModule](UINT nId)
+    {
+        return static_cast<HICON>(::LoadImageA(hModule, MAKEINTRESOURCEA(nId & 0xFFFF), IMAGE_ICON,
+                                               0, 0, LR_DEFAULTCOLOR));
+    };
+    const HICON hHot = load(nHotIconId);
+    const HICON hIdle = load(nIdleIconId);
+    // Without a first icon the handle form keeps no second one: it was ours.
+    if (!hHot && hIdle)
+        ::DestroyIcon(hIdle);
+    return SetIcons(hHot, hIdle);
+}
+
+DWORD CImageButton::SetIcons(HICON hHotIcon, HICON hIdleIcon)
+{
+    ReleaseImages(TRUE);
+    if (hHotIcon)
+    {
+        const HICON handles[2] = {hHotIcon, hIdleIcon};
+        for (int i = 0; i < 2 && handles[i]; ++i)
+        {
+            m_aIcons[i].hIcon = handles[i];
+            ICONINFO info{};
+            if (!::GetIconInfo(handles[i], &info))
+            {
+                ReleaseImages(TRUE);
+                return 1;
+            }
+            m_aIcons[i].dwWidth = 2 * info.xHotspot;
+            m_aIcons[i].dwHeight = 2 * info.yHotspot;
+            if (info.hbmMask)
+                ::DeleteObject(info.hbmMask);
+            if (info.hbmColor)
+                ::DeleteObject(info.hbmColor);
+        }
+    }
+    if (::IsWindow(m_hWnd))
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return 0;
+}
+
+DWORD CImageButton::SetMaskedBitmaps(HBITMAP hHotBitmap, HBITMAP hHotMask, HBITMAP hIdleBitmap,
+                                     HBITMAP hIdleMask)
+{
+    ReleaseBitmaps();
+    const HBITMAP images[2] = {hHotBitmap, hIdleBitmap};
+    const HBITMAP masks[2] = {hHotMask, hIdleMask};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (!images[i] || !masks[i])
+            continue;
+        const SIZE size = BitmapSize(images[i]);
+        m_aBitmaps[i] = {images[i], static_cast<DWORD>(size.cx), static_cast<DWORD>(size.cy),
+                         masks[i]};
+    }
+    // The idle record alone would never be drawn: the hot one decides.
+    if (!m_aBitmaps[0].hImage && m_aBitmaps[1].hImage)
+    {
+        m_aBitmaps[0] = m_aBitmaps[1];
+        m_aBitmaps[1] = BitmapSlot{};
+    }
+    Repaint(TRUE);
+    return 0;
+}
+
+DWORD CImageButton::SetBitmaps(HBITMAP hHotBitmap, COLORREF crHotKey, HBITMAP hIdleBitmap,
+                               COLORREF crIdleKey)
+{
+    const HBITMAP images[2] = {hHotBitmap, hIdleBitmap};
+    const COLORREF keys[2] = {crHotKey, crIdleKey};
+    HBITMAP masks[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (!images[i])
+            continue;
+        const SIZE size = BitmapSize(images[i]);
+        masks[i] = size.cx > 0 ? BuildMask(images[i], keys[i], size) : nullptr;
+        if (!masks[i])
+        {
+            for (HBITMAP h : masks)
+                if (h)
+                    ::DeleteObject(h);
+            for (HBITMAP h : images)
+                if (h)
+                    ::DeleteObject(h);
+            ReleaseBitmaps();
+            Repaint(TRUE);
+            return 1;
+        }
+    }
+    return SetMaskedBitmaps(images[0], masks[0], images[1], masks[1]);
+}
+
+void CImageButton::CreateTip()
+{
+    if (m_wndTip.GetSafeHwnd())
+        return;
+    m_wndTip.Create(this, 0);
+    if (!m_wndTip.GetSafeHwnd())
+        return;
+    m_wndTip.SendMessage(TTM_ACTIVATE, FALSE, 0);
+    m_wndTip.SendMessage(TTM_SETMAXTIPWIDTH, 0, 400);
+}
+
+DWORD CImageButton::SetTooltipText(LPCTSTR lpszText)
+{
+    CreateTip();
+    if (!m_wndTip.GetSafeHwnd())
+        return 1;
+    const BOOL bHasText = lpszText && lpszText[0] != '\0';
+    if (bHasText)
+    {
+        if (m_bTipHasTool)
+            m_wndTip.UpdateTipText(lpszText, this);
+        else
+            m_bTipHasTool = m_wndTip.AddTool(this, lpszText);
+    }
+    m_wndTip.Activate(bHasText && m_bTipHasTool);
+    return bHasText && !m_bTipHasTool ? 1 : 0;
+}
+
+BOOL CImageButton::PreTranslateMessage(MSG* pMsg)
+{
+    CreateTip();
+    if (m_wndTip.GetSafeHwnd())
+        m_wndTip.SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
+    return CButton::PreTranslateMessage(pMsg);
+}
+
+BOOL CImageButton::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (m_hHoverCursor)
+    {
+        ::SetCursor(m_hHoverCursor);
+        return TRUE;
+    }
+    return CButton::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CImageButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
+    const UINT state = lpDrawItemStruct->itemState;
+    m_bPushed = (state & ODS_SELECTED) || (m_bCheckMode && m_bChecked);
+    m_bHasFocus = state & ODS_FOCUS;
+    m_bGrayed = state & ODS_DISABLED;
+
+    CRect item = lpDrawItemStruct->rcItem;
+    pDC->SetBkMode(TRANSPARENT);
+
+    if (!m_bFlatLook && (m_bHasFocus || IsDefaultLook()))
+    {
+        CBrush black(RGB(0, 0, 0));
+        pDC->FrameRect(&item, &black);
+        item.DeflateRect(1, 1);
+    }
+
+    if (m_bTransparentFace)
+        PaintBackdrop(pDC);
+    else
+        PaintFace(pDC, &item);
+
+    if (m_bPushed)
+    {
+        if (m_bFlatLook)
+        {
+            if (m_bFlatBorder)
+                PaintEdge(pDC, &item);
+        }
+        else
+        {
+            CBrush shadow(::GetSysColor(COLOR_BTNSHADOW));
+            pDC->FrameRect(&item, &shadow);
+        }
+    }
+    else if (m_bFlatLook)
+    {
+        if (m_bHover && m_bFlatBorder)
+            PaintEdge(pDC, &item);
+    }
+    else
+    {
+        const imgbtn::RaisedEdgeColours colours{
+            ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_3DLIGHT),
+            ::GetSysColor(COLOR_3DDKSHADOW), ::GetSysColor(COLOR_BTNSHADOW)};
+        for (const imgbtn::ColourRect& cr : imgbtn::RaisedEdge(ToRule(item), colours))
+        {
+            const RECT r = FromRule(cr.rect);
+            CBrush brush(cr.colour);
+            pDC->FillRect(&r, &brush);
+        }
+    }
+
+    CString text;
+    GetWindowText(text);
+    const BOOL bHasCaption = !text.IsEmpty();
+    const RECT& rcItem = lpDrawItemStruct->rcItem;
+    CRect caption = rcItem;
+
+    if (m_aIcons[0].hIcon)
+        DrawIconImage(pDC, bHasCaption, &rcItem, &caption, m_bPushed, m_bGrayed);
+    if (m_aBitmaps[0].hImage)
+    {
+        pDC->SetBkColor(RGB(255, 255, 255));
+        DrawBitmapImage(pDC, bHasCaption, &rcItem, &caption, m_bPushed, m_bGrayed);
+    }
+
+    if (bHasCaption)
+    {
+        if (m_bPushed && !m_bCheckMode)
+            caption.OffsetRect(1, 1);
+        const CRect box = caption;
+        pDC->DrawText(text, &caption, kMeasureFlags);
+        const imgbtn::Offset centre = imgbtn::CaptionCentring(ToRule(box), ToRule(caption));
+        caption.OffsetRect(centre.dx, centre.dy);
+        pDC->SetBkMode(TRANSPARENT);
+        if (m_bGrayed)
+        {
+            caption.OffsetRect(1, 1);
+            pDC->SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
+            pDC->DrawText(text, &caption, kCaptionFlags);
+            caption.OffsetRect(-1, -1);
+            pDC->SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
+            pDC->DrawText(text, &caption, kCaptionFlags);
+        }
+        else
+        {
+            const BOOL bHot = m_bHover || m_bPushed;
+            pDC->SetTextColor(bHot ? m_crHotText : m_crIdleText);
+            pDC->SetBkColor(bHot ? m_crHotFace : m_crIdleFace);
+            pDC->DrawText(text, &caption, kCaptionFlags);
+        }
+    }
+
+    if (m_bHasFocus && (!m_bFlatLook || m_bFlatFocusMark))
+    {
+        CRect mark = item;
+        mark.DeflateRect(3, 3);
+        pDC->DrawFocusRect(&mark);
+    }
+}
+
+DWORD CImageButton::PaintFace(CDC* pDC, CRect* pRect)
+{
+    CBrush brush((m_bHover || m_bPushed) ? m_crHotFace : m_crIdleFace);
+    pDC->FillRect(pRect, &brush);
+    return 0;
+}
+
+DWORD CImageButton::PaintEdge(CDC* pDC, CRect* pRect)
+{
+    if (m_bPushed)
+        pDC->Draw3dRect(pRect, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    else
+        pDC->Draw3dRect(pRect, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+    return 0;
+}
+
+void CImageButton::PlaceImage(BOOL bHasCaption, const RECT* pItem, RECT* pCaption, BOOL bPushed,
+                              DWORD cxImage, DWORD cyImage, RECT* pImage)
+{
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    imgbtn::PlaceInput in;
+    in.hasCaption = bHasCaption != FALSE;
+    in.item = ToRule(*pItem);
+    in.pushed = bPushed != FALSE;
+    in.cxImage = static_cast<int>(cxImage);
+    in.cyImage = static_cast<int>(cyImage);
+    in.layout = m_nImageLayout;
+    in.checkMode = m_bCheckMode != FALSE;
+    in.clientRight = client.right;
+    imgbtn::Rect caption = ToRule(*pCaption);
+    *pImage = FromRule(imgbtn::PlaceImage(in, caption));
+    *pCaption = FromRule(caption);
+}
+
+void CImageButton::DrawIconImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, RECT* pCaption,
+                                 BOOL bPushed, BOOL bGrayed)
+{
+    const int n = imgbtn::ChooseImageRecord(bPushed != FALSE, m_bHover != FALSE,
+                                            m_bCheckMode != FALSE, m_aIcons[1].hIcon != nullptr);
+    const IconSlot& slot = m_aIcons[n];
+    RECT image{};
+    PlaceImage(bHasCaption, pItem, pCaption, bPushed, slot.dwWidth, slot.dwHeight, &image);
+    const UINT flags = DST_ICON | (bGrayed ? DSS_DISABLED : 0);
+    ::DrawStateA(pDC->GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(slot.hIcon), 0,
+                 image.left, image.top, image.right - image.left, image.bottom - image.top, flags);
+}
+
+void CImageButton::DrawBitmapImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, RECT* pCaption,
+                                   BOOL bPushed, BOOL)
+{
+    const int n = imgbtn::ChooseImageRecord(bPushed != FALSE, m_bHover != FALSE,
+                                            m_bCheckMode != FALSE, m_aBitmaps[1].hImage != nullptr);
+    const BitmapSlot& slot = m_aBitmaps[n];
+    RECT image{};
+    PlaceImage(bHasCaption, pItem, pCaption, bPushed, slot.dwWidth, slot.dwHeight, &image);
+    const int cx = static_cast<int>(slot.dwWidth);
+    const int cy = static_cast<int>(slot.dwHeight);
+    CDC imageDC;
+    imageDC.CreateCompatibleDC(pDC);
+    CDC maskDC;
+    maskDC.CreateCompatibleDC(nullptr);
+    const HGDIOBJ hOldImage = ::SelectObject(imageDC.GetSafeHdc(), slot.hImage);
+    const HGDIOBJ hOldMask = ::SelectObject(maskDC.GetSafeHdc(), slot.hMask);
+    pDC->BitBlt(image.left, image.top, cx, cy, &maskDC, 0, 0, SRCAND);
+    pDC->BitBlt(image.left, image.top, cx, cy, &imageDC, 0, 0, SRCPAINT);
+    ::SelectObject(maskDC.GetSafeHdc(), hOldMask);
+    ::SelectObject(imageDC.GetSafeHdc(), hOldImage);
+}
+
+void CImageButton::PaintBackdrop(CDC* pDC)
+{
+    CWnd* pParent = GetParent();
+    if (!pParent)
+        return;
+    CClientDC parentDC(pParent);
+    CRect client;
+    GetClientRect(&client);
+    CRect window;
+    GetWindowRect(&window);
+    pParent->ScreenToClient(&window);
+    const int w = client.Width();
+    const int h = client.Height();
+    if (!m_dcFaceCache.GetSafeHdc())
+    {
+        m_bmpFaceCache.DeleteObject();
+        m_dcFaceCache.CreateCompatibleDC(&parentDC);
+        m_bmpFaceCache.CreateCompatibleBitmap(&parentDC, w, h);
+        m_hOldFaceCacheBitmap =
+            ::SelectObject(m_dcFaceCache.GetSafeHdc(), m_bmpFaceCache.GetSafeHandle());
+        m_dcFaceCache.BitBlt(0, 0, w, h, &parentDC, window.left, window.top, SRCCOPY);
+    }
+    pDC->BitBlt(0, 0, w, h, &m_dcFaceCache, 0, 0, SRCCOPY);
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "framework/Afx.h"
+
+struct IconSlot
+{
+    HICON hIcon;
+    DWORD dwWidth;
+    DWORD dwHeight;
+};
+
+struct BitmapSlot
+{
+    HBITMAP hImage;
+    DWORD dwWidth;
+    DWORD dwHeight;
+    HBITMAP hMask;
+};
+
+class CImageButton : public CButton
+{
+public:
+    enum
+    {
+        LayoutImageLeft = 0,
+        LayoutImageAbove = 1,
+        LayoutImageRight = 2,
+    };
+    static constexpr int kLinkTargetSize = 260;
+
+    CImageButton();
+    ~CImageButton() override;
+
+    BOOL IsDefaultLook();
+    DWORD ResetColors(BOOL bRepaint);
+    void LeaveHover();
+
+    DWORD SetIcons(UINT nHotIconId, UINT nIdleIconId);
+    DWORD SetIcons(HICON hHotIcon, HICON hIdleIcon);
+    void ReleaseImages(BOOL bDestroy);
+    void CreateTip();
+
+    DWORD SetHotColors(COLORREF crFace, COLORREF crText, BOOL bRepaint = TRUE);
+    DWORD SetIdleColors(COLORREF crFace, COLORREF crText, BOOL bRepaint = TRUE);
+    DWORD SetImageLayout(int nLayout, BOOL bRepaint = TRUE);
+    DWORD SetFlatLook(BOOL bFlatLook, BOOL bRepaint = TRUE);
+    DWORD SetFlatBorder(BOOL bFlatBorder, BOOL bRepaint = TRUE);
+    DWORD SetFlatFocusMark(BOOL bFlatFocusMark, BOOL bRepaint = TRUE);
+    DWORD SetTransparentFace(BOOL bTransparentFace, BOOL bRepaint = TRUE);
+    DWORD SetRepeatClicks(BOOL bRepeatClicks, DWORD nDelayMs = 100);
+    // The button takes over the cursor and destroys it; NULL restores the class cursor.
+    DWORD SetHoverCursor(HCURSOR hCursor);
+    DWORD SetHoverCursor(UINT nCursorId);
+    // Returns 1 and keeps the old target when the text does not fit.
+    DWORD SetLinkTarget(LPCTSTR lpszTarget);
+    DWORD SetChecked(BOOL bChecked, BOOL bRepaint = TRUE);
+    BOOL GetChecked() const { return m_bChecked; }
+    // Takes over the images; pixels of the key colour become the transparent
+    // part (the mask is built and the image blackened there). Either may be NULL.
+    DWORD SetBitmaps(HBITMAP hHotBitmap, COLORREF crHotKey, HBITMAP hIdleBitmap,
+                     COLORREF crIdleKey);
+    // Takes over images and masks; mask bits 1 let the face show through and
+    // the image must be black there.
+    DWORD SetMaskedBitmaps(HBITMAP hHotBitmap, HBITMAP hHotMask, HBITMAP hIdleBitmap,
+                           HBITMAP hIdleMask);
+    // An empty or NULL text deactivates the tip.
+    DWORD SetTooltipText(LPCTSTR lpszText);
+
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    virtual DWORD PaintFace(CDC* pDC, CRect* pRect);
+    virtual DWORD PaintEdge(CDC* pDC, CRect* pRect);
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    void PreSubclassWindow() override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void PaintBackdrop(CDC* pDC);
+    void DrawIconImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, RECT* pCaption, BOOL bPushed,
+                       BOOL bGrayed);
+    void DrawBitmapImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, RECT* pCaption,
+                         BOOL bPushed, BOOL bGrayed);
+    void PlaceImage(BOOL bHasCaption, const RECT* pItem, RECT* pCaption, BOOL bPushed,
+                    DWORD cxImage, DWORD cyImage, RECT* pImage);
+
+    void OnCaptureChanged(CWnd* pWnd);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnSysColorChange();
+    BOOL OnReflectedClick();
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    void OnEnable(BOOL bEnable);
+    void OnCancelMode();
+    HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+
+    BOOL m_bTransparentFace;
+    BOOL m_bHover;
+    BOOL m_bPushed;
+    UINT m_bHasFocus;
+    UINT m_bGrayed;
+    COLORREF m_crHotFace;
+    COLORREF m_crHotText;
+    COLORREF m_crIdleFace;
+    COLORREF m_crIdleText;
+    int m_nImageLayout;
+    BOOL m_bFlatBorder;
+    BOOL m_bFlatLook;
+    BOOL m_bFlatFocusMark;
+    BOOL m_bRepeatClicks;
+    DWORD m_nRepeatDelayMs;
+    HCURSOR m_hHoverCursor;
+    CToolTipCtrl m_wndTip;
+    IconSlot m_aIcons[2];
+    BitmapSlot m_aBitmaps[2];
+    CDC m_dcFaceCache;
+    CBitmap m_bmpFaceCache;
+    // A handle, not a wrapper pointer: a temporary wrapper from SelectObject
+    // does not outlive the paint message, and the cache does.
+    HGDIOBJ m_hOldFaceCacheBitmap;
+    BOOL m_bDefaultLook;
+    BOOL m_bCheckMode;
+    BOOL m_bChecked;
+    char m_szLinkTarget[kLinkTargetSize];
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Repaint(BOOL bRepaint);
+    void RunRepeatLoop();
+    BOOL RepeatLoopEnded(HWND hWnd);
+    void ReleaseBitmaps();
+    BOOL m_bRepeatButtonUpSeen = FALSE;
+    BOOL m_bTipHasTool = FALSE;
+};
