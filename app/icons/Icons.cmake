@@ -7,9 +7,9 @@ set(pp_icon_source_dir ${CMAKE_CURRENT_LIST_DIR})
 find_program(PP_MAGICK_CONVERT convert REQUIRED)
 find_program(PP_MAGICK_COMPARE compare REQUIRED)
 
-# The writer picks 4 bits per pixel for 16 colours or fewer, so every picture
-# is remapped onto its own colours plus a grey ramp and a transparent black:
-# more than 16 entries, none of the picture's colours changed.
+# ImageMagick's icon writer picks 4 bits per pixel for 16 colours or fewer,
+# so every picture is remapped onto its own colours plus a grey ramp and a
+# transparent black: always more than 16 entries, no picture colour changed.
 function(pp_add_icon name)
     set(sources)
     foreach(picture IN LISTS ARGN)
