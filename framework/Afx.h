@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/AfxTypes.h"
+#include "framework/AfxMsgMap.h"
+#include "framework/AfxWin.h"
+#include "framework/CSize.h"
+#include "framework/CPoint.h"
+#include "framework/CRect.h"
+#include "framework/CString.h"
+#include "framework/CException.h"
+#include "framework/CMemoryException.h"
+#include "framework/CResourceException.h"
+#include "framework/CCmdTarget.h"
+#include "framework/CGdiObject.h"
+#include "framework/CPen.h"
+#include "framework/CBrush.h"
+#include "framework/CFont.h"
+#include "framework/CBitmap.h"
+#include "framework/CDC.h"
+#include "framework/CClientDC.h"
+#include "framework/CPaintDC.h"
+#include "framework/CWindowDC.h"
+#include "framework/CWnd.h"
+#include "framework/CDataExchange.h"
+#include "framework/CDialog.h"
+#include "framework/CButton.h"
+#include "framework/CStatic.h"
+#include "framework/CToolTipCtrl.h"
+#include "framework/CWinApp.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+#include <shlobj.h>

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+// Wrapper objects for handles the program does not own (FromHandle of a
+// foreign window, the previous object of a SelectObject). A wrapper lives until
+// the outermost message returns, or, when made outside any message, until the
+// next idle point of a modal loop; the handle itself is never released.
+class CTempMapBase
+{
+public:
+    CTempMapBase();
+    CTempMapBase(const CTempMapBase&) = delete;
+    CTempMapBase& operator=(const CTempMapBase&) = delete;
+    virtual ~CTempMapBase();
+
+    // bIncludeTopLevel: also the wrappers made outside any message.
+    virtual void Clear(bool bIncludeTopLevel) = 0;
+
+    static void ClearAll(bool bIncludeTopLevel);
+};
+
+// Depth of window-procedure calls on the thread; 0 outside any message.
+int AfxGetMessageDepth();
+
+template <class T, class H> class CTempMap : public CTempMapBase
+{
+public:
+    // detach(T&) clears the wrapper's handle so its destructor releases nothing.
+    using Detacher = void (*)(T&);
+
+    explicit CTempMap(Detacher detach) : m_detach(detach) {}
+    ~CTempMap() override { Clear(true); }
+
+    template <class Make> T* Get(H h, Make make)
+    {
+        auto it = m_map.find(h);
+        if (it != m_map.end())
+            return it->second.pObject.get();
+        Entry entry{make(h), AfxGetMessageDepth() == 0};
+        T* p = entry.pObject.get();
+        m_map.emplace(h, std::move(entry));
+        return p;
+    }
+
+    void Clear(bool bIncludeTopLevel) override
+    {
+        for (auto it = m_map.begin(); it != m_map.end();)
+        {
+            if (bIncludeTopLevel || !it->second.bTopLevel)
+            {
+                m_detach(*it->second.pObject);
+                it = m_map.erase(it);
+            }
+            else
+                ++it;
+        }
+    }
+
+private:
+    struct Entry
+    {
+        std::unique_ptr<T> pObject;
+        bool bTopLevel;
+    };
+    Detacher m_detach;
+    std::unordered_map<H, Entry> m_map;
+};

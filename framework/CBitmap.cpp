@@ -1,0 +1,57 @@
+#include "framework/CBitmap.h"
+
+#include "framework/AfxTempMap.h"
+#include "framework/AfxWin.h"
+#include "framework/CDC.h"
+
+CBitmap* CBitmap::FromHandle(HBITMAP hBitmap)
+{
+    if (hBitmap == nullptr)
+        return nullptr;
+    static CTempMap<CBitmap, HBITMAP> map([](CBitmap& b) { b.m_hObject = nullptr; });
+    return map.Get(hBitmap,
+                   [](HBITMAP h)
+                   {
+                       auto p = std::make_unique<CBitmap>();
+                       p->m_hObject = h;
+                       return p;
+                   });
+}
+
+BOOL CBitmap::LoadBitmap(UINT nIDResource)
+{
+    return Attach(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)));
+}
+
+BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
+{
+    return Attach(::LoadBitmapA(AfxGetResourceHandle(), lpszResourceName));
+}
+
+BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount,
+                           const void* lpBits)
+{
+    return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
+}
+
+BOOL CBitmap::CreateBitmapIndirect(const BITMAP* lpBitmap)
+{
+    return Attach(::CreateBitmapIndirect(lpBitmap));
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
+{
+    return Attach(::CreateCompatibleBitmap(pDC->GetSafeHdc(), nWidth, nHeight));
+}
+
+int CBitmap::GetBitmap(BITMAP* pBitMap) const
+{
+    return GetObject(sizeof(BITMAP), pBitMap);
+}
+
+CSize CBitmap::GetBitmapDimension() const
+{
+    SIZE size{0, 0};
+    ::GetBitmapDimensionEx(static_cast<HBITMAP>(m_hObject), &size);
+    return CSize(size);
+}

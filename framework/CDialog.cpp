@@ -1,0 +1,268 @@
+#include "framework/CDialog.h"
+
+#include "framework/AfxTempMap.h"
+#include "framework/AfxWin.h"
+#include "framework/CWinApp.h"
+#include "framework/DialogPlacement.h"
+
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Normally the dialog is subclassed from its creation on and its own map
+    // has answered WM_INITDIALOG before it reaches here; this attaches it late
+    // if the creation hook missed it.
+    if (message == WM_INITDIALOG && lParam != 0 && CWnd::FromHandlePermanent(hWnd) == nullptr)
+    {
+        auto* pDlg = reinterpret_cast<CDialog*>(lParam);
+        if (pDlg->SubclassWindow(hWnd))
+            return pDlg->HandleInitDialog(wParam, lParam);
+    }
+    return FALSE;
+}
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+ON_MESSAGE(WM_HELP, HandleHelp)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDHelp(nIDTemplate), m_lpszTemplateName(MAKEINTRESOURCEA(nIDTemplate)),
+      m_pParentWnd(pParentWnd)
+{
+}
+
+CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+    : m_lpszTemplateName(lpszTemplateName), m_pParentWnd(pParentWnd)
+{
+}
+
+CDialog::~CDialog()
+{
+    if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)
+    {
+        HWND hWnd = UnsubclassWindow();
+        ::DestroyWindow(hWnd);
+    }
+}
+
+BOOL CDialog::CreateFromTemplate(HWND hWndOwner)
+{
+    HINSTANCE hInst = AfxGetResourceHandle();
+    HRSRC hResource = ::FindResourceA(hInst, m_lpszTemplateName, RT_DIALOG);
+    HGLOBAL hTemplate = hResource != nullptr ? ::LoadResource(hInst, hResource) : nullptr;
+    const auto* pTemplate = hTemplate != nullptr
+                                ? static_cast<const unsigned char*>(::LockResource(hTemplate))
+                                : nullptr;
+    if (pTemplate == nullptr)
+        return FALSE;
+
+    // Windows centres a template at 0, 0 that chooses no placement itself;
+    // Wine leaves it in the corner, so the dialog is centred after
+    // OnInitDialog unless that moved it.
+    DialogTemplateOrigin origin{};
+    m_bCentreOnInit =
+        ReadDialogTemplateOrigin(pTemplate, ::SizeofResource(hInst, hResource), origin) &&
+        DialogWantsCentring(origin.style, origin.x, origin.y);
+
+    HookWindowCreate(this);
+    HWND hWnd = ::CreateDialogIndirectParamA(hInst, reinterpret_cast<LPCDLGTEMPLATEA>(pTemplate),
+                                             hWndOwner, AfxDlgProc, reinterpret_cast<LPARAM>(this));
+    UnhookWindowCreate();
+    if (hWnd == nullptr)
+    {
+        // WM_INITDIALOG may have attached the object before creation failed.
+        if (m_hWnd != nullptr)
+            UnsubclassWindow();
+        return FALSE;
+    }
+    return m_hWnd == hWnd;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    HWND hWndOwner =
+        GetSafeOwner_(m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : nullptr, nullptr);
+    bool bEnableOwner = false;
+    if (hWndOwner != nullptr && hWndOwner != ::GetDesktopWindow() && ::IsWindowEnabled(hWndOwner))
+    {
+        ::EnableWindow(hWndOwner, FALSE);
+        bEnableOwner = true;
+    }
+
+    m_nModalResult = -1;
+    m_bContinueModal = true;
+    m_bInModalLoop = true;
+    if (CreateFromTemplate(hWndOwner))
+        RunModalLoop();
+    m_bInModalLoop = false;
+    m_bContinueModal = false;
+
+    // As the system's own EndDialog: the owner is enabled before the dialog
+    // hides, so activation returns to it.
+    if (bEnableOwner)
+        ::EnableWindow(hWndOwner, TRUE);
+    if (m_hWnd != nullptr)
+    {
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (hWndOwner != nullptr && ::GetActiveWindow() == m_hWnd)
+            ::SetActiveWindow(hWndOwner);
+        DestroyWindow();
+    }
+    return m_nModalResult;
+}
+
+void CDialog::RunModalLoop()
+{
+    while (m_bContinueModal)
+    {
+        MSG msg{};
+        if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        {
+            // Idle: wrappers made outside any message may go now.
+            if (AfxGetMessageDepth() == 0)
+                CTempMapBase::ClearAll(true);
+            if (!m_bContinueModal)
+                break;
+        }
+        const BOOL bGot = ::GetMessageA(&msg, nullptr, 0, 0);
+        if (bGot == -1)
+            break;
+        if (bGot == 0)
+        {
+            // WM_QUIT belongs to the loop outside: put it back and give up.
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            m_nModalResult = -1;
+            break;
+        }
+        PumpMessage(msg);
+    }
+}
+
+void CDialog::PumpMessage(MSG& msg)
+{
+    try
+    {
+        if (WalkPreTranslateTree(m_hWnd, &msg))
+            return;
+        // A message for a window outside the dialog still passes the dialog.
+        const bool bInside = msg.hwnd == m_hWnd || ::IsChild(m_hWnd, msg.hwnd);
+        if (!bInside && PreTranslateMessage(&msg))
+            return;
+    }
+    catch (...)
+    {
+        AfxReportCurrentException();
+        return;
+    }
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    return Create(MAKEINTRESOURCEA(nIDTemplate), pParentWnd);
+}
+
+BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+{
+    m_lpszTemplateName = lpszTemplateName;
+    m_pParentWnd = pParentWnd;
+    m_bInModalLoop = false;
+    return CreateFromTemplate(pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr);
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    if (m_hWnd == nullptr)
+        return;
+    m_nModalResult = nResult;
+    if (m_bInModalLoop)
+    {
+        m_bContinueModal = false;
+        // Wakes the loop if it is waiting for a message.
+        ::PostMessageA(m_hWnd, WM_NULL, 0, 0);
+        return;
+    }
+    ::EndDialog(m_hWnd, nResult);
+}
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
+{
+    CRect rectBefore;
+    GetWindowRect(&rectBefore);
+    const BOOL bResult = OnInitDialog();
+    CRect rectAfter;
+    GetWindowRect(&rectAfter);
+    if (m_bCentreOnInit && rectBefore == rectAfter && m_hWnd != nullptr)
+        CenterWindow();
+    return bResult;
+}
+
+LRESULT CDialog::HandleHelp(WPARAM, LPARAM)
+{
+    if (OnCmdMsg(ID_HELP, CN_COMMAND))
+        return TRUE;
+    return Default();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg)
+{
+    const UINT m = pMsg->message;
+    const bool bInput =
+        (m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST);
+    return bInput && ::IsDialogMessageA(m_hWnd, pMsg);
+}
+
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode)
+{
+    if (CWnd::OnCmdMsg(nID, nCode))
+        return TRUE;
+    CWinApp* pApp = AfxGetApp();
+    return pApp != nullptr && pApp->OnCmdMsg(nID, nCode);
+}
+
+void CDialog::NextDlgCtrl() const
+{
+    ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 0, 0);
+}
+
+void CDialog::PrevDlgCtrl() const
+{
+    ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 1, 0);
+}
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
+{
+    if (pWndCtrl != nullptr)
+        ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), 1);
+}
+
+void CDialog::SetDefID(UINT nID)
+{
+    ::SendMessageA(m_hWnd, DM_SETDEFID, nID, 0);
+}
+
+DWORD CDialog::GetDefID() const
+{
+    return static_cast<DWORD>(::SendMessageA(m_hWnd, DM_GETDEFID, 0, 0));
+}

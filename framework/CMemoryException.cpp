@@ -1,0 +1,6 @@
+#include "framework/CMemoryException.h"
+
+void AfxThrowMemoryException()
+{
+    throw CMemoryException();
+}

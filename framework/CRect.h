@@ -1,0 +1,185 @@
+#pragma once
+
+#include "framework/CPoint.h"
+
+#include <utility>
+
+class CRect : public RECT
+{
+public:
+    CRect() noexcept : RECT{0, 0, 0, 0} {}
+    CRect(int l, int t, int r, int b) noexcept : RECT{l, t, r, b} {}
+    CRect(const RECT& srcRect) noexcept : RECT(srcRect) {}
+    CRect(LPCRECT lpSrcRect) noexcept : RECT(*lpSrcRect) {}
+    CRect(POINT point, SIZE size) noexcept
+        : RECT{point.x, point.y, point.x + size.cx, point.y + size.cy}
+    {
+    }
+    CRect(POINT topLeft, POINT bottomRight) noexcept
+        : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}
+    {
+    }
+
+    int Width() const noexcept { return right - left; }
+    int Height() const noexcept { return bottom - top; }
+    CSize Size() const noexcept { return CSize(Width(), Height()); }
+    // RECT lays out left, top, right, bottom: two POINTs in a row.
+    CPoint& TopLeft() noexcept { return *reinterpret_cast<CPoint*>(this); }
+    CPoint& BottomRight() noexcept { return *(reinterpret_cast<CPoint*>(this) + 1); }
+    const CPoint& TopLeft() const noexcept { return *reinterpret_cast<const CPoint*>(this); }
+    const CPoint& BottomRight() const noexcept
+    {
+        return *(reinterpret_cast<const CPoint*>(this) + 1);
+    }
+    CPoint CenterPoint() const noexcept { return CPoint((left + right) / 2, (top + bottom) / 2); }
+
+    operator LPRECT() noexcept { return this; }
+    operator LPCRECT() const noexcept { return this; }
+
+    BOOL IsRectEmpty() const noexcept { return ::IsRectEmpty(this); }
+    BOOL IsRectNull() const noexcept { return left == 0 && right == 0 && top == 0 && bottom == 0; }
+    BOOL PtInRect(POINT point) const noexcept { return ::PtInRect(this, point); }
+
+    void SetRect(int x1, int y1, int x2, int y2) noexcept { ::SetRect(this, x1, y1, x2, y2); }
+    void SetRect(POINT topLeft, POINT bottomRight) noexcept
+    {
+        ::SetRect(this, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    }
+    void SetRectEmpty() noexcept { ::SetRectEmpty(this); }
+    void CopyRect(LPCRECT lpSrcRect) noexcept { ::CopyRect(this, lpSrcRect); }
+    BOOL EqualRect(LPCRECT lpRect) const noexcept { return ::EqualRect(this, lpRect); }
+
+    void InflateRect(int x, int y) noexcept { ::InflateRect(this, x, y); }
+    void InflateRect(SIZE size) noexcept { ::InflateRect(this, size.cx, size.cy); }
+    void InflateRect(LPCRECT lpRect) noexcept
+    {
+        left -= lpRect->left;
+        top -= lpRect->top;
+        right += lpRect->right;
+        bottom += lpRect->bottom;
+    }
+    void InflateRect(int l, int t, int r, int b) noexcept
+    {
+        left -= l;
+        top -= t;
+        right += r;
+        bottom += b;
+    }
+    void DeflateRect(int x, int y) noexcept { ::InflateRect(this, -x, -y); }
+    void DeflateRect(SIZE size) noexcept { ::InflateRect(this, -size.cx, -size.cy); }
+    void DeflateRect(LPCRECT lpRect) noexcept
+    {
+        left += lpRect->left;
+        top += lpRect->top;
+        right -= lpRect->right;
+        bottom -= lpRect->bottom;
+    }
+    void DeflateRect(int l, int t, int r, int b) noexcept
+    {
+        left += l;
+        top += t;
+        right -= r;
+        bottom -= b;
+    }
+
+    void OffsetRect(int x, int y) noexcept { ::OffsetRect(this, x, y); }
+    void OffsetRect(SIZE size) noexcept { ::OffsetRect(this, size.cx, size.cy); }
+    void OffsetRect(POINT point) noexcept { ::OffsetRect(this, point.x, point.y); }
+    void MoveToY(int y) noexcept
+    {
+        bottom = Height() + y;
+        top = y;
+    }
+    void MoveToX(int x) noexcept
+    {
+        right = Width() + x;
+        left = x;
+    }
+    void MoveToXY(int x, int y) noexcept
+    {
+        MoveToX(x);
+        MoveToY(y);
+    }
+    void MoveToXY(POINT point) noexcept { MoveToXY(point.x, point.y); }
+    void NormalizeRect() noexcept
+    {
+        if (left > right)
+            std::swap(left, right);
+        if (top > bottom)
+            std::swap(top, bottom);
+    }
+
+    BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept
+    {
+        return ::IntersectRect(this, lpRect1, lpRect2);
+    }
+    BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept
+    {
+        return ::UnionRect(this, lpRect1, lpRect2);
+    }
+    BOOL SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2) noexcept
+    {
+        return ::SubtractRect(this, lpRectSrc1, lpRectSrc2);
+    }
+
+    void operator=(const RECT& srcRect) noexcept { ::CopyRect(this, &srcRect); }
+    BOOL operator==(const RECT& rect) const noexcept { return ::EqualRect(this, &rect); }
+    BOOL operator!=(const RECT& rect) const noexcept { return !::EqualRect(this, &rect); }
+    void operator+=(POINT point) noexcept { OffsetRect(point); }
+    void operator+=(SIZE size) noexcept { OffsetRect(size); }
+    void operator+=(LPCRECT lpRect) noexcept { InflateRect(lpRect); }
+    void operator-=(POINT point) noexcept { OffsetRect(-point.x, -point.y); }
+    void operator-=(SIZE size) noexcept { OffsetRect(-size.cx, -size.cy); }
+    void operator-=(LPCRECT lpRect) noexcept { DeflateRect(lpRect); }
+    void operator&=(const RECT& rect) noexcept { ::IntersectRect(this, this, &rect); }
+    void operator|=(const RECT& rect) noexcept { ::UnionRect(this, this, &rect); }
+
+    CRect operator+(POINT pt) const noexcept
+    {
+        CRect rect(*this);
+        rect.OffsetRect(pt);
+        return rect;
+    }
+    CRect operator-(POINT pt) const noexcept
+    {
+        CRect rect(*this);
+        rect.OffsetRect(-pt.x, -pt.y);
+        return rect;
+    }
+    CRect operator+(SIZE size) const noexcept
+    {
+        CRect rect(*this);
+        rect.OffsetRect(size);
+        return rect;
+    }
+    CRect operator-(SIZE size) const noexcept
+    {
+        CRect rect(*this);
+        rect.OffsetRect(-size.cx, -size.cy);
+        return rect;
+    }
+    CRect operator+(LPCRECT lpRect) const noexcept
+    {
+        CRect rect(*this);
+        rect.InflateRect(lpRect);
+        return rect;
+    }
+    CRect operator-(LPCRECT lpRect) const noexcept
+    {
+        CRect rect(*this);
+        rect.DeflateRect(lpRect);
+        return rect;
+    }
+    CRect operator&(const RECT& rect2) const noexcept
+    {
+        CRect rect;
+        ::IntersectRect(&rect, this, &rect2);
+        return rect;
+    }
+    CRect operator|(const RECT& rect2) const noexcept
+    {
+        CRect rect;
+        ::UnionRect(&rect, this, &rect2);
+        return rect;
+    }
+};

@@ -1,0 +1,6 @@
+#include "framework/CResourceException.h"
+
+void AfxThrowResourceException()
+{
+    throw CResourceException();
+}

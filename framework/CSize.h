@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+class CSize : public SIZE
+{
+public:
+    CSize() noexcept : SIZE{0, 0} {}
+    CSize(int initCX, int initCY) noexcept : SIZE{initCX, initCY} {}
+    CSize(SIZE initSize) noexcept : SIZE(initSize) {}
+    CSize(POINT initPt) noexcept : SIZE{initPt.x, initPt.y} {}
+    explicit CSize(DWORD dwSize) noexcept
+        : SIZE{static_cast<short>(LOWORD(dwSize)), static_cast<short>(HIWORD(dwSize))}
+    {
+    }
+
+    BOOL operator==(SIZE size) const noexcept { return cx == size.cx && cy == size.cy; }
+    BOOL operator!=(SIZE size) const noexcept { return !(*this == size); }
+    void operator+=(SIZE size) noexcept
+    {
+        cx += size.cx;
+        cy += size.cy;
+    }
+    void operator-=(SIZE size) noexcept
+    {
+        cx -= size.cx;
+        cy -= size.cy;
+    }
+    void SetSize(int CX, int CY) noexcept
+    {
+        cx = CX;
+        cy = CY;
+    }
+    CSize operator+(SIZE size) const noexcept { return CSize(cx + size.cx, cy + size.cy); }
+    CSize operator-(SIZE size) const noexcept { return CSize(cx - size.cx, cy - size.cy); }
+    CSize operator-() const noexcept { return CSize(-cx, -cy); }
+};

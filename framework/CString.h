@@ -1,0 +1,86 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// 8-bit text in the active code page with value semantics.
+class CString
+{
+public:
+    CString() = default;
+    CString(LPCSTR lpsz) : m_str(lpsz != nullptr ? lpsz : "") {}
+    CString(LPCSTR lpch, int nLength);
+    CString(char ch, int nRepeat = 1) : m_str(nRepeat > 0 ? nRepeat : 0, ch) {}
+    CString(const std::string& str) : m_str(str) {}
+    CString(const CString&) = default;
+    CString(CString&&) noexcept = default;
+    CString& operator=(const CString&) = default;
+    CString& operator=(CString&&) noexcept = default;
+    CString& operator=(LPCSTR lpsz);
+    CString& operator=(char ch);
+
+    operator LPCTSTR() const noexcept { return m_str.c_str(); }
+    const std::string& str() const noexcept { return m_str; }
+
+    int GetLength() const noexcept { return static_cast<int>(m_str.size()); }
+    BOOL IsEmpty() const noexcept { return m_str.empty(); }
+    void Empty() noexcept { m_str.clear(); }
+    char GetAt(int nIndex) const { return m_str.at(static_cast<size_t>(nIndex)); }
+    char operator[](int nIndex) const { return GetAt(nIndex); }
+    char operator[](unsigned int nIndex) const { return GetAt(static_cast<int>(nIndex)); }
+    void SetAt(int nIndex, char ch) { m_str.at(static_cast<size_t>(nIndex)) = ch; }
+
+    // The buffer holds at least nMinBufLength characters plus a terminator and
+    // stays valid until the next change of the string; ReleaseBuffer ends it.
+    LPTSTR GetBuffer(int nMinBufLength);
+    LPTSTR GetBuffer() { return GetBuffer(0); }
+    LPTSTR GetBufferSetLength(int nNewLength);
+    void ReleaseBuffer(int nNewLength = -1);
+
+    void Format(LPCTSTR lpszFormat, ...);
+    void FormatV(LPCTSTR lpszFormat, va_list args);
+    BOOL LoadString(UINT nID);
+
+    CString& operator+=(const CString& str);
+    CString& operator+=(LPCSTR lpsz);
+    CString& operator+=(char ch);
+
+    int Compare(LPCTSTR lpsz) const;
+    int CompareNoCase(LPCTSTR lpsz) const;
+
+    int Find(char ch, int nStart = 0) const;
+    int Find(LPCTSTR lpszSub, int nStart = 0) const;
+    int ReverseFind(char ch) const;
+
+    CString Left(int nCount) const;
+    CString Mid(int nFirst) const;
+    CString Mid(int nFirst, int nCount) const;
+    CString Right(int nCount) const;
+
+    CString& MakeUpper();
+    CString& MakeLower();
+    CString& TrimLeft();
+    CString& TrimRight();
+    CString& Trim();
+
+private:
+    std::string m_str;
+};
+
+CString operator+(const CString& lhs, const CString& rhs);
+CString operator+(const CString& lhs, LPCSTR rhs);
+CString operator+(LPCSTR lhs, const CString& rhs);
+CString operator+(const CString& lhs, char rhs);
+CString operator+(char lhs, const CString& rhs);
+
+bool operator==(const CString& lhs, const CString& rhs);
+bool operator==(const CString& lhs, LPCSTR rhs);
+bool operator==(LPCSTR lhs, const CString& rhs);
+bool operator!=(const CString& lhs, const CString& rhs);
+bool operator!=(const CString& lhs, LPCSTR rhs);
+bool operator!=(LPCSTR lhs, const CString& rhs);
+bool operator<(const CString& lhs, const CString& rhs);
+bool operator<(const CString& lhs, LPCSTR rhs);
+bool operator<(LPCSTR lhs, const CString& rhs);
+bool operator>(const CString& lhs, const CString& rhs);

@@ -1,0 +1,135 @@
+#include "framework/CWinApp.h"
+
+#include "framework/AfxWin.h"
+#include "framework/CWnd.h"
+
+namespace
+{
+CWinApp* g_pApp = nullptr;
+HINSTANCE g_hResource = nullptr;
+
+CString ModuleBaseName(HINSTANCE hInstance)
+{
+    char szPath[MAX_PATH] = {};
+    const DWORD n = ::GetModuleFileNameA(hInstance, szPath, MAX_PATH);
+    CString path(szPath, static_cast<int>(n < MAX_PATH ? n : MAX_PATH - 1));
+    CString name = path.Mid(path.ReverseFind('\\') + 1);
+    const int dot = name.ReverseFind('.');
+    return dot > 0 ? name.Left(dot) : name;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWinApp::CWinApp(LPCTSTR lpszAppName)
+{
+    g_pApp = this;
+    m_hInstance = ::GetModuleHandleA(nullptr);
+    if (lpszAppName != nullptr)
+        m_strAppName = lpszAppName;
+    else if (!m_strAppName.LoadString(AFX_IDS_APP_TITLE))
+        m_strAppName = ModuleBaseName(m_hInstance);
+    m_pszAppName = m_strAppName;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
+int CWinApp::Run()
+{
+    MSG msg{};
+    for (;;)
+    {
+        const BOOL bGot = ::GetMessageA(&msg, nullptr, 0, 0);
+        if (bGot == 0 || bGot == -1)
+            break;
+        try
+        {
+            if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr &&
+                CWnd::WalkPreTranslateTree(m_pMainWnd->m_hWnd, &msg))
+                continue;
+        }
+        catch (...)
+        {
+            AfxReportCurrentException();
+            continue;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    return ExitInstance();
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const
+{
+    return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+}
+
+HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const
+{
+    return ::LoadIconA(AfxGetResourceHandle(), lpszResourceName);
+}
+
+HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const
+{
+    return ::LoadIconA(nullptr, lpszIconName);
+}
+
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const
+{
+    return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+}
+
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const
+{
+    return ::LoadCursorA(nullptr, lpszCursorName);
+}
+
+void CWinApp::OnHelp() {}
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr;
+}
+
+HINSTANCE AfxGetInstanceHandle()
+{
+    return g_pApp != nullptr ? g_pApp->m_hInstance : ::GetModuleHandleA(nullptr);
+}
+
+HINSTANCE AfxGetResourceHandle()
+{
+    return g_hResource != nullptr ? g_hResource : AfxGetInstanceHandle();
+}
+
+void AfxSetResourceHandle(HINSTANCE hInstResource)
+{
+    g_hResource = hInstResource;
+}
+
+LPCTSTR AfxGetAppName()
+{
+    if (g_pApp != nullptr)
+        return g_pApp->m_pszAppName;
+    static const CString name = ModuleBaseName(nullptr);
+    return name;
+}
