@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 #include <vector>
 
 namespace shade
@@ -329,7 +330,16 @@ std::uint32_t MakeFaces(DibBlock& face, DibBlock& hotFace, int width, int height
                         const ShadeParams& params, const ButtonColours& colours,
                         const RandomSource& next)
 {
-    face.Create(width, height, 8);
+    try
+    {
+        face.Create(width, height, 8);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Both faces are replaced by every call: neither is drawn now.
+        hotFace.CopyFrom(face);
+        throw;
+    }
     WriteButtonGradient(face, colours);
     face.BlendPalette(params.crColor, params.byColoring);
     WriteLevels(face, params.nStyle, params.byGranularity, next);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <new>
 #include <vector>
 
 namespace
@@ -223,6 +224,18 @@ TEST(ShadeFaces, ZeroSizedWindowGivesAFaceWithoutPixels)
               1064u);
     EXPECT_EQ(seq.Draws(), 0u);
     EXPECT_EQ(hot.GetHeader().biSizeImage, 0u);
+}
+
+TEST(ShadeFaces, AFaceThatCannotBeHeldLeavesNeitherFaceDrawable)
+{
+    DibBlock face, hot;
+    Sequence seq;
+    MakeFaces(face, hot, 10, 10, {}, kClassicGrey, seq.Source());
+    ASSERT_NE(hot.GetBlock(), nullptr);
+    EXPECT_THROW(MakeFaces(face, hot, -10, 10, {}, kClassicGrey, seq.Source()), std::bad_alloc);
+    EXPECT_EQ(face.GetBlock(), nullptr);
+    EXPECT_EQ(hot.GetBlock(), nullptr);
+    EXPECT_EQ(seq.Draws(), 100u);
 }
 
 // Granularity 0 and random values 0: every noise term is 0, the exact curves show.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "controls/image_button/CImageButton.h"
+#include "controls/shaded_button/CDibImage.h"
+#include "controls/shaded_button/ShadeFace.h"
+
+// An image button whose face is a generated 8-bit picture, drawn lighter
+// while the pointer is over it.
+class CShadedButton : public CImageButton
+{
+public:
+    using enum shade::ShadeStyle;
+
+    CShadedButton();
+    ~CShadedButton() override;
+
+    // Measures the window, so the window must exist. Returns the hot face's
+    // byte count, 0 when it has no storage. Repaints nothing.
+    DWORD SetShadeStyle(UINT nStyle, BYTE byGranularity, BYTE byHighlight, BYTE byColoring,
+                        COLORREF crColor);
+
+    DWORD PaintFace(CDC* pDC, CRect* pRect) override;
+    DWORD PaintEdge(CDC* pDC, CRect* pRect) override;
+
+protected:
+    CDibImage m_dibFace;
+    CDibImage m_dibHotFace;
+};
