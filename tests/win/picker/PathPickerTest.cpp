@@ -8,6 +8,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -448,7 +449,7 @@ TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
     EXPECT_FALSE(ThreadHasCom()) << "COM left initialised after the call";
 }
 
-TEST(PathPickerBrowseFolder, CancelWithoutInitialFolderGivesIdCancelAndAnEmptyFolder)
+TEST(PathPickerBrowseFolder, CancelWithoutInitialFolderGivesIdCancel)
 {
     InspectablePicker picker;
     HWND seenOwner = GetDesktopWindow(); // never an owner here
@@ -498,5 +499,38 @@ TEST(PathPickerBrowseFolder, ThreadThatHasComKeepsIt)
     EXPECT_STRCASEEQ(picker.GetSelectedFolder(), "C:\\");
     EXPECT_TRUE(ThreadHasCom());
     CoUninitialize();
+}
+// 0x95 0x5C is one character of code page 932, whose second byte is a backslash's value. The
+// test also runs under a Japanese locale (see CMakeLists.txt), which sets PP_EXPECT_ACP.
+TEST(PathPickerLeadBytes, WalkUsesTheActiveCodePage)
+{
+    if (const char* expected = std::getenv("PP_EXPECT_ACP"))
+    {
+        ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected)));
+    }
+    struct Case
+    {
+        UINT codePage;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {932, {"C:\\\x95\x5C\\a.txt", "C:\\\x95\x5C\\b.txt"}},
+        {1252,
+         {"C:\\\x95\x5C"
+          "a.txt",
+          "C:\\\x95\x5C"
+          "b.txt"}},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.codePage != GetACP())
+            continue;
+        static const char kList[] = "C:\\\x95\x5C\0a.txt\0b.txt\0";
+        char buffer[MAX_PATH] = {};
+        std::memcpy(buffer, kList, sizeof kList);
+        CPathPicker picker(TRUE, nullptr, buffer, OFN_ALLOWMULTISELECT, kFilter, nullptr);
+        EXPECT_EQ(WalkAll(picker), c.paths);
+        return;
+    }
+    GTEST_SKIP() << "no case for code page " << GetACP();
 }
 } // namespace

@@ -1,16 +1,17 @@
-// The record size DoModal hands over, in processes for which Wine reports other Windows
-// versions: Wine reads the version of a program from the registry when the program starts.
+// The picker in processes for which Wine reports other Windows versions: Wine reads the version
+// of a program from the registry when the program starts.
 #include "tests/win/picker/DialogScript.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace
 {
-const char kProbeKey[] = "Software\\Wine\\AppDefaults\\picker_version_probe.exe";
+const char kProbeKey[] = "Software\\Wine\\AppDefaults\\picker_probe.exe";
 
 std::string WindowsPath(std::string path)
 {
@@ -20,7 +21,7 @@ std::string WindowsPath(std::string path)
     return path;
 }
 
-// Sets the probe's version for Wine, or removes it, and removes it again at the end.
+// Sets the probe's Windows version for Wine, or removes it, and removes it again at the end.
 class ProbeVersion
 {
 public:
@@ -39,44 +40,38 @@ public:
     ~ProbeVersion() { RegDeleteKeyA(HKEY_CURRENT_USER, kProbeKey); }
 };
 
-struct ProbeResult
+// Runs the probe and returns its report, or an empty string when it did not finish.
+std::string RunProbe(const std::string& report, const std::string& chosen)
 {
-    unsigned long major = 0;
-    unsigned long structSize = 0;
-    int result = 0;
-    std::string path;
-};
-
-bool RunProbe(const std::string& report, const std::string& chosen, ProbeResult* out)
-{
+    DeleteFileA(report.c_str());
     std::string commandLine =
-        "\"" + WindowsPath(PP_VERSION_PROBE) + "\" \"" + report + "\" \"" + chosen + "\"";
+        "\"" + WindowsPath(PP_PICKER_PROBE) + "\" \"" + report + "\" \"" + chosen + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &info))
-        return false;
+        return {};
     const bool ended = WaitForSingleObject(info.hProcess, 40000) == WAIT_OBJECT_0;
     if (!ended)
         TerminateProcess(info.hProcess, 1);
     CloseHandle(info.hThread);
     CloseHandle(info.hProcess);
-    FILE* in = std::fopen(report.c_str(), "r");
-    if (!ended || in == nullptr)
-        return false;
-    char path[MAX_PATH] = {};
-    const int fields =
-        std::fscanf(in, "%lu %lu %d %259[^\n]", &out->major, &out->structSize, &out->result, path);
-    std::fclose(in);
-    out->path = path;
-    return fields == 4;
+    std::string text;
+    if (FILE* in = std::fopen(report.c_str(), "rb"))
+    {
+        char chunk[512];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+            text.append(chunk, n);
+        std::fclose(in);
+    }
+    DeleteFileA(report.c_str());
+    return ended ? text : std::string();
 }
 
 TEST(PathPickerRecordSize, SeventySixBeforeWindows2000AndEightyEightFrom2000On)
 {
     picker_test::TempFolder folder("pp_version", {"chosen.txt"});
-    const std::string report = folder.PathOf("report.txt");
     struct Case
     {
         const char* label;
@@ -92,16 +87,20 @@ TEST(PathPickerRecordSize, SeventySixBeforeWindows2000AndEightyEightFrom2000On)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
-        DeleteFileA(report.c_str());
         const ProbeVersion version(c.version);
-        ProbeResult probe;
-        ASSERT_TRUE(RunProbe(report, folder.PathOf("chosen.txt"), &probe));
-        EXPECT_EQ(probe.major, c.major) << "the prefix did not give the probe this version";
-        EXPECT_EQ(probe.structSize, c.structSize);
+        std::istringstream report(
+            RunProbe(folder.PathOf("report.txt"), folder.PathOf("chosen.txt")));
+        unsigned long major = 0, structSize = 0;
+        int result = 0;
+        std::string path;
+        report >> major >> structSize >> result >> std::ws;
+        std::getline(report, path);
+        EXPECT_EQ(major, c.major) << "the prefix did not give the probe this version";
+        EXPECT_EQ(structSize, c.structSize);
         // The dialog took the record of that size and returned the choice.
-        EXPECT_EQ(probe.result, IDOK);
-        EXPECT_STRCASEEQ(probe.path.c_str(), folder.PathOf("chosen.txt").c_str());
+        EXPECT_EQ(result, IDOK);
+        EXPECT_STRCASEEQ(path.c_str(), folder.PathOf("chosen.txt").c_str());
     }
-    DeleteFileA(report.c_str());
 }
+
 } // namespace

@@ -1,0 +1,48 @@
+// A picker in a process of its own, for the Windows version Wine fixes when a process starts:
+// picker_probe REPORT FILE runs the Open dialog, chooses FILE and writes to REPORT the major
+// version, the record size DoModal handed over, the result and the path.
+#include "picker/CPathPicker.h"
+#include "tests/win/picker/DialogScript.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+const char kFilter[] = "All files\0*.*\0";
+
+std::string ChooseFile(const std::string& chosen)
+{
+    CPathPicker picker(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFilter, nullptr);
+    int result = 0;
+    {
+        picker_test::DialogScript script({[&chosen]
+                                          {
+                                              HWND dialog = picker_test::FindFileDialog();
+                                              if (dialog == nullptr)
+                                                  return false;
+                                              picker_test::SetFileNameText(dialog, chosen);
+                                              picker_test::PostCommand(dialog, IDOK);
+                                              return true;
+                                          }});
+        result = picker.DoModal();
+    }
+    return std::to_string(GetVersion() & 0xFF) + " " +
+           std::to_string(picker.m_openFileName.lStructSize) + " " + std::to_string(result) + " " +
+           picker.GetPathName().str() + "\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return 2;
+    const std::string report = ChooseFile(argv[2]);
+    FILE* out = std::fopen(argv[1], "wb");
+    if (out == nullptr)
+        return 3;
+    std::fwrite(report.data(), 1, report.size(), out);
+    std::fclose(out);
+    return 0;
+}
