@@ -1,0 +1,378 @@
+#include "controls/link_label/CLinkLabel.h"
+
+#include "controls/link_label/LinkFitRules.h"
+#include "controls/link_label/LinkOpenRules.h"
+
+#include <array>
+
+namespace
+{
+constexpr UINT kHoverPeriodMs = 100;
+constexpr UINT_PTR kToolId = 1;
+constexpr int kHelpViewerCursorId = 106;
+// Both buffers of the original layout: a registry value and a path.
+constexpr LONG kValueBytes = 260;
+constexpr std::size_t kPathBytes = 260;
+// The leave repaint reaches below the label, where a descender of the underlined font may
+// have been drawn outside the client area.
+constexpr int kLeaveRepaintBelow = 10;
+
+bool IsActiveCodePageLeadByte(unsigned char c)
+{
+    return ::IsDBCSLeadByte(c) != FALSE;
+}
+
+link_label::LabelRect ToLabelRect(const RECT& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+} // namespace
+
+void CLinkLabel::CursorDestroyer::operator()(HCURSOR hCursor) const
+{
+    // A cursor must not be destroyed while it is the one shown.
+    if (::GetCursor() == hCursor)
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    ::DestroyCursor(hCursor);
+}
+
+BEGIN_MESSAGE_MAP(CLinkLabel, CStatic)
+ON_WM_CTLCOLOR_REFLECT()
+ON_WM_SETCURSOR()
+ON_WM_MOUSEMOVE()
+ON_WM_TIMER()
+ON_CONTROL_REFLECT(STN_CLICKED, OnLinkClicked)
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CLinkLabel::CLinkLabel()
+    : m_colorLink(RGB(0, 0, 238)), m_colorVisited(RGB(85, 26, 139)), m_colorHover(RGB(255, 0, 0)),
+      m_bPointerInside(FALSE), m_bWasVisited(FALSE), m_underlineMode(UnderlineHover),
+      m_bFitToText(TRUE), m_hoverTimerId(100)
+{
+}
+
+CLinkLabel::~CLinkLabel() = default;
+
+void CLinkLabel::PreSubclassWindow()
+{
+    SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(GetStyle() | SS_NOTIFY));
+
+    CString text;
+    GetWindowText(text);
+    if (m_linkUrl.IsEmpty())
+        m_linkUrl = text;
+    GetWindowText(text);
+    if (text.IsEmpty())
+        SetWindowText(m_linkUrl);
+
+    HGDIOBJ hSource = reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT));
+    if (!hSource)
+        hSource = ::GetStockObject(DEFAULT_GUI_FONT);
+    if (!hSource)
+        hSource = ::GetStockObject(ANSI_VAR_FONT);
+    LOGFONTA lf{};
+    ::GetObjectA(hSource, sizeof lf, &lf);
+    m_fontPlain.DeleteObject();
+    m_fontPlain.CreateFontIndirect(&lf);
+    lf.lfUnderline = TRUE;
+    m_fontUnderlined.DeleteObject();
+    m_fontUnderlined.CreateFontIndirect(&lf);
+
+    FitWindowToText();
+    LoadHandCursor();
+    SetUnderlineMode(UnderlineHover);
+
+    CRect client;
+    GetClientRect(&client);
+    // No tool flags: the tooltip hears of the pointer only through PreTranslateMessage.
+    m_tipCtrl.Create(this, 0);
+    m_tipCtrl.AddTool(this, m_linkUrl, &client, kToolId);
+
+    CStatic::PreSubclassWindow();
+}
+
+BOOL CLinkLabel::DestroyWindow()
+{
+    KillTimer(m_hoverTimerId);
+    return CStatic::DestroyWindow();
+}
+
+BOOL CLinkLabel::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_tipCtrl.GetSafeHwnd())
+        m_tipCtrl.RelayEvent(pMsg);
+    return CStatic::PreTranslateMessage(pMsg);
+}
+
+void CLinkLabel::SetLinkUrl(CString url)
+{
+    m_linkUrl = url;
+    if (!::IsWindow(m_hWnd))
+        return;
+    FitWindowToText();
+    if (m_tipCtrl.GetSafeHwnd())
+        m_tipCtrl.UpdateTipText(m_linkUrl, this, kToolId);
+}
+
+void CLinkLabel::SetUnderlineMode(int mode)
+{
+    if (mode == m_underlineMode)
+        return;
+    if (::IsWindow(m_hWnd))
+    {
+        ApplyFont(link_label::FontForModeChange(mode));
+        Repaint();
+    }
+    m_underlineMode = mode;
+}
+
+void CLinkLabel::MarkVisited(BOOL bVisited)
+{
+    m_bWasVisited = bVisited;
+    if (::IsWindow(m_hWnd))
+        Repaint();
+}
+
+void CLinkLabel::SetLinkColor(COLORREF color)
+{
+    m_colorLink = color;
+    if (::IsWindow(m_hWnd))
+        Repaint();
+}
+
+void CLinkLabel::SetVisitedColor(COLORREF color)
+{
+    m_colorVisited = color;
+    if (::IsWindow(m_hWnd))
+        Repaint();
+}
+
+void CLinkLabel::SetHoverColor(COLORREF color)
+{
+    m_colorHover = color;
+    if (::IsWindow(m_hWnd))
+        Repaint();
+}
+
+void CLinkLabel::SetFitToText(BOOL bFit)
+{
+    m_bFitToText = bFit;
+    FitWindowToText();
+}
+
+void CLinkLabel::SetLinkCursor(HCURSOR hCursor)
+{
+    m_hHandCursor.reset(hCursor ? ::CopyIcon(hCursor) : nullptr);
+}
+
+void CLinkLabel::FitWindowToText()
+{
+    if (!::IsWindow(m_hWnd) || !m_bFitToText)
+        return;
+
+    CRect window;
+    GetWindowRect(&window);
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    if (CWnd* pParent = GetParent())
+    {
+        pParent->ScreenToClient(&window);
+        pParent->ScreenToClient(&client);
+    }
+
+    CString text;
+    GetWindowText(text);
+    const CSize extent = MeasureText(text);
+    const link_label::LabelRect r = link_label::FitRectToText(
+        ToLabelRect(window), ToLabelRect(client), {extent.cx, extent.cy}, GetStyle());
+    SetWindowPos(nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER);
+}
+
+CSize CLinkLabel::MeasureText(const CString& text)
+{
+    CSize extent(0, 0);
+    HDC hdc = ::GetDC(m_hWnd);
+    if (!hdc)
+        return extent;
+    HGDIOBJ hOld = nullptr;
+    if (m_fontUnderlined.GetSafeHandle())
+        hOld = ::SelectObject(hdc, m_fontUnderlined.GetSafeHandle());
+    ::GetTextExtentPoint32A(hdc, text, text.GetLength(), &extent);
+    if (hOld)
+        ::SelectObject(hdc, hOld);
+    ::ReleaseDC(m_hWnd, hdc);
+    return extent;
+}
+
+void CLinkLabel::LoadHandCursor()
+{
+    if (m_hHandCursor)
+        return;
+
+    std::array<char, kPathBytes> dir{};
+    const UINT n = ::GetWindowsDirectoryA(dir.data(), static_cast<UINT>(dir.size()));
+    if (n > 0 && n < dir.size())
+    {
+        if (const auto path = link_label::HelpViewerPath(dir.data(), kPathBytes))
+        {
+            if (HMODULE hViewer = ::LoadLibraryA(path->c_str()))
+            {
+                if (HCURSOR hCursor = ::LoadCursorA(hViewer, MAKEINTRESOURCEA(kHelpViewerCursorId)))
+                    m_hHandCursor.reset(::CopyIcon(hCursor));
+                ::FreeLibrary(hViewer);
+            }
+        }
+    }
+    // Wine's help viewer has no cursor 106: the system's own pointing hand stands in.
+    if (!m_hHandCursor)
+    {
+        if (HCURSOR hHand = ::LoadCursor(nullptr, IDC_HAND))
+            m_hHandCursor.reset(::CopyIcon(hHand));
+    }
+}
+
+HBRUSH CLinkLabel::CtlColor(CDC* pDC, UINT /*nCtlColor*/)
+{
+    const link_label::LinkColours colours{m_colorLink, m_colorVisited, m_colorHover};
+    pDC->SetTextColor(
+        link_label::PickTextColor(m_bPointerInside != FALSE, m_bWasVisited != FALSE, colours));
+    pDC->SetBkMode(TRANSPARENT);
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+}
+
+BOOL CLinkLabel::OnEraseBkgnd(CDC* pDC)
+{
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+    return TRUE;
+}
+
+BOOL CLinkLabel::OnSetCursor(CWnd* /*pWnd*/, UINT /*nHitTest*/, UINT /*message*/)
+{
+    if (!m_hHandCursor)
+        return FALSE;
+    ::SetCursor(m_hHandCursor.get());
+    return TRUE;
+}
+
+void CLinkLabel::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/)
+{
+    ApplyHoverEvent(link_label::HoverEvent::MouseMove);
+    Default();
+}
+
+void CLinkLabel::OnTimer(UINT_PTR /*nIDEvent*/)
+{
+    const link_label::LabelPoint screen =
+        link_label::PointFromMessagePos(static_cast<std::uint32_t>(::GetMessagePos()));
+    CPoint point(screen.x, screen.y);
+    ScreenToClient(&point);
+    CRect client;
+    GetClientRect(&client);
+    const bool inside = link_label::IsInside(ToLabelRect(client), {point.x, point.y});
+    ApplyHoverEvent(inside ? link_label::HoverEvent::TickInside
+                           : link_label::HoverEvent::TickOutside);
+    Default();
+}
+
+void CLinkLabel::ApplyHoverEvent(link_label::HoverEvent event)
+{
+    // Idle and Clicked answer every event alike, so the flag alone gives the state.
+    const auto state =
+        m_bPointerInside ? link_label::HoverState::Hovered : link_label::HoverState::Idle;
+    const link_label::HoverStep step = link_label::NextHoverState(state, event, m_underlineMode);
+    m_bPointerInside = step.next == link_label::HoverState::Hovered;
+
+    if (step.timer == link_label::TimerCall::Stop)
+        KillTimer(m_hoverTimerId);
+    ApplyFont(step.font);
+    if (step.repaint == link_label::Repaint::Client)
+        Repaint();
+    else if (step.repaint == link_label::Repaint::ClientAndBelow)
+    {
+        CRect area;
+        GetClientRect(&area);
+        area.bottom += kLeaveRepaintBelow;
+        InvalidateRect(&area, TRUE);
+    }
+    if (step.timer == link_label::TimerCall::Start)
+        SetTimer(m_hoverTimerId, kHoverPeriodMs, nullptr);
+}
+
+void CLinkLabel::ApplyFont(link_label::LinkFont font)
+{
+    if (font == link_label::LinkFont::Unchanged)
+        return;
+    CFont& chosen = font == link_label::LinkFont::Underlined ? m_fontUnderlined : m_fontPlain;
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(chosen.GetSafeHandle()), TRUE);
+}
+
+void CLinkLabel::Repaint()
+{
+    InvalidateRect(nullptr, TRUE);
+}
+
+void CLinkLabel::OnLinkClicked()
+{
+    // The hover timer keeps running: its next tick outside ends the hover look.
+    m_bPointerInside = FALSE;
+    const int result = OpenLinkTarget(m_linkUrl, SW_SHOW);
+    m_bWasVisited = result > 32;
+    if (result > 32)
+    {
+        MarkVisited(TRUE);
+        return;
+    }
+    ::MessageBeep(MB_ICONEXCLAMATION);
+    ShowOpenError(result);
+}
+
+int CLinkLabel::OpenLinkTarget(LPCTSTR target, int show)
+{
+    const int shellResult = static_cast<int>(reinterpret_cast<INT_PTR>(
+        ::ShellExecuteA(nullptr, "open", target, nullptr, nullptr, show)));
+    if (shellResult > 32)
+        return shellResult;
+
+    CString fileClass;
+    if (ReadRegistryDefault(HKEY_CLASSES_ROOT, ".htm", fileClass) != ERROR_SUCCESS)
+        return shellResult;
+    CString command;
+    if (ReadRegistryDefault(HKEY_CLASSES_ROOT, fileClass + "\\shell\\open\\command", command) !=
+        ERROR_SUCCESS)
+        return shellResult;
+
+    // A target that could break out of its quotes, or a line too long for the buffer of
+    // kCommandLineBytes, is not run: the shell's own answer stands.
+    const auto line =
+        link_label::BuildFallbackCommand(LPCTSTR(command), target, IsActiveCodePageLeadByte);
+    if (!line)
+        return shellResult;
+    return static_cast<int>(::WinExec(line->c_str(), static_cast<UINT>(show)));
+}
+
+LONG CLinkLabel::ReadRegistryDefault(HKEY root, LPCTSTR subKey, CString& value)
+{
+    HKEY hKey = nullptr;
+    LONG rc = ::RegOpenKeyExA(root, subKey, 0, KEY_QUERY_VALUE, &hKey);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    // One byte beyond the size given stays NUL, so a value stored without its terminator
+    // still ends inside the buffer.
+    std::array<char, kValueBytes + 1> buffer{};
+    LONG size = kValueBytes;
+    rc = ::RegQueryValueA(hKey, nullptr, buffer.data(), &size);
+    ::RegCloseKey(hKey);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    value = buffer.data();
+    return ERROR_SUCCESS;
+}
+
+void CLinkLabel::ShowOpenError(int code)
+{
+    AfxMessageBox(link_label::OpenErrorMessage(code).c_str(), MB_ICONEXCLAMATION, 0);
+}

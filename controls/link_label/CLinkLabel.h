@@ -1,0 +1,88 @@
+#pragma once
+
+#include "controls/link_label/LinkHoverRules.h"
+#include "framework/Afx.h"
+
+#include <memory>
+#include <type_traits>
+
+class CLinkLabel : public CStatic
+{
+public:
+    enum
+    {
+        UnderlineHover = -1,
+        UnderlineNever = 0,
+        UnderlineAlways = 1,
+    };
+
+    CLinkLabel();
+    ~CLinkLabel() override;
+
+    void SetLinkUrl(CString url);
+    CString GetLinkUrl() const { return m_linkUrl; }
+    void SetUnderlineMode(int mode);
+    int GetUnderlineMode() const { return m_underlineMode; }
+    void MarkVisited(BOOL bVisited = TRUE);
+    BOOL IsVisited() const { return m_bWasVisited; }
+
+    void SetLinkColor(COLORREF color);
+    COLORREF GetLinkColor() const { return m_colorLink; }
+    void SetVisitedColor(COLORREF color);
+    COLORREF GetVisitedColor() const { return m_colorVisited; }
+    void SetHoverColor(COLORREF color);
+    COLORREF GetHoverColor() const { return m_colorHover; }
+    void SetFitToText(BOOL bFit);
+    BOOL GetFitToText() const { return m_bFitToText; }
+    // The label keeps a copy of the cursor it is given (NULL: no cursor of its own).
+    void SetLinkCursor(HCURSOR hCursor);
+    HCURSOR GetLinkCursor() const { return m_hHandCursor.get(); }
+
+    BOOL DestroyWindow() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    void PreSubclassWindow() override;
+
+    HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnLinkClicked();
+    BOOL OnEraseBkgnd(CDC* pDC);
+
+    void FitWindowToText();
+    void LoadHandCursor();
+
+    static int OpenLinkTarget(LPCTSTR target, int show);
+    static LONG ReadRegistryDefault(HKEY root, LPCTSTR subKey, CString& value);
+    static void ShowOpenError(int code);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct CursorDestroyer
+    {
+        void operator()(HCURSOR hCursor) const;
+    };
+    using OwnedCursor = std::unique_ptr<std::remove_pointer_t<HCURSOR>, CursorDestroyer>;
+
+    void ApplyHoverEvent(link_label::HoverEvent event);
+    void ApplyFont(link_label::LinkFont font);
+    void Repaint();
+    CSize MeasureText(const CString& text);
+
+    COLORREF m_colorLink;
+    COLORREF m_colorVisited;
+    COLORREF m_colorHover;
+    BOOL m_bPointerInside;
+    BOOL m_bWasVisited;
+    int m_underlineMode;
+    BOOL m_bFitToText;
+    CString m_linkUrl;
+    CFont m_fontUnderlined;
+    CFont m_fontPlain;
+    OwnedCursor m_hHandCursor;
+    CToolTipCtrl m_tipCtrl;
+    UINT m_hoverTimerId;
+};

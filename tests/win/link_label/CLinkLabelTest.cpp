@@ -1,0 +1,815 @@
+#include "controls/link_label/CLinkLabel.h"
+
+#include "LinkTestResource.h"
+#include "tests/win/support/WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using pp::test::PumpFor;
+using pp::test::PumpUntil;
+
+constexpr COLORREF kBlue = RGB(0, 0, 238);
+constexpr COLORREF kPurple = RGB(85, 26, 139);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+class CLinkTestDlg : public CDialog
+{
+public:
+    CLinkTestDlg() : CDialog(IDD_LINK_TEST) {}
+
+    CLinkLabel m_left;
+    CLinkLabel m_right;
+    CLinkLabel m_centre;
+    CLinkLabel m_centreImage;
+    CLinkLabel m_bordered;
+    CLinkLabel m_empty;
+    CStatic m_plain;
+    int m_linkClicksSeen = 0;
+    int m_plainClicksSeen = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_LINK_LEFT, m_left);
+        DDX_Control(pDX, IDC_LINK_RIGHT, m_right);
+        DDX_Control(pDX, IDC_LINK_CENTRE, m_centre);
+        DDX_Control(pDX, IDC_LINK_CENTRE_IMAGE, m_centreImage);
+        DDX_Control(pDX, IDC_LINK_BORDERED, m_bordered);
+        DDX_Control(pDX, IDC_LINK_EMPTY, m_empty);
+        DDX_Control(pDX, IDC_PLAIN_NOTIFY, m_plain);
+    }
+
+    void OnLinkClicked() { ++m_linkClicksSeen; }
+    void OnPlainClicked() { ++m_plainClicksSeen; }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CLinkTestDlg, CDialog)
+ON_STN_CLICKED(IDC_LINK_LEFT, OnLinkClicked)
+ON_STN_CLICKED(IDC_PLAIN_NOTIFY, OnPlainClicked)
+END_MESSAGE_MAP()
+
+struct Colours
+{
+    int blue = 0;
+    int purple = 0;
+    int red = 0;
+};
+
+std::string Describe(const Colours& c)
+{
+    std::ostringstream os;
+    os << "blue " << c.blue << ", purple " << c.purple << ", red " << c.red;
+    return os.str();
+}
+
+// What the label paints, background and text, read back from a memory DC.
+Colours PaintedColours(HWND hwnd)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    HDC screen = GetDC(hwnd);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, rc.right, rc.bottom);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    SendMessageA(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT | PRF_ERASEBKGND);
+    Colours c;
+    for (int y = 0; y < rc.bottom; ++y)
+        for (int x = 0; x < rc.right; ++x)
+        {
+            const COLORREF px = GetPixel(mem, x, y);
+            c.blue += px == kBlue;
+            c.purple += px == kPurple;
+            c.red += px == kRed;
+        }
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(hwnd, screen);
+    return c;
+}
+
+enum class Shown
+{
+    Link,
+    Visited,
+    Hover,
+};
+
+// Which link colour the text is painted in; the others must not appear at all.
+std::optional<Shown> ShownColour(HWND hwnd)
+{
+    const Colours c = PaintedColours(hwnd);
+    if (c.blue > 0 && c.purple == 0 && c.red == 0)
+        return Shown::Link;
+    if (c.purple > 0 && c.blue == 0 && c.red == 0)
+        return Shown::Visited;
+    if (c.red > 0 && c.blue == 0 && c.purple == 0)
+        return Shown::Hover;
+    return std::nullopt;
+}
+
+const char* Name(std::optional<Shown> s)
+{
+    if (!s)
+        return "mixed or none";
+    switch (*s)
+    {
+    case Shown::Link:
+        return "link";
+    case Shown::Visited:
+        return "visited";
+    case Shown::Hover:
+        return "hover";
+    }
+    return "?";
+}
+
+bool FontIsUnderlined(HWND hwnd)
+{
+    LOGFONTA lf{};
+    GetObjectA(reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    return lf.lfUnderline != 0;
+}
+
+POINT ScreenPoint(HWND hwnd, int x, int y)
+{
+    POINT p{x, y};
+    ClientToScreen(hwnd, &p);
+    return p;
+}
+
+RECT ClientRect(HWND hwnd)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    return rc;
+}
+
+// The rectangle of a window in its parent's client coordinates.
+RECT RectInParent(HWND hwnd)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+// A point of the dialog well away from every label.
+POINT Elsewhere(HWND dlg)
+{
+    RECT rc;
+    GetClientRect(dlg, &rc);
+    return ScreenPoint(dlg, rc.right - 5, rc.bottom - 5);
+}
+
+struct TipFinder
+{
+    HWND label;
+    HWND tip;
+};
+
+BOOL CALLBACK FindTip(HWND hwnd, LPARAM lParam)
+{
+    auto* finder = reinterpret_cast<TipFinder*>(lParam);
+    if (pp::test::ClassName(hwnd) != TOOLTIPS_CLASSA)
+        return TRUE;
+    TTTOOLINFOA ti{};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    if (SendMessageA(hwnd, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti)) &&
+        ti.hwnd == finder->label)
+    {
+        finder->tip = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND TooltipOf(HWND label)
+{
+    TipFinder finder{label, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), FindTip, reinterpret_cast<LPARAM>(&finder));
+    return finder.tip;
+}
+
+struct TipTool
+{
+    std::string text;
+    UINT flags = 0;
+    RECT rect{};
+};
+
+TipTool ToolOf(HWND label)
+{
+    TipTool tool;
+    HWND tip = TooltipOf(label);
+    if (!tip)
+        return tool;
+    char text[512] = "";
+    TTTOOLINFOA ti{};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.hwnd = label;
+    ti.uId = 1;
+    ti.lpszText = text;
+    SendMessageA(tip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
+    tool.text = text;
+    TTTOOLINFOA info{};
+    info.cbSize = TTTOOLINFOA_V2_SIZE;
+    info.hwnd = label;
+    info.uId = 1;
+    SendMessageA(tip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&info));
+    tool.flags = info.uFlags;
+    tool.rect = info.rect;
+    return tool;
+}
+
+class LinkLabelTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dlg.m_empty.SetLinkUrl("http://preset.example/");
+        ASSERT_TRUE(m_dlg.Create(IDD_LINK_TEST, nullptr));
+        m_dlg.ShowWindow(SW_SHOW);
+        SetForegroundWindow(m_dlg.m_hWnd);
+        SetCursorPos(Elsewhere(m_dlg.m_hWnd).x, Elsewhere(m_dlg.m_hWnd).y);
+        PumpFor(100);
+    }
+
+    void TearDown() override
+    {
+        if (m_dlg.m_hWnd)
+            m_dlg.DestroyWindow();
+    }
+
+    // Moves the pointer there and lets the label's messages and ticks run.
+    void PointAt(POINT screen, DWORD settleMs = 50)
+    {
+        SetCursorPos(screen.x, screen.y);
+        PumpFor(settleMs);
+    }
+
+    void Enter(CLinkLabel& label) { PointAt(ScreenPoint(label.m_hWnd, 2, 2)); }
+
+    // Leaving is seen only by the hover timer: give it a few ticks.
+    void Leave() { PointAt(Elsewhere(m_dlg.m_hWnd), 350); }
+
+    CLinkTestDlg m_dlg;
+};
+
+TEST_F(LinkLabelTest, AttachingAddsNotifyTakesTargetFromCaptionAndSetsUpTheTooltip)
+{
+    HWND left = m_dlg.m_left.m_hWnd;
+    EXPECT_NE(GetWindowLongA(left, GWL_STYLE) & SS_NOTIFY, 0);
+    EXPECT_EQ(std::string(m_dlg.m_left.GetLinkUrl()), "Left link");
+
+    const TipTool tool = ToolOf(left);
+    EXPECT_EQ(tool.text, "Left link");
+    // No flags: the tooltip does not subclass the label, it is told of the pointer.
+    EXPECT_EQ(tool.flags, 0u);
+    const RECT client = ClientRect(left);
+    EXPECT_TRUE(EqualRect(&tool.rect, &client));
+
+    // A label with no caption shows the target given before attaching.
+    EXPECT_EQ(pp::test::WindowText(m_dlg.m_empty.m_hWnd), "http://preset.example/");
+    EXPECT_EQ(ToolOf(m_dlg.m_empty.m_hWnd).text, "http://preset.example/");
+}
+
+TEST_F(LinkLabelTest, WindowIsFittedToItsTextMeasuredWithTheUnderlinedFont)
+{
+    LOGFONTA lf{};
+    GetObjectA(reinterpret_cast<HGDIOBJ>(m_dlg.SendMessage(WM_GETFONT)), sizeof lf, &lf);
+    lf.lfUnderline = TRUE;
+    HFONT underlined = CreateFontIndirectA(&lf);
+    HDC dc = GetDC(m_dlg.m_hWnd);
+    HGDIOBJ oldFont = SelectObject(dc, underlined);
+
+    enum Keep
+    {
+        KeepLeft,
+        KeepRight,
+        KeepCentre
+    };
+    struct Case
+    {
+        const char* label;
+        CLinkLabel& control;
+        RECT templateRect; // dialog units, as in the template
+        Keep horizontal;
+        bool centreVertically;
+        int border;
+    } cases[] = {
+        {"left", m_dlg.m_left, {10, 10, 160, 22}, KeepLeft, false, 0},
+        {"right", m_dlg.m_right, {10, 28, 160, 40}, KeepRight, false, 0},
+        {"centre", m_dlg.m_centre, {10, 46, 160, 58}, KeepCentre, false, 0},
+        {"centre image", m_dlg.m_centreImage, {10, 64, 160, 84}, KeepLeft, true, 0},
+        {"bordered", m_dlg.m_bordered, {10, 90, 160, 104}, KeepLeft, false, 1},
+        {"empty caption, preset target", m_dlg.m_empty, {10, 110, 160, 122}, KeepLeft, false, 0},
+    };
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        RECT before = c.templateRect;
+        MapDialogRect(m_dlg.m_hWnd, &before);
+        const std::string text = pp::test::WindowText(c.control.m_hWnd);
+        SIZE extent{};
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        const int needW = extent.cx + 2 * c.border;
+        const int needH = extent.cy + 2 * c.border;
+
+        const RECT after = RectInParent(c.control.m_hWnd);
+        const RECT client = ClientRect(c.control.m_hWnd);
+        switch (c.horizontal)
+        {
+        case KeepLeft:
+            EXPECT_EQ(after.left, before.left);
+            EXPECT_EQ(client.right, extent.cx);
+            break;
+        case KeepRight:
+            EXPECT_EQ(after.right, before.right);
+            EXPECT_EQ(client.right, extent.cx);
+            break;
+        case KeepCentre:
+        {
+            const int d = ((before.right - before.left) - needW) / 2;
+            EXPECT_EQ(after.left, before.left + d);
+            EXPECT_EQ(after.right, before.right - d);
+            break;
+        }
+        }
+        if (c.centreVertically)
+        {
+            const int d = ((before.bottom - before.top) - needH) / 2;
+            EXPECT_EQ(after.top, before.top + d);
+            EXPECT_EQ(after.bottom, before.bottom - d);
+        }
+        else
+        {
+            EXPECT_EQ(after.top, before.top);
+            EXPECT_EQ(client.bottom, extent.cy);
+        }
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(m_dlg.m_hWnd, dc);
+    DeleteObject(underlined);
+}
+
+TEST_F(LinkLabelTest, SetLinkUrlChangesTheTooltipAndRefitsToTheUnchangedCaption)
+{
+    HWND left = m_dlg.m_left.m_hWnd;
+    const RECT fitted = RectInParent(left);
+    SetWindowPos(left, nullptr, fitted.left, fitted.top, 300, 40, SWP_NOZORDER);
+
+    m_dlg.m_left.SetLinkUrl("http://example.org/other");
+
+    EXPECT_EQ(ToolOf(left).text, "http://example.org/other");
+    EXPECT_EQ(pp::test::WindowText(left), "Left link");
+    const RECT refitted = RectInParent(left);
+    EXPECT_TRUE(EqualRect(&refitted, &fitted));
+}
+
+TEST_F(LinkLabelTest, FontAndColourFollowThePointerByUnderlineMode)
+{
+    struct Case
+    {
+        const char* label;
+        int mode;
+        bool underlinedIdle;
+        bool underlinedHovered;
+        bool underlinedAfterLeaving;
+    } cases[] = {
+        {"hover", CLinkLabel::UnderlineHover, false, true, false},
+        {"never", CLinkLabel::UnderlineNever, false, false, false},
+        {"always", CLinkLabel::UnderlineAlways, true, true, true},
+    };
+    CLinkLabel& label = m_dlg.m_left;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        // Through another mode first, so that every row changes the mode.
+        label.SetUnderlineMode(c.mode == CLinkLabel::UnderlineNever ? CLinkLabel::UnderlineAlways
+                                                                    : CLinkLabel::UnderlineNever);
+        label.SetUnderlineMode(c.mode);
+        PumpFor(30);
+        EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedIdle);
+        EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "link");
+
+        Enter(label);
+        EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedHovered);
+        EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "hover")
+            << Describe(PaintedColours(label.m_hWnd));
+
+        Leave();
+        EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedAfterLeaving);
+        EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "link");
+    }
+}
+
+TEST_F(LinkLabelTest, VisitedLinkIsPurpleAndHoverWinsOverIt)
+{
+    CLinkLabel& label = m_dlg.m_left;
+    label.MarkVisited(TRUE);
+    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "visited");
+    Enter(label);
+    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "hover");
+    Leave();
+    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "visited");
+    label.MarkVisited(FALSE);
+    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "link");
+}
+
+TEST_F(LinkLabelTest, PointerOnTheRightOrBottomEdgeCountsAsOutside)
+{
+    CLinkLabel& label = m_dlg.m_left;
+    const RECT rc = ClientRect(label.m_hWnd);
+    struct Case
+    {
+        const char* label;
+        POINT client;
+        bool staysHovered;
+    } cases[] = {
+        {"last column", {rc.right - 1, 2}, true},
+        {"last row", {2, rc.bottom - 1}, true},
+        {"right edge", {rc.right, 2}, false},
+        {"bottom edge", {2, rc.bottom}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Enter(label);
+        ASSERT_STREQ(Name(ShownColour(label.m_hWnd)), "hover");
+        PointAt(ScreenPoint(label.m_hWnd, c.client.x, c.client.y), 350);
+        EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), c.staysHovered ? "hover" : "link");
+        Leave();
+    }
+}
+
+TEST_F(LinkLabelTest, AnyTimerMessageRunsTheLeaveTest)
+{
+    CLinkLabel& label = m_dlg.m_left;
+    Enter(label);
+    ASSERT_STREQ(Name(ShownColour(label.m_hWnd)), "hover");
+    // Only a stranger's timer id is left to notice that the pointer has gone.
+    KillTimer(label.m_hWnd, 100);
+    SetCursorPos(Elsewhere(m_dlg.m_hWnd).x, Elsewhere(m_dlg.m_hWnd).y);
+    PumpFor(50);
+    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "hover");
+    PostMessageA(label.m_hWnd, WM_TIMER, 7, 0);
+    PumpFor(50);
+    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "link");
+}
+
+TEST_F(LinkLabelTest, SettingTheCurrentModeAgainChangesNoFont)
+{
+    CLinkLabel& label = m_dlg.m_left;
+    label.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+    HFONT other = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    SendMessageA(label.m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(other), FALSE);
+
+    label.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(label.m_hWnd, WM_GETFONT, 0, 0)), other);
+    EXPECT_EQ(label.GetUnderlineMode(), CLinkLabel::UnderlineAlways);
+}
+
+TEST_F(LinkLabelTest, HandCursorIsShownOverTheLabelUnlessItHasNone)
+{
+    CLinkLabel& label = m_dlg.m_left;
+    const HCURSOR hand = label.GetLinkCursor();
+    ASSERT_NE(hand, nullptr);
+    // Wine's help viewer has no cursor 106: the copy is of the system's pointing hand.
+    ICONINFO mine{};
+    ICONINFO system{};
+    ASSERT_TRUE(GetIconInfo(hand, &mine));
+    ASSERT_TRUE(GetIconInfo(LoadCursor(nullptr, IDC_HAND), &system));
+    EXPECT_EQ(mine.xHotspot, system.xHotspot);
+    EXPECT_EQ(mine.yHotspot, system.yHotspot);
+    for (HBITMAP bmp : {mine.hbmMask, mine.hbmColor, system.hbmMask, system.hbmColor})
+        if (bmp)
+            DeleteObject(bmp);
+
+    const LPARAM hit = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_TRUE(
+        SendMessageA(label.m_hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(label.m_hWnd), hit));
+    EXPECT_EQ(GetCursor(), hand);
+
+    label.SetLinkCursor(nullptr);
+    HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+    SetCursor(arrow);
+    EXPECT_FALSE(
+        SendMessageA(label.m_hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(label.m_hWnd), hit));
+    EXPECT_EQ(GetCursor(), arrow);
+}
+
+// ---- Activation through the shell and the registry of the test's own prefix ----
+
+std::string ExeDirectory()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string dir = path;
+    return dir.substr(0, dir.find_last_of('\\') + 1);
+}
+
+std::string RecorderPath()
+{
+    return ExeDirectory() + "link_recorder.exe";
+}
+
+// HKEY_CLASSES_ROOT\<name> with an open command, removed again at the end of the test.
+class RegisteredClass
+{
+public:
+    RegisteredClass(std::string name, const std::string& command) : m_name(std::move(name))
+    {
+        const std::string path = m_name + "\\shell\\open\\command";
+        HKEY key = nullptr;
+        m_ok = RegCreateKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                               nullptr, &key, nullptr) == ERROR_SUCCESS;
+        if (!m_ok)
+            return;
+        m_ok =
+            RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                           static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
+        RegCloseKey(key);
+    }
+    ~RegisteredClass() { RegDeleteTreeA(HKEY_CLASSES_ROOT, m_name.c_str()); }
+    RegisteredClass(const RegisteredClass&) = delete;
+    RegisteredClass& operator=(const RegisteredClass&) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    std::string m_name;
+    bool m_ok = false;
+};
+
+// Points HKEY_CLASSES_ROOT\.htm at a file class for the test, or removes the key (nullptr);
+// puts back what was there.
+class HtmClassOverride
+{
+public:
+    explicit HtmClassOverride(const char* fileClass)
+    {
+        HKEY key = nullptr;
+        m_existed = RegOpenKeyExA(HKEY_CLASSES_ROOT, ".htm", 0, KEY_READ, &key) == ERROR_SUCCESS;
+        if (m_existed)
+        {
+            RegDeleteTreeA(HKEY_CLASSES_ROOT, kBackup);
+            HKEY backup = nullptr;
+            RegCreateKeyExA(HKEY_CLASSES_ROOT, kBackup, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &backup, nullptr);
+            m_ok = RegCopyTreeA(key, nullptr, backup) == ERROR_SUCCESS;
+            RegCloseKey(backup);
+            RegCloseKey(key);
+            if (!m_ok)
+                return;
+        }
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, ".htm");
+        m_ok = !fileClass || RegSetValueA(HKEY_CLASSES_ROOT, ".htm", REG_SZ, fileClass,
+                                          static_cast<DWORD>(strlen(fileClass))) == ERROR_SUCCESS;
+    }
+    ~HtmClassOverride()
+    {
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, ".htm");
+        if (!m_existed)
+            return;
+        HKEY key = nullptr;
+        HKEY backup = nullptr;
+        RegCreateKeyExA(HKEY_CLASSES_ROOT, ".htm", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                        nullptr);
+        RegOpenKeyExA(HKEY_CLASSES_ROOT, kBackup, 0, KEY_READ, &backup);
+        RegCopyTreeA(backup, nullptr, key);
+        RegCloseKey(backup);
+        RegCloseKey(key);
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, kBackup);
+    }
+    HtmClassOverride(const HtmClassOverride&) = delete;
+    HtmClassOverride& operator=(const HtmClassOverride&) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr const char* kBackup = "pplinktest.htm-backup";
+    bool m_existed = false;
+    bool m_ok = false;
+};
+
+// The command line the stand-in browser was started with.
+class Recording
+{
+public:
+    Recording()
+    {
+        char dir[MAX_PATH] = "";
+        GetTempPathA(sizeof dir, dir);
+        m_path = std::string(dir) + "pp_link_record.txt";
+        DeleteFileA(m_path.c_str());
+        SetEnvironmentVariableA("PP_LINK_RECORD", m_path.c_str());
+    }
+    ~Recording() { DeleteFileA(m_path.c_str()); }
+
+    std::optional<std::string> Wait(DWORD timeoutMs) const
+    {
+        std::optional<std::string> line;
+        PumpUntil(
+            [&]
+            {
+                std::ifstream in(m_path, std::ios::binary);
+                if (!in)
+                    return false;
+                std::ostringstream all;
+                all << in.rdbuf();
+                line = all.str();
+                return true;
+            },
+            timeoutMs);
+        return line;
+    }
+
+private:
+    std::string m_path;
+};
+
+std::string Quoted(const std::string& s)
+{
+    return "\"" + s + "\"";
+}
+
+// Answers the first message box that appears on this thread, keeping its text.
+struct BoxAnswer
+{
+    HWND dialog = nullptr;
+    std::string text;
+    bool seen = false;
+};
+BoxAnswer g_box;
+
+BOOL CALLBACK FindMessageBox(HWND hwnd, LPARAM lParam)
+{
+    if (hwnd != g_box.dialog && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) &&
+        pp::test::ClassName(hwnd) == "#32770")
+    {
+        *reinterpret_cast<HWND*>(lParam) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK AnswerMessageBox(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindMessageBox, reinterpret_cast<LPARAM>(&box));
+    if (!box)
+        return;
+    KillTimer(nullptr, id);
+    g_box.text = pp::test::MessageBoxText(box);
+    g_box.seen = true;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+// From now on, the first message box to appear is read and answered.
+void AnswerNextMessageBox(HWND dialog)
+{
+    g_box = BoxAnswer{};
+    g_box.dialog = dialog;
+    SetTimer(nullptr, 0, 50, AnswerMessageBox);
+}
+
+class LinkActivationTest : public LinkLabelTest
+{
+protected:
+    void Click(CLinkLabel& label) { pp::test::ClickAt(ScreenPoint(label.m_hWnd, 2, 2)); }
+};
+
+TEST_F(LinkActivationTest, ShellOpensTheTargetAndTheLinkTurnsVisited)
+{
+    Recording recording;
+    RegisteredClass scheme("pplinktest", Quoted(RecorderPath()) + " \"%1\"");
+    ASSERT_TRUE(scheme.ok());
+    const std::string target = "pplinktest:hello?to=a b";
+    m_dlg.m_left.SetLinkUrl(target.c_str());
+
+    Click(m_dlg.m_left);
+    ASSERT_TRUE(PumpUntil([&] { return m_dlg.m_left.IsVisited() != FALSE; }, 5000));
+    // Visited shows at once, though the pointer is still over the label.
+    EXPECT_STREQ(Name(ShownColour(m_dlg.m_left.m_hWnd)), "visited");
+
+    const auto line = recording.Wait(5000);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(*line, Quoted(RecorderPath()) + " " + Quoted(target));
+    EXPECT_EQ(m_dlg.m_linkClicksSeen, 0);
+}
+
+TEST_F(LinkActivationTest, DialogHearsOfClicksOnPlainTextButNotOnLinks)
+{
+    // A target no program is registered for: the failure box is answered.
+    HtmClassOverride htm("pplinktest.missing");
+    AnswerNextMessageBox(m_dlg.m_hWnd);
+    m_dlg.m_left.SetLinkUrl("pplinknone:nothing");
+    Click(m_dlg.m_left);
+    ASSERT_TRUE(PumpUntil([] { return g_box.seen; }, 5000));
+
+    pp::test::ClickAt(ScreenPoint(m_dlg.m_plain.m_hWnd, 2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return m_dlg.m_plainClicksSeen > 0; }, 2000));
+    PumpFor(100);
+    EXPECT_EQ(m_dlg.m_linkClicksSeen, 0);
+}
+
+TEST_F(LinkActivationTest, WhenTheShellFailsTheHtmOpenCommandRunsWithTheTargetQuoted)
+{
+    Recording recording;
+    RegisteredClass browser("pplinktest.htmlfile", Quoted(RecorderPath()) + " \"%1\" -extra");
+    ASSERT_TRUE(browser.ok());
+    HtmClassOverride htm("pplinktest.htmlfile");
+    ASSERT_TRUE(htm.ok());
+    const std::string target = "pplinknone:page -evil";
+    m_dlg.m_left.SetLinkUrl(target.c_str());
+
+    Click(m_dlg.m_left);
+    const auto line = recording.Wait(5000);
+    ASSERT_TRUE(line.has_value());
+    // What followed the placeholder is dropped; the space before it stays.
+    EXPECT_EQ(*line, Quoted(RecorderPath()) + "  " + Quoted(target));
+    EXPECT_TRUE(PumpUntil([&] { return m_dlg.m_left.IsVisited() != FALSE; }, 2000));
+}
+
+TEST_F(LinkActivationTest, FailureBeepsShowsTheReasonAndClearsVisited)
+{
+    struct Case
+    {
+        const char* label;
+        const char* htmClass; // nullptr: no ".htm" key at all
+        const char* target;
+    } cases[] = {
+        {"file class without an open command", "pplinktest.missing", "pplinknone:x"},
+        {"no .htm key", nullptr, "pplinknone:y"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        HtmClassOverride htm(c.htmClass);
+        ASSERT_TRUE(htm.ok());
+        m_dlg.m_left.SetLinkUrl(c.target);
+        m_dlg.m_left.MarkVisited(TRUE);
+        AnswerNextMessageBox(m_dlg.m_hWnd);
+
+        Click(m_dlg.m_left);
+        ASSERT_TRUE(PumpUntil([] { return g_box.seen; }, 5000));
+        EXPECT_EQ(g_box.text, "Unable to open hyperlink:\n\nThere is no application associated\n"
+                              "with the given filename extension.");
+        EXPECT_FALSE(m_dlg.m_left.IsVisited());
+        Leave();
+        EXPECT_STREQ(Name(ShownColour(m_dlg.m_left.m_hWnd)), "link");
+        EXPECT_EQ(m_dlg.m_linkClicksSeen, 0);
+    }
+}
+
+TEST(LinkLabelResources, FontsTooltipAndCursorAreReleasedWithTheLabel)
+{
+    for (int round = 0; round < 20; ++round)
+    {
+        SCOPED_TRACE(round);
+        auto dlg = std::make_unique<CLinkTestDlg>();
+        ASSERT_TRUE(dlg->Create(IDD_LINK_TEST, nullptr));
+        CLinkLabel& label = dlg->m_left;
+        label.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+        HGDIOBJ underlined = reinterpret_cast<HGDIOBJ>(label.SendMessage(WM_GETFONT));
+        label.SetUnderlineMode(CLinkLabel::UnderlineNever);
+        HGDIOBJ plain = reinterpret_cast<HGDIOBJ>(label.SendMessage(WM_GETFONT));
+        HWND tip = TooltipOf(label.m_hWnd);
+        HCURSOR cursor = label.GetLinkCursor();
+        ASSERT_EQ(GetObjectType(underlined), static_cast<DWORD>(OBJ_FONT));
+        ASSERT_EQ(GetObjectType(plain), static_cast<DWORD>(OBJ_FONT));
+        ASSERT_NE(underlined, plain);
+        ASSERT_TRUE(IsWindow(tip));
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(cursor, &info));
+        DeleteObject(info.hbmMask);
+        DeleteObject(info.hbmColor);
+
+        dlg->DestroyWindow();
+        dlg.reset();
+
+        EXPECT_EQ(GetObjectType(underlined), 0u);
+        EXPECT_EQ(GetObjectType(plain), 0u);
+        EXPECT_FALSE(IsWindow(tip));
+        EXPECT_FALSE(GetIconInfo(cursor, &info));
+    }
+}
+} // namespace
