@@ -158,6 +158,8 @@ protected:
     // The dialog takes the next click: it is enabled again and Open brings up its dialog.
     void ExpectReadyForNextClick()
     {
+        // The last box may still be on its way out.
+        PumpUntil([this] { return IsWindowEnabled(m_demo.Dialog()) && Popups().empty(); }, kWaitMs);
         EXPECT_TRUE(IsWindowEnabled(m_demo.Dialog()));
         ExpectNoPopupFor(200);
         Click(kOpenButton);
