@@ -3,21 +3,323 @@
 
 #include <gtest/gtest.h>
 
-TEST(DialogSmoke, DoModalBindsControlsAndEndsWithThePostedCommand)
+#include <algorithm>
+
+namespace
+{
+bool PostCommand(HWND hWnd, UINT nID)
+{
+    ::PostMessageA(hWnd, WM_COMMAND, nID, 0);
+    return true;
+}
+
+CPoint ScreenCentre(HWND hWnd)
+{
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    return rect.CenterPoint();
+}
+
+// A modeless test dialog for checks that need no modal loop.
+class ModelessDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_routeLog.clear();
+        ASSERT_TRUE(m_dlg.Create(IDD_TEST_PLACED));
+    }
+    void TearDown() override { m_dlg.DestroyWindow(); }
+
+    CTestDialog m_dlg;
+};
+} // namespace
+
+TEST(DialogModal, DoModalBindsControlsAndEndsWithThePostedCommand)
 {
     CTestDialog dlg;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr)
-                                return false;
-                            ::PostMessageA(dlg.m_hWnd, WM_COMMAND, IDOK, 0);
-                            return true;
-                        }});
+    ModalDriver driver({[&] { return dlg.m_hWnd != nullptr && PostCommand(dlg.m_hWnd, IDOK); }});
     const INT_PTR result = dlg.DoModal();
     EXPECT_FALSE(driver.TimedOut());
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ(1, dlg.m_nInitDialog);
     EXPECT_EQ(1, dlg.m_btnReflect.m_nPreSubclass);
-    EXPECT_EQ(nullptr, dlg.m_hWnd);
-    EXPECT_EQ(nullptr, dlg.m_btnReflect.m_hWnd);
+    EXPECT_EQ(nullptr, dlg.m_hWnd) << "the window is gone when DoModal returns";
+    EXPECT_EQ(nullptr, dlg.m_btnReflect.m_hWnd) << "the controls were detached with it";
+}
+
+TEST(DialogModal, EscapeKeyEndsWithCancel)
+{
+    CTestDialog dlg;
+    ModalDriver driver({[&]
+                        {
+                            if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
+                                return false;
+                            INPUT keys[2] = {};
+                            keys[0].type = keys[1].type = INPUT_KEYBOARD;
+                            keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
+                            keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+                            ::SendInput(2, keys, sizeof(INPUT));
+                            return true;
+                        }});
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_FALSE(driver.TimedOut());
+}
+
+TEST(DialogModal, ChildPreTranslateMessageSeesItsMouseMessages)
+{
+    CTestDialog dlg;
+    ModalDriver driver({
+        [&]
+        {
+            if (dlg.m_btnReflect.m_hWnd == nullptr || !dlg.IsWindowVisible())
+                return false;
+            const CPoint centre = ScreenCentre(dlg.m_btnReflect.m_hWnd);
+            ::SetCursorPos(centre.x, centre.y);
+            return true;
+        },
+        [&]
+        {
+            const auto& seen = dlg.m_btnReflect.m_preTranslated;
+            return std::find(seen.begin(), seen.end(), WM_MOUSEMOVE) != seen.end();
+        },
+        [&] { return PostCommand(dlg.m_hWnd, IDOK); },
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_FALSE(driver.TimedOut()) << "no WM_MOUSEMOVE reached the button's PreTranslateMessage; "
+                                    << dlg.m_btnReflect.m_preTranslated.size() << " messages did";
+    ::SetCursorPos(0, 0);
+}
+
+TEST(DialogModal, OwnerIsDisabledWhileModalAndEnabledAfter)
+{
+    CTestDialog owner(IDD_TEST_PLACED);
+    ASSERT_TRUE(owner.Create(IDD_TEST_PLACED));
+    CTestDialog dlg(IDD_TEST_CENTRED, &owner);
+    BOOL bOwnerEnabledDuring = TRUE;
+    HWND hWndOwnerOfDialog = nullptr;
+    ModalDriver driver({[&]
+                        {
+                            if (dlg.m_hWnd == nullptr)
+                                return false;
+                            bOwnerEnabledDuring = owner.IsWindowEnabled();
+                            hWndOwnerOfDialog = ::GetWindow(dlg.m_hWnd, GW_OWNER);
+                            return PostCommand(dlg.m_hWnd, IDCANCEL);
+                        }});
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_FALSE(bOwnerEnabledDuring);
+    EXPECT_EQ(owner.m_hWnd, hWndOwnerOfDialog);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    owner.DestroyWindow();
+}
+
+struct PlacementCase
+{
+    const char* label;
+    UINT nIDTemplate;
+    bool bCentred;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class DialogPlacementTest : public ::testing::TestWithParam<PlacementCase>
+{
+};
+
+TEST_P(DialogPlacementTest, TemplateAtZeroOpensCentredOnTheWorkArea)
+{
+    const PlacementCase& c = GetParam();
+    CTestDialog dlg(c.nIDTemplate);
+    CRect rectShown;
+    ModalDriver driver({[&]
+                        {
+                            if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
+                                return false;
+                            dlg.GetWindowRect(&rectShown);
+                            return PostCommand(dlg.m_hWnd, IDOK);
+                        }});
+    dlg.DoModal();
+    ASSERT_FALSE(driver.TimedOut());
+
+    CRect work;
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const CPoint want = work.CenterPoint();
+    const CPoint got = rectShown.CenterPoint();
+    const bool bCentred = std::abs(got.x - want.x) <= 1 && std::abs(got.y - want.y) <= 1;
+    EXPECT_EQ(c.bCentred, bCentred)
+        << "window " << rectShown.left << "," << rectShown.top << " " << rectShown.Width() << "x"
+        << rectShown.Height() << ", work area centre " << want.x << "," << want.y;
+    if (!c.bCentred)
+    {
+        EXPECT_GT(rectShown.left, 0) << "the template's own position is kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, DialogPlacementTest,
+                         ::testing::Values(PlacementCase{"AtZeroNoPlacementStyle", IDD_TEST_CENTRED,
+                                                         true},
+                                           PlacementCase{"AtOwnPosition", IDD_TEST_PLACED, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(DialogModal, MemoryExceptionInHandlerIsReportedAndTheDialogGoesOn)
+{
+    CTestDialog dlg;
+    std::string boxText;
+    HWND hWndBoxOwner = nullptr;
+    HWND hWndBox = nullptr;
+    HWND hWndDialog = nullptr;
+    ModalDriver driver({
+        [&]
+        {
+            if (dlg.m_btnThrow.m_hWnd == nullptr)
+                return false;
+            dlg.m_btnThrow.PostMessage(BM_CLICK);
+            return true;
+        },
+        [&]
+        {
+            hWndBox = FindDialogBox(nullptr, dlg.m_hWnd);
+            if (hWndBox == nullptr)
+                return false;
+            boxText = MessageBoxText(hWndBox);
+            hWndDialog = dlg.m_hWnd;
+            hWndBoxOwner = ::GetWindow(hWndBox, GW_OWNER);
+            return PostCommand(hWndBox, IDOK);
+        },
+        [&]
+        {
+            if (::IsWindow(hWndBox) || !dlg.IsWindowEnabled())
+                return false;
+            // The dialog still handles clicks: this one does not throw.
+            dlg.m_bThrow = FALSE;
+            dlg.m_btnThrow.PostMessage(BM_CLICK);
+            return true;
+        },
+        [&] { return dlg.m_nThrowClicks == 2 && PostCommand(dlg.m_hWnd, IDOK); },
+    });
+    const INT_PTR result = dlg.DoModal();
+    EXPECT_FALSE(driver.TimedOut()) << "clicks handled: " << dlg.m_nThrowClicks;
+    EXPECT_EQ("Out of memory.", boxText);
+    EXPECT_EQ(hWndDialog, hWndBoxOwner) << "the report is owned by the active window";
+    EXPECT_EQ(2, dlg.m_nThrowClicks);
+    EXPECT_EQ(IDOK, result);
+}
+
+struct RouteCase
+{
+    const char* label;
+    BOOL bPassClickOn;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class ReflectionOrderTest : public ModelessDialog, public ::testing::WithParamInterface<RouteCase>
+{
+};
+
+TEST_P(ReflectionOrderTest, ReflectedClickRunsBeforeTheDialogsHandler)
+{
+    const RouteCase& c = GetParam();
+    m_dlg.m_btnReflect.m_bPassClickOn = c.bPassClickOn;
+    m_dlg.m_btnReflect.SendMessage(BM_CLICK);
+    EXPECT_EQ(c.expected, g_routeLog);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, ReflectionOrderTest,
+    ::testing::Values(RouteCase{"ReflectExFalsePassesOn", TRUE, {"button", "dialog:button"}},
+                      RouteCase{"ReflectExTrueStops", FALSE, {"button"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ModelessDialog, ControlReflectConsumesTheNotification)
+{
+    m_dlg.m_lblLink.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    m_dlg.m_lblLink.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(std::vector<std::string>{"label"}, g_routeLog);
+}
+
+TEST_F(ModelessDialog, OwnerDrawnChildPaintsThroughDrawItem)
+{
+    m_dlg.m_btnOwnerDraw.RedrawWindow();
+    EXPECT_GE(m_dlg.m_btnOwnerDraw.m_nDrawItem, 1);
+    EXPECT_EQ(m_dlg.m_btnOwnerDraw.m_hWnd, m_dlg.m_btnOwnerDraw.m_hWndDrawn);
+    EXPECT_EQ(0, m_dlg.m_btnReflect.m_nDrawItem) << "a plain push button draws itself";
+}
+
+TEST_F(ModelessDialog, ReflectedCtlColorBrushIsUsed)
+{
+    m_dlg.m_lblLink.RedrawWindow();
+    EXPECT_GE(m_dlg.m_lblLink.m_nCtlColor, 1);
+    CClientDC dc(&m_dlg.m_lblLink);
+    const LRESULT brush = m_dlg.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC),
+                                            reinterpret_cast<LPARAM>(m_dlg.m_lblLink.m_hWnd));
+    EXPECT_EQ(reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH)), brush);
+}
+
+TEST_F(ModelessDialog, DataExchangeSubclassesOnlyOnce)
+{
+    const WNDPROC procBefore =
+        reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_dlg.m_btnReflect.m_hWnd, GWLP_WNDPROC));
+    m_dlg.UpdateData(FALSE);
+    m_dlg.UpdateData(TRUE);
+    EXPECT_EQ(1, m_dlg.m_btnReflect.m_nPreSubclass);
+    EXPECT_EQ(procBefore, reinterpret_cast<WNDPROC>(
+                              ::GetWindowLongPtrA(m_dlg.m_btnReflect.m_hWnd, GWLP_WNDPROC)));
+    EXPECT_EQ(&m_dlg.m_btnReflect, CWnd::FromHandlePermanent(m_dlg.m_btnReflect.m_hWnd));
+}
+
+TEST_F(ModelessDialog, FromHandleGivesPermanentObjectsAndStableTemporaries)
+{
+    EXPECT_EQ(&m_dlg.m_lblLink, m_dlg.GetDlgItem(IDC_TEST_LABEL));
+    HWND hWndOk = ::GetDlgItem(m_dlg.m_hWnd, IDOK);
+    CWnd* pTemp = CWnd::FromHandle(hWndOk);
+    ASSERT_NE(nullptr, pTemp);
+    EXPECT_EQ(hWndOk, pTemp->m_hWnd);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWndOk));
+    EXPECT_EQ(pTemp, m_dlg.GetDlgItem(IDOK)) << "one wrapper per handle while it lives";
+    // A message in between does not take the wrapper away from code outside any message.
+    m_dlg.SendMessage(WM_NULL);
+    EXPECT_EQ(hWndOk, pTemp->m_hWnd);
+}
+
+TEST_F(ModelessDialog, ChildOwnerIsItsParentUnlessSet)
+{
+    EXPECT_EQ(&m_dlg, m_dlg.m_btnReflect.GetOwner());
+    m_dlg.m_btnReflect.SetOwner(&m_dlg.m_lblLink);
+    EXPECT_EQ(&m_dlg.m_lblLink, m_dlg.m_btnReflect.GetOwner());
+}
+
+namespace
+{
+class CHelpApp : public CWinApp
+{
+public:
+    int m_nHelp = 0;
+
+protected:
+    afx_msg void OnTestHelp() { ++m_nHelp; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHelpApp, CWinApp)
+ON_COMMAND(ID_HELP, OnTestHelp)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(ModelessDialog, UnhandledCommandsReachTheApplicationAndMainWindowIsCleared)
+{
+    CHelpApp app;
+    app.m_pMainWnd = &m_dlg;
+    m_dlg.SendMessage(WM_COMMAND, ID_HELP);
+    EXPECT_EQ(1, app.m_nHelp);
+    EXPECT_EQ(&m_dlg, AfxGetMainWnd());
+    m_dlg.DestroyWindow();
+    EXPECT_EQ(nullptr, app.m_pMainWnd);
 }

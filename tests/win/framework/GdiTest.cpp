@@ -1,0 +1,99 @@
+#include "framework/Afx.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+DWORD GdiObjectCount()
+{
+    return ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+}
+
+// Makes, selects and restores one of each owning wrapper; returns their handles.
+std::vector<HGDIOBJ> UseEveryKindOfObject()
+{
+    std::vector<HGDIOBJ> handles;
+    CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
+    CBrush brush(RGB(0, 255, 0));
+    CFont font;
+    EXPECT_TRUE(font.CreatePointFont(90, "Tahoma"));
+    CBitmap bitmap;
+    CClientDC screen(nullptr);
+    EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 16, 16));
+    CDC memDC;
+    EXPECT_TRUE(memDC.CreateCompatibleDC(&screen));
+    CBitmap* pOldBitmap = memDC.SelectObject(&bitmap);
+    CPen* pOldPen = memDC.SelectObject(&pen);
+    CBrush* pOldBrush = memDC.SelectObject(&brush);
+    CFont* pOldFont = memDC.SelectObject(&font);
+    memDC.FillSolidRect(0, 0, 16, 16, RGB(0, 0, 255));
+    memDC.MoveTo(0, 0);
+    memDC.LineTo(15, 0);
+    EXPECT_EQ(RGB(255, 0, 0), memDC.GetPixel(5, 0));
+    EXPECT_EQ(RGB(0, 0, 255), memDC.GetPixel(5, 5));
+    memDC.SelectObject(pOldFont);
+    memDC.SelectObject(pOldBrush);
+    memDC.SelectObject(pOldPen);
+    memDC.SelectObject(pOldBitmap);
+    handles = {pen.m_hObject, brush.m_hObject, font.m_hObject, bitmap.m_hObject, memDC.m_hDC};
+    return handles;
+}
+} // namespace
+
+TEST(GdiObjects, WrappersReleaseEveryHandleTheyMade)
+{
+    UseEveryKindOfObject(); // the system's own first-use objects are made here
+    const DWORD before = GdiObjectCount();
+    const std::vector<HGDIOBJ> handles = UseEveryKindOfObject();
+    // Wine's GetGuiResources always reports 0; there the per-handle check decides.
+    EXPECT_EQ(before, GdiObjectCount());
+    for (size_t i = 0; i < handles.size(); ++i)
+        EXPECT_EQ(0u, static_cast<UINT>(::GetObjectType(handles[i]))) << "handle " << i;
+}
+
+TEST(GdiObjects, SelectObjectHandsBackThePreviousObject)
+{
+    CClientDC screen(nullptr);
+    CDC memDC;
+    ASSERT_TRUE(memDC.CreateCompatibleDC(&screen));
+    HGDIOBJ hStockPen = ::GetCurrentObject(memDC, OBJ_PEN);
+    CPen pen(PS_DOT, 1, RGB(1, 2, 3));
+    CPen* pOld = memDC.SelectObject(&pen);
+    ASSERT_NE(nullptr, pOld);
+    EXPECT_EQ(hStockPen, pOld->m_hObject);
+    EXPECT_EQ(pen.m_hObject, memDC.SelectObject(pOld)->m_hObject);
+}
+
+TEST(GdiObjects, Draw3dRectPaintsTheEdgesInTheirColours)
+{
+    CClientDC screen(nullptr);
+    CDC memDC;
+    ASSERT_TRUE(memDC.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 10, 10));
+    CBitmap* pOld = memDC.SelectObject(&bitmap);
+    const COLORREF face = RGB(9, 9, 9);
+    const COLORREF light = RGB(255, 255, 255);
+    const COLORREF dark = RGB(128, 0, 0);
+    memDC.FillSolidRect(0, 0, 10, 10, face);
+    memDC.Draw3dRect(CRect(1, 1, 9, 9), light, dark);
+    struct Probe
+    {
+        const char* label;
+        int x, y;
+        COLORREF want;
+    } probes[] = {
+        {"top edge", 4, 1, light},        {"left edge", 1, 4, light},
+        {"right edge", 8, 4, dark},       {"bottom edge", 4, 8, dark},
+        {"top-right corner", 8, 1, dark}, {"bottom-left corner", 1, 8, dark},
+        {"inside", 4, 4, face},           {"outside", 0, 0, face},
+    };
+    for (const Probe& p : probes)
+    {
+        SCOPED_TRACE(p.label);
+        EXPECT_EQ(p.want, memDC.GetPixel(p.x, p.y));
+    }
+    memDC.SelectObject(pOld);
+}

@@ -1,0 +1,52 @@
+#include "framework/Afx.h"
+
+#include "FrameworkTestIds.h"
+
+#include <gtest/gtest.h>
+
+TEST(ToolTip, ToolAddedForAnAreaOfAWindowCarriesItsText)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
+    CStatic label;
+    ASSERT_TRUE(label.SubclassDlgItem(IDC_TEST_LABEL, &dlg));
+    {
+        CToolTipCtrl tip;
+        ASSERT_TRUE(tip.Create(&label));
+        CRect rect;
+        label.GetClientRect(&rect);
+        EXPECT_TRUE(tip.AddTool(&label, "mailto:someone@example.com", &rect, 1))
+            << "record size " << CToolTipCtrl::ToolInfoSize();
+        EXPECT_EQ(1, tip.GetToolCount());
+        CString text;
+        tip.GetText(text, &label, 1);
+        EXPECT_STREQ("mailto:someone@example.com", text);
+        tip.UpdateTipText("http://example.com/", &label, 1);
+        tip.GetText(text, &label, 1);
+        EXPECT_STREQ("http://example.com/", text);
+        tip.Activate(FALSE);
+        tip.SetMaxTipWidth(400);
+        MSG msg{label.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1), ::GetTickCount(), {0, 0}};
+        tip.RelayEvent(&msg);
+        HWND hWndTip = tip.m_hWnd;
+        EXPECT_TRUE(::IsWindow(hWndTip));
+        tip.DestroyWindow();
+        EXPECT_FALSE(::IsWindow(hWndTip));
+        EXPECT_EQ(nullptr, tip.m_hWnd);
+    }
+    dlg.DestroyWindow();
+}
+
+TEST(ToolTip, DestroyedWithItsObject)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
+    HWND hWndTip = nullptr;
+    {
+        CToolTipCtrl tip;
+        ASSERT_TRUE(tip.Create(&dlg));
+        hWndTip = tip.m_hWnd;
+    }
+    EXPECT_FALSE(::IsWindow(hWndTip));
+    dlg.DestroyWindow();
+}
