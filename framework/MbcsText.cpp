@@ -64,7 +64,7 @@ std::size_t MbcsFindString(std::string_view text, std::string_view needle, std::
         return kMbcsNotFound;
     for (std::size_t i = start;; i += MbcsCharLength(text, i, isLead))
     {
-        if (text.substr(i, needle.size()) == needle && i + needle.size() <= text.size())
+        if (text.substr(i, needle.size()) == needle)
             return i;
         if (i >= text.size())
             return kMbcsNotFound;
