@@ -37,6 +37,22 @@ void CDemoDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CDemoDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hAppIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hAppIcon));
+
+    struct ButtonDress
+    {
+        CShadedButton& button;
+        UINT nIconId;
+    };
+    for (const ButtonDress& dress :
+         {ButtonDress{m_btnClose, IDI_CLOSE}, ButtonDress{m_btnOpen, IDI_OPEN},
+          ButtonDress{m_btnSave, IDI_SAVE}, ButtonDress{m_btnBrowse, IDI_BROWSE}})
+    {
+        dress.button.SetShadeStyle(CShadedButton::ShadeHorizontalBump, 8, 20, 5, RGB(55, 55, 255));
+        dress.button.SetIcons(dress.nIconId, 0);
+    }
     // TRUE: the dialog manager gives the focus to the first tab stop, Open.
     return TRUE;
 }
@@ -59,8 +75,8 @@ void CDemoDlg::OnOpen()
 void CDemoDlg::OnSave()
 {
     CPathPicker picker(FALSE, nullptr, nullptr,
-                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
-                       kAllFilesFilter, this);
+                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, kAllFilesFilter,
+                       this);
     if (picker.DoModal() == IDOK)
         MessageBox(picker.GetPathName(), "GetPathName", MB_ICONINFORMATION);
 }

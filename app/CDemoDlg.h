@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/shaded_button/CShadedButton.h"
 #include "framework/Afx.h"
 
 class CDemoDlg : public CDialog
@@ -16,10 +17,10 @@ protected:
     void OnBrowse();
 
     HICON m_hAppIcon;
-    CButton m_btnClose;
-    CButton m_btnOpen;
-    CButton m_btnSave;
-    CButton m_btnBrowse;
+    CShadedButton m_btnClose;
+    CShadedButton m_btnOpen;
+    CShadedButton m_btnSave;
+    CShadedButton m_btnBrowse;
     CStatic m_lnkEmail;
     CStatic m_lnkHomePage;
 
