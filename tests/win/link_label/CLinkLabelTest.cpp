@@ -751,29 +751,41 @@ TEST_F(LinkActivationTest, WhenTheShellFailsTheHtmOpenCommandRunsWithTheTargetQu
 
 TEST_F(LinkActivationTest, FailureBeepsShowsTheReasonAndClearsVisited)
 {
+    const std::string browser = Quoted(RecorderPath()) + " \"%1\"";
     struct Case
     {
         const char* label;
-        const char* htmClass; // nullptr: no ".htm" key at all
-        const char* target;
+        std::optional<std::string> htmClass; // none: no ".htm" key at all
+        bool classHasBrowser;
+        std::string target;
     } cases[] = {
-        {"file class without an open command", "pplinktest.missing", "pplinknone:x"},
-        {"no .htm key", nullptr, "pplinknone:y"},
+        {"file class without an open command", "pplinktest.missing", false, "pplinknone:x"},
+        {"no .htm key", std::nullopt, false, "pplinknone:y"},
+        {"class name longer than the value buffer", std::string(300, 'c'), false, "pplinknone:z"},
+        {"target that would close its quotes", "pplinktest.htmlfile", true, "pplinknone:a\" -evil"},
+        {"command line longer than its buffer", "pplinktest.htmlfile", true,
+         "pplinknone:" + std::string(510, 'a')},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
-        HtmClassOverride htm(c.htmClass);
+        Recording recording;
+        std::optional<RegisteredClass> fileClass;
+        if (c.classHasBrowser)
+            fileClass.emplace(*c.htmClass, browser);
+        HtmClassOverride htm(c.htmClass ? c.htmClass->c_str() : nullptr);
         ASSERT_TRUE(htm.ok());
-        m_dlg.m_left.SetLinkUrl(c.target);
+        m_dlg.m_left.SetLinkUrl(c.target.c_str());
         m_dlg.m_left.MarkVisited(TRUE);
         AnswerNextMessageBox(m_dlg.m_hWnd);
 
         Click(m_dlg.m_left);
         ASSERT_TRUE(PumpUntil([] { return g_box.seen; }, 5000));
+        // The shell's own code: the fallback gave up.
         EXPECT_EQ(g_box.text, "Unable to open hyperlink:\n\nThere is no application associated\n"
                               "with the given filename extension.");
         EXPECT_FALSE(m_dlg.m_left.IsVisited());
+        EXPECT_FALSE(recording.Wait(200).has_value());
         Leave();
         EXPECT_STREQ(Name(ShownColour(m_dlg.m_left.m_hWnd)), "link");
         EXPECT_EQ(m_dlg.m_linkClicksSeen, 0);
