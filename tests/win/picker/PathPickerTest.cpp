@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <cstdlib>
@@ -477,6 +479,71 @@ TEST(PathPickerBrowseFolder, CancelWithoutInitialFolderGivesIdCancel)
     // Wine 8's browser fills the display-name buffer with stray bytes even on cancel, so its
     // content is not checked here; the file-dialog record is the picker's and stays zero.
     EXPECT_TRUE(AllZero(&picker.m_openFileName, sizeof picker.m_openFileName));
+}
+
+std::string DisplayNameOfSpecialFolder(int csidl)
+{
+    LPITEMIDLIST pidl = nullptr;
+    if (SHGetSpecialFolderLocation(nullptr, csidl, &pidl) != S_OK)
+        return {};
+    SHFILEINFOA info{};
+    SHGetFileInfoA(reinterpret_cast<const char*>(pidl), 0, &info, sizeof info,
+                   SHGFI_PIDL | SHGFI_DISPLAYNAME);
+    CoTaskMemFree(pidl);
+    return info.szDisplayName;
+}
+
+// Selects the child of the tree's root that has this text; false while there is none.
+bool SelectRootChild(HWND browser, const std::string& text)
+{
+    HWND tree = FindDescendant(browser, WC_TREEVIEWA);
+    auto root = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    auto item = reinterpret_cast<HTREEITEM>(
+        SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)));
+    for (; item != nullptr; item = reinterpret_cast<HTREEITEM>(SendMessageA(
+                                tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item))))
+    {
+        char itemText[MAX_PATH] = {};
+        TVITEMA tvi{};
+        tvi.mask = TVIF_TEXT;
+        tvi.hItem = item;
+        tvi.pszText = itemText;
+        tvi.cchTextMax = sizeof itemText;
+        SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvi));
+        if (text == itemText)
+            return SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+    }
+    return false;
+}
+
+TEST(PathPickerBrowseFolder, FolderWithoutFileSystemPathGivesIdCancel)
+{
+    const std::string computer = DisplayNameOfSpecialFolder(CSIDL_DRIVES);
+    ASSERT_NE(computer, "");
+    CPathPicker picker;
+    int result = 0;
+    bool chosen = false;
+    {
+        // Without BIF_RETURNONLYFSDIRS the browser lets a virtual folder be chosen.
+        DialogScript script({[&]
+                             {
+                                 HWND browser = FindFolderBrowser();
+                                 return browser != nullptr && SelectRootChild(browser, computer);
+                             },
+                             [&]
+                             {
+                                 HWND browser = FindFolderBrowser();
+                                 if (browser == nullptr || SelectedFolderText(browser) != computer)
+                                     return false;
+                                 chosen = true;
+                                 PostCommand(browser, IDOK);
+                                 return true;
+                             }});
+        result = picker.BrowseFolder("t", nullptr, BIF_NEWDIALOGSTYLE, nullptr);
+    }
+    EXPECT_TRUE(chosen) << "could not choose " << computer;
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST(PathPickerBrowseFolder, ThreadThatHasComKeepsIt)
