@@ -516,6 +516,63 @@ TEST_F(LinkLabelTest, HandCursorIsShownOverTheLabelUnlessItHasNone)
     EXPECT_EQ(GetCursor(), arrow);
 }
 
+// Watches, from inside the dialog's own modal loop, for the label's tooltip to show.
+struct TipWatch
+{
+    CLinkTestDlg* dlg = nullptr;
+    int ticks = 0;
+    bool shown = false;
+    HWND label = nullptr;
+    HWND currentToolWindow = nullptr;
+    UINT_PTR currentToolId = 0;
+};
+TipWatch g_tipWatch;
+
+void CALLBACK WatchTooltip(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND label = g_tipWatch.label = g_tipWatch.dlg->m_left.m_hWnd;
+    ++g_tipWatch.ticks;
+    // A few small moves over the label, as a resting hand makes.
+    if (g_tipWatch.ticks <= 5)
+    {
+        const POINT p = ScreenPoint(label, 2 + g_tipWatch.ticks, 3);
+        SetCursorPos(p.x, p.y);
+    }
+    HWND tip = TooltipOf(label);
+    if (tip && IsWindowVisible(tip))
+    {
+        g_tipWatch.shown = true;
+        TTTOOLINFOA ti{};
+        ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        if (SendMessageA(tip, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&ti)))
+        {
+            g_tipWatch.currentToolWindow = ti.hwnd;
+            g_tipWatch.currentToolId = ti.uId;
+        }
+    }
+    if (g_tipWatch.shown || g_tipWatch.ticks > 80)
+    {
+        KillTimer(nullptr, id);
+        PostMessageA(g_tipWatch.dlg->m_hWnd, WM_COMMAND, IDCANCEL, 0);
+    }
+}
+
+TEST(LinkLabelTooltip, ShowsOverTheLabelInAModalDialog)
+{
+    CLinkTestDlg dlg;
+    dlg.m_left.SetLinkUrl("http://example.org/tip");
+    g_tipWatch = TipWatch{};
+    g_tipWatch.dlg = &dlg;
+    SetCursorPos(0, 0);
+    SetTimer(nullptr, 0, 50, WatchTooltip);
+
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    // Only the mouse messages the label relays from PreTranslateMessage can show it.
+    EXPECT_TRUE(g_tipWatch.shown);
+    EXPECT_EQ(g_tipWatch.currentToolWindow, g_tipWatch.label);
+    EXPECT_EQ(g_tipWatch.currentToolId, 1u);
+}
+
 // ---- Activation through the shell and the registry of the test's own prefix ----
 
 std::string ExeDirectory()
