@@ -5,9 +5,14 @@
 #include <vector>
 
 // Wrapper objects for handles the program does not own (FromHandle of a
-// foreign window, the previous object of a SelectObject). A wrapper lives until
-// the outermost message returns, or, when made outside any message, until the
-// next idle point of a modal loop; the handle itself is never released.
+// foreign window or a DC). Such a wrapper lives until the outermost message
+// returns, or, when made outside any message, until the next idle point of a
+// modal loop; the handle itself is never released.
+//
+// GDI object wrappers (the previous object a SelectObject hands back) are kept
+// for the process instead: controls hold such a pointer across messages to
+// select the old object back later. They hold nothing but the handle value, and
+// handle values are reused, so there is at most one per value.
 class CTempMapBase
 {
 public:
@@ -31,8 +36,17 @@ public:
     // detach(T&) clears the wrapper's handle so its destructor releases nothing.
     using Detacher = void (*)(T&);
 
-    explicit CTempMap(Detacher detach) : m_detach(detach) {}
-    ~CTempMap() override { Clear(true); }
+    enum Lifetime
+    {
+        UntilIdle,
+        ForProcess
+    };
+
+    explicit CTempMap(Detacher detach, Lifetime lifetime = UntilIdle)
+        : m_detach(detach), m_lifetime(lifetime)
+    {
+    }
+    ~CTempMap() override { ClearEntries(true); }
 
     template <class Make> T* Get(H h, Make make)
     {
@@ -47,6 +61,13 @@ public:
 
     void Clear(bool bIncludeTopLevel) override
     {
+        if (m_lifetime == UntilIdle)
+            ClearEntries(bIncludeTopLevel);
+    }
+
+private:
+    void ClearEntries(bool bIncludeTopLevel)
+    {
         for (auto it = m_map.begin(); it != m_map.end();)
         {
             if (bIncludeTopLevel || !it->second.bTopLevel)
@@ -59,12 +80,12 @@ public:
         }
     }
 
-private:
     struct Entry
     {
         std::unique_ptr<T> pObject;
         bool bTopLevel;
     };
     Detacher m_detach;
+    Lifetime m_lifetime;
     std::unordered_map<H, Entry> m_map;
 };

@@ -8,7 +8,8 @@ CBitmap* CBitmap::FromHandle(HBITMAP hBitmap)
 {
     if (hBitmap == nullptr)
         return nullptr;
-    static CTempMap<CBitmap, HBITMAP> map([](CBitmap& b) { b.m_hObject = nullptr; });
+    static CTempMap<CBitmap, HBITMAP> map([](CBitmap& b) { b.m_hObject = nullptr; },
+                                          CTempMap<CBitmap, HBITMAP>::ForProcess);
     return map.Get(hBitmap,
                    [](HBITMAP h)
                    {

@@ -17,7 +17,8 @@ CBrush* CBrush::FromHandle(HBRUSH hBrush)
 {
     if (hBrush == nullptr)
         return nullptr;
-    static CTempMap<CBrush, HBRUSH> map([](CBrush& b) { b.m_hObject = nullptr; });
+    static CTempMap<CBrush, HBRUSH> map([](CBrush& b) { b.m_hObject = nullptr; },
+                                        CTempMap<CBrush, HBRUSH>::ForProcess);
     return map.Get(hBrush,
                    [](HBRUSH h)
                    {

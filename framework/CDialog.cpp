@@ -115,7 +115,8 @@ INT_PTR CDialog::DoModal()
 
 void CDialog::RunModalLoop()
 {
-    while (m_bContinueModal)
+    // A dialog destroyed behind the loop's back ends it too.
+    while (m_bContinueModal && m_hWnd != nullptr)
     {
         MSG msg{};
         if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))

@@ -9,7 +9,8 @@ CFont* CFont::FromHandle(HFONT hFont)
 {
     if (hFont == nullptr)
         return nullptr;
-    static CTempMap<CFont, HFONT> map([](CFont& f) { f.m_hObject = nullptr; });
+    static CTempMap<CFont, HFONT> map([](CFont& f) { f.m_hObject = nullptr; },
+                                      CTempMap<CFont, HFONT>::ForProcess);
     return map.Get(hFont,
                    [](HFONT h)
                    {

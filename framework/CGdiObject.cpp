@@ -20,7 +20,7 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
 {
     if (hObject == nullptr)
         return nullptr;
-    static CTempMap<CGdiObject, HGDIOBJ> map(DetachGdi);
+    static CTempMap<CGdiObject, HGDIOBJ> map(DetachGdi, CTempMap<CGdiObject, HGDIOBJ>::ForProcess);
     return map.Get(hObject,
                    [](HGDIOBJ h)
                    {

@@ -11,7 +11,8 @@ CPen* CPen::FromHandle(HPEN hPen)
 {
     if (hPen == nullptr)
         return nullptr;
-    static CTempMap<CPen, HPEN> map([](CPen& p) { p.m_hObject = nullptr; });
+    static CTempMap<CPen, HPEN> map([](CPen& p) { p.m_hObject = nullptr; },
+                                    CTempMap<CPen, HPEN>::ForProcess);
     return map.Get(hPen,
                    [](HPEN h)
                    {

@@ -155,7 +155,16 @@ void CWnd::AttachAndSubclass(HWND hWnd)
 {
     if (!Attach(hWnd))
         return;
-    PreSubclassWindow();
+    try
+    {
+        PreSubclassWindow();
+    }
+    catch (...)
+    {
+        // Left attached, the object would outlive its window in the handle map.
+        Detach();
+        throw;
+    }
     WNDPROC old = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::AfxWndProc)));
     // A window left subclassed by an object since detached: its class's own
@@ -279,18 +288,27 @@ LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
     g_currentMsg = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
     ++g_nMsgDepth;
     LRESULT lResult = 0;
+    // The system's frames below cannot be unwound through.
     try
     {
         lResult = pWnd->WindowProc(message, wParam, lParam);
     }
     catch (...)
     {
-        // The system's frames below cannot be unwound through.
         AfxReportCurrentException();
         lResult = FailedMessageResult(hWnd, message);
     }
     if (message == WM_NCDESTROY && FromHandlePermanent(hWnd) == pWnd)
-        pWnd->OnNcDestroyed();
+    {
+        try
+        {
+            pWnd->OnNcDestroyed();
+        }
+        catch (...)
+        {
+            AfxReportCurrentException();
+        }
+    }
     --g_nMsgDepth;
     g_currentMsg = saved;
     if (g_nMsgDepth == 0)

@@ -50,3 +50,17 @@ TEST(ToolTip, DestroyedWithItsObject)
     EXPECT_FALSE(::IsWindow(hWndTip));
     dlg.DestroyWindow();
 }
+
+TEST(ToolTip, ProgramRunsWithCommonControlsSix)
+{
+    // The tests carry the program's manifest request, so the tooltip record
+    // size above is checked against the version the program gets. Wine's copy
+    // of version 6 reports 5 from DllGetVersion; its place tells it apart.
+    HMODULE hComCtl = ::GetModuleHandleA("comctl32.dll");
+    ASSERT_NE(nullptr, hComCtl);
+    char szPath[MAX_PATH] = {};
+    ::GetModuleFileNameA(hComCtl, szPath, MAX_PATH);
+    CString path(szPath);
+    path.MakeLower();
+    EXPECT_NE(-1, path.Find("common-controls_6595b64144ccf1df_6.")) << szPath;
+}
