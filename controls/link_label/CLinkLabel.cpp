@@ -192,17 +192,12 @@ void CLinkLabel::FitWindowToText()
 
 CSize CLinkLabel::MeasureText(const CString& text)
 {
-    CSize extent(0, 0);
-    HDC hdc = ::GetDC(m_hWnd);
-    if (!hdc)
-        return extent;
-    HGDIOBJ hOld = nullptr;
-    if (m_fontUnderlined.GetSafeHandle())
-        hOld = ::SelectObject(hdc, m_fontUnderlined.GetSafeHandle());
-    ::GetTextExtentPoint32A(hdc, text, text.GetLength(), &extent);
-    if (hOld)
-        ::SelectObject(hdc, hOld);
-    ::ReleaseDC(m_hWnd, hdc);
+    CClientDC dc(this);
+    if (!m_fontUnderlined.GetSafeHandle())
+        return dc.GetTextExtent(text);
+    CFont* pOldFont = dc.SelectObject(&m_fontUnderlined);
+    const CSize extent = dc.GetTextExtent(text);
+    dc.SelectObject(pOldFont);
     return extent;
 }
 

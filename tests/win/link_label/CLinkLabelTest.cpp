@@ -244,6 +244,7 @@ protected:
     void SetUp() override
     {
         m_dlg.m_empty.SetLinkUrl("http://preset.example/");
+        m_dlg.m_right.SetUnderlineMode(CLinkLabel::UnderlineAlways);
         ASSERT_TRUE(m_dlg.Create(IDD_LINK_TEST, nullptr));
         m_dlg.ShowWindow(SW_SHOW);
         SetForegroundWindow(m_dlg.m_hWnd);
@@ -288,6 +289,15 @@ TEST_F(LinkLabelTest, AttachingAddsNotifyTakesTargetFromCaptionAndSetsUpTheToolt
     // A label with no caption shows the target given before attaching.
     EXPECT_EQ(pp::test::WindowText(m_dlg.m_empty.m_hWnd), "http://preset.example/");
     EXPECT_EQ(ToolOf(m_dlg.m_empty.m_hWnd).text, "http://preset.example/");
+
+    // A label in the default mode keeps the dialog's font; a mode set before attaching is
+    // replaced by hover, with the plain copy of the font.
+    const LRESULT dialogFont = m_dlg.SendMessage(WM_GETFONT);
+    EXPECT_EQ(SendMessageA(left, WM_GETFONT, 0, 0), dialogFont);
+    HWND right = m_dlg.m_right.m_hWnd;
+    EXPECT_EQ(m_dlg.m_right.GetUnderlineMode(), CLinkLabel::UnderlineHover);
+    EXPECT_NE(SendMessageA(right, WM_GETFONT, 0, 0), dialogFont);
+    EXPECT_FALSE(FontIsUnderlined(right));
 }
 
 TEST_F(LinkLabelTest, WindowIsFittedToItsTextMeasuredWithTheUnderlinedFont)
