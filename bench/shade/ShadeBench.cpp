@@ -9,8 +9,10 @@ namespace
 {
 using namespace shade;
 
-// The demo's buttons as the dialog lays them out with its 8-point font.
+// The demo's buttons, 76 x 35 dialog units: with MS Sans Serif 8 on Windows,
+// and with the wider Tahoma that Wine puts in its place.
 constexpr int kButtonWidth = 114;
+constexpr int kWineButtonWidth = 133;
 constexpr int kButtonHeight = 57;
 
 const ButtonColours kClassicGrey{0xFFFFFF, 0xC0C0C0, 0x808080};
@@ -63,6 +65,7 @@ void Sizes(benchmark::internal::Benchmark* b)
     b->ArgNames({"w", "h"});
     b->Args({1000, 1000});
     b->Args({kButtonWidth, kButtonHeight});
+    b->Args({kWineButtonWidth, kButtonHeight});
 }
 
 void StylesAndSizes(benchmark::internal::Benchmark* b)
@@ -72,6 +75,7 @@ void StylesAndSizes(benchmark::internal::Benchmark* b)
     {
         b->Args({style, 1000, 1000});
         b->Args({style, kButtonWidth, kButtonHeight});
+        b->Args({style, kWineButtonWidth, kButtonHeight});
     }
 }
 

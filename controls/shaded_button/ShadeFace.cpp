@@ -215,17 +215,18 @@ void HardBump(const FacePixels& px, int g, const Grain& grain)
         dark[std::size_t(i)] = 128 * i / m + g;
     for (int r = 0; r < h; ++r)
     {
+        // Pixel x is in the dark band when x - hW > t, else in the bright one
+        // when t + x - hW < 0: two runs at the ends of the row, found once.
         const int t = HardBumpReach(r, w, h, m);
+        const int darkFrom = std::clamp(hW + t + 1, 0, w);
+        const int brightTo = std::clamp(hW - t, 0, darkFrom);
         std::uint8_t* row = px.Row(r);
-        for (int x = 0; x < w; ++x)
-        {
-            const int d = x - hW;
-            if (d > t)
-                row[x] = Byte(dark[std::size_t(w - x)]);
-            else if (t + d < 0)
-                row[x] = Byte(bright[std::size_t(x)]);
+        for (int x = 0; x < brightTo; ++x)
+            row[x] = Byte(bright[std::size_t(x)] + grain.Term());
+        for (int x = brightTo; x < darkFrom; ++x)
             row[x] = Byte(row[x] + grain.Term());
-        }
+        for (int x = darkFrom; x < w; ++x)
+            row[x] = Byte(dark[std::size_t(w - x)] + grain.Term());
     }
 }
 
