@@ -57,13 +57,14 @@ private:
     const RandomSource& m_next;
 };
 
+// Levels are not clamped: only the low byte of the sum is stored.
 std::uint8_t Byte(int level)
 {
     return std::uint8_t(level);
 }
 
-// (numerator x part) / whole, in 64 bits: the factors can exceed 32 bits on
-// wide or tall faces.
+// (factor x part) / whole in 64 bits: the product can exceed 32 bits on wide
+// or tall faces.
 int Scaled(std::int64_t factor, std::int64_t part, std::int64_t whole)
 {
     return int(factor * part / whole);
