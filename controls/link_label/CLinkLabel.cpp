@@ -10,11 +10,9 @@ namespace
 constexpr UINT kHoverPeriodMs = 100;
 constexpr UINT_PTR kToolId = 1;
 constexpr int kHelpViewerCursorId = 106;
-// Both buffers of the original layout: a registry value and a path.
+// A registry value and the Windows directory are read into buffers of this size.
 constexpr LONG kValueBytes = 260;
 constexpr std::size_t kPathBytes = 260;
-// The leave repaint reaches below the label, where a descender of the underlined font may
-// have been drawn outside the client area.
 constexpr int kLeaveRepaintBelow = 10;
 
 bool IsActiveCodePageLeadByte(unsigned char c)
@@ -94,7 +92,9 @@ void CLinkLabel::PreSubclassWindow()
 
 BOOL CLinkLabel::DestroyWindow()
 {
-    KillTimer(m_hoverTimerId);
+    // Without a window, KillTimer would stop a thread timer of the same id.
+    if (m_hWnd)
+        KillTimer(m_hoverTimerId);
     return CStatic::DestroyWindow();
 }
 
