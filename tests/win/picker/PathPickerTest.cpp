@@ -421,10 +421,8 @@ TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
     TempFolder folder("pp_browse", {});
     const std::string target = folder.AddFolder("Chosen Folder");
     OwnerWindow owner;
-    ASSERT_FALSE(ThreadHasCom());
     InspectablePicker picker;
     HWND seenOwner = nullptr;
-    bool comDuringCall = false;
     std::string selected;
     int result = 0;
     {
@@ -437,7 +435,6 @@ TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
                                  if (selected != "Chosen Folder")
                                      return false;
                                  seenOwner = GetWindow(browser, GW_OWNER);
-                                 comDuringCall = ThreadHasCom();
                                  PostCommand(browser, IDOK);
                                  return true;
                              }});
@@ -447,8 +444,6 @@ TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(seenOwner, owner.Handle());
     EXPECT_STRCASEEQ(picker.GetSelectedFolder(), target.c_str());
-    EXPECT_TRUE(comDuringCall);
-    EXPECT_FALSE(ThreadHasCom()) << "COM left initialised after the call";
 }
 
 TEST(PathPickerBrowseFolder, CancelWithoutInitialFolderGivesIdCancel)
@@ -546,27 +541,124 @@ TEST(PathPickerBrowseFolder, FolderWithoutFileSystemPathGivesIdCancel)
     EXPECT_EQ(result, IDCANCEL);
 }
 
-TEST(PathPickerBrowseFolder, ThreadThatHasComKeepsIt)
+// Reads the thread's COM reference count from the count after one more initialisation.
+class ApartmentCountSpy : public IInitializeSpy
 {
-    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
-    CPathPicker picker;
-    int result = 0;
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
     {
-        DialogScript script({[&]
-                             {
-                                 HWND browser = FindFolderBrowser();
-                                 if (browser == nullptr || SelectedFolderText(browser).empty())
-                                     return false;
-                                 PostCommand(browser, IDOK);
-                                 return true;
-                             }});
-        result = picker.BrowseFolder("t", "c:\\", kBrowseFlags, nullptr);
+        if (riid == IID_IUnknown || riid == IID_IInitializeSpy)
+        {
+            *ppv = this;
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
     }
-    EXPECT_EQ(result, IDOK);
-    EXPECT_STRCASEEQ(picker.GetSelectedFolder(), "C:\\");
-    EXPECT_TRUE(ThreadHasCom());
-    CoUninitialize();
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE PreInitialize(DWORD, DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostInitialize(HRESULT hr, DWORD, DWORD refs) override
+    {
+        m_nLastRefs = refs;
+        return hr;
+    }
+    HRESULT STDMETHODCALLTYPE PreUninitialize(DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostUninitialize(DWORD) override { return S_OK; }
+
+    DWORD RefsNow()
+    {
+        const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        const DWORD refs = m_nLastRefs - 1;
+        if (SUCCEEDED(hr))
+            CoUninitialize();
+        return refs;
+    }
+
+private:
+    DWORD m_nLastRefs = 0;
+};
+
+// The thread's COM count while the browser is up, which is then cancelled.
+Step CountRefsAndCancel(ApartmentCountSpy& spy, DWORD* refs)
+{
+    return [&spy, refs]
+    {
+        HWND browser = FindFolderBrowser();
+        if (browser == nullptr)
+            return false;
+        *refs = spy.RefsNow();
+        PostCommand(browser, IDCANCEL);
+        return true;
+    };
 }
+
+// The shell may initialise COM for its browser by itself (Wine's does): the picker's own
+// initialisation shows as one reference more than the shell holds for a bare call.
+TEST(PathPickerBrowseFolder, HoldsComForTheCallOnTopOfWhatTheShellHolds)
+{
+    ASSERT_FALSE(ThreadHasCom());
+    ApartmentCountSpy spy;
+    ULARGE_INTEGER cookie{};
+    ASSERT_EQ(CoRegisterInitializeSpy(&spy, &cookie), S_OK);
+
+    DWORD shellRefs = 0;
+    {
+        DialogScript script({CountRefsAndCancel(spy, &shellRefs)});
+        BROWSEINFOA info{};
+        info.ulFlags = kBrowseFlags;
+        if (LPITEMIDLIST pidl = SHBrowseForFolderA(&info))
+            CoTaskMemFree(pidl);
+        EXPECT_TRUE(script.Finished());
+    }
+    DWORD pickerRefs = 0;
+    {
+        DialogScript script({CountRefsAndCancel(spy, &pickerRefs)});
+        CPathPicker picker;
+        EXPECT_EQ(picker.BrowseFolder("t", nullptr, kBrowseFlags, nullptr), IDCANCEL);
+        EXPECT_TRUE(script.Finished());
+    }
+    CoRevokeInitializeSpy(cookie);
+    EXPECT_EQ(pickerRefs, shellRefs + 1);
+    EXPECT_FALSE(ThreadHasCom()) << "COM left initialised after the call";
+}
+
+TEST(PathPickerBrowseFolder, ThreadThatHasComKeepsItsApartment)
+{
+    struct Case
+    {
+        const char* label;
+        DWORD model;
+    } cases[] = {
+        {"single-threaded apartment", COINIT_APARTMENTTHREADED},
+        {"multithreaded apartment", COINIT_MULTITHREADED},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(CoInitializeEx(nullptr, c.model), S_OK);
+        CPathPicker picker;
+        int result = 0;
+        {
+            DialogScript script({[&]
+                                 {
+                                     HWND browser = FindFolderBrowser();
+                                     if (browser == nullptr || SelectedFolderText(browser).empty())
+                                         return false;
+                                     PostCommand(browser, IDOK);
+                                     return true;
+                                 }});
+            result = picker.BrowseFolder("t", "c:\\", kBrowseFlags, nullptr);
+        }
+        EXPECT_EQ(result, IDOK);
+        EXPECT_STRCASEEQ(picker.GetSelectedFolder(), "C:\\");
+        // Still initialised, and in the same model: asking for it again only counts up.
+        EXPECT_EQ(CoInitializeEx(nullptr, c.model), S_FALSE);
+        CoUninitialize();
+        CoUninitialize();
+    }
+}
+
 // 0x95 0x5C is one character of code page 932, whose second byte is a backslash's value. The
 // test also runs under a Japanese locale (see CMakeLists.txt), which sets PP_EXPECT_ACP.
 TEST(PathPickerLeadBytes, WalkUsesTheActiveCodePage)
