@@ -24,7 +24,7 @@ constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWM
 constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE;
 
-class InspectablePicker : public CPathPicker
+class ExposedPicker : public CPathPicker
 {
 public:
     using CPathPicker::CPathPicker;
@@ -162,8 +162,8 @@ TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
-        InspectablePicker picker(c.open, c.defExt, c.fileName, c.flags, c.filter,
-                                 c.withParent ? owner.Wnd() : nullptr);
+        ExposedPicker picker(c.open, c.defExt, c.fileName, c.flags, c.filter,
+                             c.withParent ? owner.Wnd() : nullptr);
         OPENFILENAMEA want{};
         want.hwndOwner = c.withParent ? owner.Handle() : nullptr;
         want.lpstrFilter = c.filter;
@@ -200,7 +200,7 @@ TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
 
 TEST(PathPickerRecord, DefaultConstructorLeavesEverythingZero)
 {
-    InspectablePicker picker;
+    ExposedPicker picker;
     EXPECT_TRUE(AllZero(&picker.m_openFileName, sizeof picker.m_openFileName));
     EXPECT_TRUE(picker.IsOpenDialog());
     EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), MAX_PATH));
@@ -216,8 +216,8 @@ TEST(PathPickerDoModal, CancelGivesIdCancelAndChangesOnlyTheRecordSize)
     for (BOOL open : {TRUE, FALSE})
     {
         SCOPED_TRACE(open ? "Open" : "Save As");
-        InspectablePicker picker(open, nullptr, nullptr, open ? kOpenFlags : kSaveFlags, kFilter,
-                                 owner.Wnd());
+        ExposedPicker picker(open, nullptr, nullptr, open ? kOpenFlags : kSaveFlags, kFilter,
+                             owner.Wnd());
         OPENFILENAMEA before = picker.m_openFileName;
         HWND seenOwner = nullptr;
         int result = 0;
@@ -247,7 +247,7 @@ TEST(PathPickerDoModal, CallersBufferIsProposedAndReceivesThePath)
 {
     TempFolder folder("pp_single", {"chosen.txt"});
     char callerBuffer[MAX_PATH] = "proposed.txt";
-    InspectablePicker picker(TRUE, nullptr, callerBuffer, OFN_HIDEREADONLY, kFilter, nullptr);
+    ExposedPicker picker(TRUE, nullptr, callerBuffer, OFN_HIDEREADONLY, kFilter, nullptr);
     std::string proposed;
     HWND seenOwner = GetDesktopWindow(); // never an owner here
     int result = 0;
@@ -421,7 +421,7 @@ TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
     TempFolder folder("pp_browse", {});
     const std::string target = folder.AddFolder("Chosen Folder");
     OwnerWindow owner;
-    InspectablePicker picker;
+    ExposedPicker picker;
     HWND seenOwner = nullptr;
     std::string selected;
     int result = 0;
@@ -448,7 +448,7 @@ TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
 
 TEST(PathPickerBrowseFolder, CancelWithoutInitialFolderGivesIdCancel)
 {
-    InspectablePicker picker;
+    ExposedPicker picker;
     HWND seenOwner = GetDesktopWindow(); // never an owner here
     bool titleShown = false;
     int result = 0;
@@ -476,10 +476,10 @@ TEST(PathPickerBrowseFolder, CancelWithoutInitialFolderGivesIdCancel)
     EXPECT_TRUE(AllZero(&picker.m_openFileName, sizeof picker.m_openFileName));
 }
 
-std::string DisplayNameOfSpecialFolder(int csidl)
+std::string DisplayNameOfShellFolder(int csidl)
 {
     LPITEMIDLIST pidl = nullptr;
-    if (SHGetSpecialFolderLocation(nullptr, csidl, &pidl) != S_OK)
+    if (SHGetFolderLocation(nullptr, csidl, nullptr, 0, &pidl) != S_OK)
         return {};
     SHFILEINFOA info{};
     SHGetFileInfoA(reinterpret_cast<const char*>(pidl), 0, &info, sizeof info,
@@ -514,7 +514,7 @@ bool SelectRootChild(HWND browser, const std::string& text)
 
 TEST(PathPickerBrowseFolder, FolderWithoutFileSystemPathGivesIdCancel)
 {
-    const std::string computer = DisplayNameOfSpecialFolder(CSIDL_DRIVES);
+    const std::string computer = DisplayNameOfShellFolder(CSIDL_DRIVES);
     ASSERT_NE(computer, "");
     CPathPicker picker;
     int result = 0;
