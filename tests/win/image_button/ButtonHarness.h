@@ -1,0 +1,118 @@
+#pragma once
+
+#include "controls/image_button/CImageButton.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace imgbtn_test
+{
+// Opens the protected state to the tests.
+class ProbeButton : public CImageButton
+{
+public:
+    using CImageButton::m_aBitmaps;
+    using CImageButton::m_aIcons;
+    using CImageButton::m_bCheckMode;
+    using CImageButton::m_bDefaultLook;
+    using CImageButton::m_bHover;
+    using CImageButton::m_bmpFaceCache;
+    using CImageButton::m_bPushed;
+    using CImageButton::m_dcFaceCache;
+    using CImageButton::m_hHoverCursor;
+    using CImageButton::m_szLinkTarget;
+    using CImageButton::m_wndTip;
+};
+
+// The test dialog: every BN_CLICKED the dialog's own map receives is logged
+// with the check state the button had at that moment.
+class TestDialog : public CDialog
+{
+public:
+    TestDialog();
+    ~TestDialog() override;
+
+    // Modeless, shown, active; FALSE when the window could not be made.
+    BOOL Open();
+
+    struct Click
+    {
+        int id;
+        BOOL checkedAtClick;
+    };
+    std::vector<Click> m_clicks;
+    std::function<void(int)> m_onClick;
+    // Dialog background brush colour (WM_CTLCOLORDLG), so a backdrop copy can
+    // be told from the face.
+    COLORREF m_crBackground = RGB(10, 160, 40);
+
+    ProbeButton m_btnPlain;
+    ProbeButton m_btnCheck;
+    ProbeButton m_btnDefault;
+    ProbeButton m_btnBlank;
+    ProbeButton m_btnHidden;
+
+    ProbeButton& Button(int id);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnClickPlain();
+    void OnClickCheck();
+    void OnClickDefault();
+    void OnClickBlank();
+    void Record(int id);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HBRUSH m_hBackground = nullptr;
+};
+
+// A 32-bit top-down DIB section selected into a memory DC, filled with one
+// colour, read back pixel by pixel as COLORREF.
+class Canvas
+{
+public:
+    Canvas(int width, int height, COLORREF fill);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC Dc() const { return m_hdc; }
+    COLORREF At(int x, int y) const;
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // How many pixels of a rectangle have this colour.
+    int Count(const RECT& r, COLORREF c) const;
+
+private:
+    int m_width;
+    int m_height;
+    HDC m_hdc = nullptr;
+    HBITMAP m_hbm = nullptr;
+    HGDIOBJ m_hOld = nullptr;
+    std::uint32_t* m_bits = nullptr;
+};
+
+// Paints the button through the dialog's WM_DRAWITEM into the canvas.
+void DrawThroughDialog(TestDialog& dlg, CImageButton& button, Canvas& canvas, UINT itemState);
+RECT ClientRectOf(HWND hwnd);
+std::string Hex(COLORREF c);
+
+// Pumps this thread's messages for a while (no pre-translation).
+void Pump(DWORD ms);
+// Runs steps one per timer tick inside DoModal of the dialog, then ends it
+// with IDCANCEL; the modal loop handles what each step queued before the next.
+void RunModal(TestDialog& dlg, std::vector<std::function<void()>> steps);
+
+// GDI objects of this process.
+int GdiObjectCount();
+// Windows of this thread, top-level ones and all their descendants.
+int ThreadWindowCount();
+} // namespace imgbtn_test

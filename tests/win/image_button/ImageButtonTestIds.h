@@ -1,0 +1,12 @@
+#pragma once
+
+#define IDD_IMGBTN_TEST 200
+#define IDC_PLAIN 1001
+#define IDC_CHECK 1002
+#define IDC_DEFAULT 1003
+#define IDC_BLANK 1004
+#define IDC_HIDDEN 1005
+#define IDC_OTHER 1006
+#define IDI_TEST_RED 300
+#define IDI_TEST_GREEN 301
+#define IDC_TEST_CURSOR 302
