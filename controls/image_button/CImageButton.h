@@ -60,7 +60,8 @@ public:
     DWORD SetBitmaps(HBITMAP hHotBitmap, COLORREF crHotKey, HBITMAP hIdleBitmap,
                      COLORREF crIdleKey);
     // Takes over images and masks; mask bits 1 let the face show through and
-    // the image must be black there.
+    // the image must be black there. A pair lacking its image or its mask is
+    // not taken; an idle pair alone becomes the one shown in every state.
     DWORD SetMaskedBitmaps(HBITMAP hHotBitmap, HBITMAP hHotMask, HBITMAP hIdleBitmap,
                            HBITMAP hIdleMask);
     // An empty or NULL text deactivates the tip.

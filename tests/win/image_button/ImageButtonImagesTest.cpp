@@ -177,6 +177,17 @@ TEST_F(ImageButtonImages, CursorShownOverTheButton)
     Pump(50);
 }
 
+TEST_F(ImageButtonImages, TooltipTextAddsTheButtonAsItsTool)
+{
+    ProbeButton& b = m_dlg.m_btnPlain;
+    ASSERT_EQ(b.SetTooltipText("Opens a file"), 0u);
+    ASSERT_EQ(b.SetTooltipText("Opens files"), 0u);
+    EXPECT_EQ(b.m_wndTip.GetToolCount(), 1) << "a second text replaces the first";
+    CString text;
+    b.m_wndTip.GetText(text, &b);
+    EXPECT_STREQ(static_cast<LPCTSTR>(text), "Opens files");
+}
+
 TEST(ImageButtonTooltip, CreatedByTheFirstRelayedMessageAndShowsNothing)
 {
     TestDialog dlg;

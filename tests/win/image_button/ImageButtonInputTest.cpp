@@ -1,6 +1,8 @@
 #include "ButtonHarness.h"
 #include "ImageButtonTestIds.h"
 
+#include "tests/win/support/WindowDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -180,6 +182,27 @@ TEST_F(ImageButtonInput, EveryClickReachesTheButtonFirstThenTheDialog)
         EXPECT_EQ(m_dlg.m_clicks[i + 1].checkedAtClick, want[i]);
     }
     EXPECT_TRUE(check.GetChecked());
+}
+
+TEST_F(ImageButtonInput, RealPointerLightsTheButtonAndAClickOnItGetsThrough)
+{
+    ProbeButton& b = m_dlg.m_btnPlain;
+    pp::test::MoveMouseTo(pp::test::CenterOf(b.m_hWnd));
+    Pump(50);
+    EXPECT_TRUE(b.m_bHover) << "the pointer over the flat button lights it";
+    EXPECT_EQ(::GetCapture(), b.m_hWnd);
+
+    pp::test::ClickAt(pp::test::CenterOf(b.m_hWnd));
+    Pump(50);
+    EXPECT_EQ(ClicksOf(IDC_PLAIN), 1) << "pressing a lit button still clicks it";
+    EXPECT_TRUE(b.m_bHover);
+
+    pp::test::MoveMouseTo(pp::test::CenterOf(m_dlg.m_btnBlank.m_hWnd));
+    Pump(50);
+    EXPECT_FALSE(b.m_bHover) << "the pointer moved on to another button";
+    EXPECT_TRUE(m_dlg.m_btnBlank.m_bHover) << "which lights in its turn";
+    pp::test::MoveMouseTo(
+        {::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
 }
 
 TEST_F(ImageButtonInput, DoubleClickGivesTwoClicks)

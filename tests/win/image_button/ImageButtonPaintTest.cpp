@@ -269,6 +269,19 @@ TEST_F(ImageButtonPaint, IconAtItsPlaceAndMovedWhenPressedOutsideCheckMode)
     }
 }
 
+TEST_F(ImageButtonPaint, DisabledIconIsDrawnGreyed)
+{
+    ProbeButton& b = m_dlg.m_btnBlank;
+    ASSERT_EQ(b.SetIcons(IDI_TEST_RED, 0), 0u);
+    const auto canvas = Paint(b, ODS_DISABLED);
+    const RECT item = ClientRectOf(b.m_hWnd);
+    const int left = (item.right - 32) / 2;
+    const int top = (item.bottom - 32) / 2;
+    const RECT icon{left, top, left + 32, top + 32};
+    EXPECT_EQ(canvas->Count(item, RGB(255, 0, 0)), 0) << "no colour of the icon itself";
+    EXPECT_LT(canvas->Count(icon, kIdleFace), 32 * 32) << "but its greyed rendering";
+}
+
 HBITMAP MakeBitmap(HDC hdcRef, int w, int h, const std::vector<std::pair<RECT, COLORREF>>& parts)
 {
     HBITMAP bmp = ::CreateCompatibleBitmap(hdcRef, w, h);
