@@ -262,6 +262,7 @@ TEST(ShadedButtonOnScreen, NineStylesEachShowTheirOwnFace)
             }
         EXPECT_EQ(matching, samples);
     }
+    // Keeps the dialog up for a screenshot (import -window root) when asked.
     if (const char* hold = std::getenv("PP_SHADE_HOLD_MS"))
         Pump(DWORD(std::atoi(hold)));
 }
