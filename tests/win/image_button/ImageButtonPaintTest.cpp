@@ -433,6 +433,16 @@ TEST_F(ImageButtonPaint, TransparentFaceCopiesTheParentOnce)
     EXPECT_EQ(Paint(b, 0)->Count(item, blue), all) << "and the next paint copies again";
 }
 
+TEST_F(ImageButtonPaint, ControlColourRequestGetsTheHollowBrush)
+{
+    ProbeButton& b = m_dlg.m_btnPlain;
+    HDC dc = ::GetDC(b.m_hWnd);
+    const LRESULT brush = m_dlg.SendMessage(WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc),
+                                            reinterpret_cast<LPARAM>(b.m_hWnd));
+    ::ReleaseDC(b.m_hWnd, dc);
+    EXPECT_EQ(reinterpret_cast<HGDIOBJ>(brush), ::GetStockObject(NULL_BRUSH));
+}
+
 TEST_F(ImageButtonPaint, SystemPaintRequestReachesDrawItem)
 {
     ProbeButton& b = m_dlg.m_btnBlank;
