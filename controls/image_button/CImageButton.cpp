@@ -33,6 +33,15 @@ void DeleteOnce(HBITMAP h, HBITMAP hAlreadyDeleted)
         ::DeleteObject(h);
 }
 
+// Repaint only on change.
+template <class T> bool Assign(T& member, T value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
 SIZE BitmapSize(HBITMAP hBitmap)
 {
     BITMAP bm{};
@@ -143,7 +152,7 @@ void CImageButton::LeaveHover()
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
-void CImageButton::Repaint(BOOL bRepaint)
+void CImageButton::Repaint(bool bRepaint)
 {
     if (bRepaint && ::IsWindow(m_hWnd))
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
@@ -316,59 +325,53 @@ void CImageButton::RunRepeatLoop()
 
 DWORD CImageButton::SetHotColors(COLORREF crFace, COLORREF crText, BOOL bRepaint)
 {
-    m_crHotFace = crFace;
-    m_crHotText = crText;
-    Repaint(bRepaint);
+    const bool bChanged = Assign(m_crHotFace, crFace) | Assign(m_crHotText, crText);
+    Repaint(bChanged && bRepaint);
     return 0;
 }
 
 DWORD CImageButton::SetIdleColors(COLORREF crFace, COLORREF crText, BOOL bRepaint)
 {
-    m_crIdleFace = crFace;
-    m_crIdleText = crText;
-    Repaint(bRepaint);
+    const bool bChanged = Assign(m_crIdleFace, crFace) | Assign(m_crIdleText, crText);
+    Repaint(bChanged && bRepaint);
     return 0;
 }
 
 DWORD CImageButton::SetImageLayout(int nLayout, BOOL bRepaint)
 {
-    m_nImageLayout = nLayout;
-    Repaint(bRepaint);
+    Repaint(Assign(m_nImageLayout, nLayout) && bRepaint);
     return 0;
 }
 
 DWORD CImageButton::SetFlatLook(BOOL bFlatLook, BOOL bRepaint)
 {
-    m_bFlatLook = bFlatLook;
+    const bool bChanged = Assign(m_bFlatLook, bFlatLook);
     // The hover state belongs to the flat look alone.
     if (!m_bFlatLook && m_bHover)
     {
         m_bHover = FALSE;
-        if (::GetCapture() == m_hWnd && m_hWnd)
+        if (m_hWnd && ::GetCapture() == m_hWnd)
             ::ReleaseCapture();
     }
-    Repaint(bRepaint);
+    Repaint(bChanged && bRepaint);
     return 0;
 }
 
 DWORD CImageButton::SetFlatBorder(BOOL bFlatBorder, BOOL bRepaint)
 {
-    m_bFlatBorder = bFlatBorder;
-    Repaint(bRepaint);
+    Repaint(Assign(m_bFlatBorder, bFlatBorder) && bRepaint);
     return 0;
 }
 
 DWORD CImageButton::SetFlatFocusMark(BOOL bFlatFocusMark, BOOL bRepaint)
 {
-    m_bFlatFocusMark = bFlatFocusMark;
-    Repaint(bRepaint);
+    Repaint(Assign(m_bFlatFocusMark, bFlatFocusMark) && bRepaint);
     return 0;
 }
 
 DWORD CImageButton::SetTransparentFace(BOOL bTransparentFace, BOOL bRepaint)
 {
-    m_bTransparentFace = bTransparentFace;
-    Repaint(bRepaint);
+    Repaint(Assign(m_bTransparentFace, bTransparentFace) && bRepaint);
     return 0;
 }
 
@@ -410,8 +413,7 @@ DWORD CImageButton::SetLinkTarget(LPCTSTR lpszTarget)
 
 DWORD CImageButton::SetChecked(BOOL bChecked, BOOL bRepaint)
 {
-    m_bChecked = bChecked ? TRUE : FALSE;
-    Repaint(bRepaint);
+    Repaint(Assign(m_bChecked, bChecked ? TRUE : FALSE) && bRepaint);
     return 0;
 }
 
@@ -505,7 +507,7 @@ DWORD CImageButton::SetMaskedBitmaps(HBITMAP hHotBitmap, HBITMAP hHotMask, HBITM
         m_aBitmaps[0] = m_aBitmaps[1];
         m_aBitmaps[1] = BitmapSlot{};
     }
-    Repaint(TRUE);
+    Repaint(true);
     return 0;
 }
 
@@ -530,7 +532,7 @@ DWORD CImageButton::SetBitmaps(HBITMAP hHotBitmap, COLORREF crHotKey, HBITMAP hI
                 if (h)
                     ::DeleteObject(h);
             ReleaseBitmaps();
-            Repaint(TRUE);
+            Repaint(true);
             return 1;
         }
     }

@@ -129,7 +129,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Repaint(BOOL bRepaint);
+    void Repaint(bool bRepaint);
     void RunRepeatLoop();
     BOOL RepeatLoopEnded(HWND hWnd);
     void ReleaseBitmaps();
