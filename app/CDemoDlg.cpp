@@ -10,6 +10,9 @@ namespace
 const char kAllFilesFilter[] = "All files\0*.*\0";
 const char kBrowseTitle[] = "Please select a destination folder";
 const char kBrowseStart[] = "c:\\";
+// The maker's addresses: placeholders in a domain reserved for examples.
+const char kEmailTarget[] = "mailto:maker@velbrook.example";
+const char kHomePageTarget[] = "http://www.velbrook.example/";
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
@@ -53,6 +56,11 @@ BOOL CDemoDlg::OnInitDialog()
         dress.button.SetShadeStyle(CShadedButton::ShadeHorizontalBump, 8, 20, 5, RGB(55, 55, 255));
         dress.button.SetIcons(dress.nIconId, 0);
     }
+
+    m_lnkEmail.SetLinkUrl(kEmailTarget);
+    m_lnkEmail.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+    m_lnkHomePage.SetLinkUrl(kHomePageTarget);
+    m_lnkHomePage.SetUnderlineMode(CLinkLabel::UnderlineAlways);
     // TRUE: the dialog manager gives the focus to the first tab stop, Open.
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/link_label/CLinkLabel.h"
 #include "controls/shaded_button/CShadedButton.h"
 #include "framework/Afx.h"
 
@@ -21,8 +22,8 @@ protected:
     CShadedButton m_btnOpen;
     CShadedButton m_btnSave;
     CShadedButton m_btnBrowse;
-    CStatic m_lnkEmail;
-    CStatic m_lnkHomePage;
+    CLinkLabel m_lnkEmail;
+    CLinkLabel m_lnkHomePage;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,5 +1,6 @@
 // pp_window wait CAPTION [TIMEOUT_MS]   prints "X Y WIDTH HEIGHT" once the window
-//                                       is visible, idle and fully painted
+//                                       is visible, in front, idle and fully
+//                                       painted, with the pointer off it
 // pp_window close CAPTION               posts WM_CLOSE to it
 #include <windows.h>
 
@@ -23,11 +24,24 @@ int Wait(const char* caption, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
     int settled = 0;
+    bool parked = false;
     while (GetTickCount() - start < timeoutMs)
     {
         HWND hwnd = FindWindowA(nullptr, caption);
         if (hwnd && IsWindowVisible(hwnd) && IsIdleAndPainted(hwnd))
         {
+            // The pointer starts mid-screen, over a centred window, and a control
+            // under it would be pictured lit: bring the window to the front (so
+            // the pointer's moves reach it) and move the pointer away.
+            if (!parked)
+            {
+                SetForegroundWindow(hwnd);
+                SetCursorPos(0, 0);
+                parked = true;
+                settled = 0;
+                Sleep(100);
+                continue;
+            }
             // Several quiet polls in a row: the children have painted too.
             if (++settled == 5)
             {
@@ -44,8 +58,7 @@ int Wait(const char* caption, DWORD timeoutMs)
         }
         Sleep(100);
     }
-    std::fprintf(stderr, "pp_window: no painted window \"%s\" within %lu ms\n", caption,
-                 timeoutMs);
+    std::fprintf(stderr, "pp_window: no painted window \"%s\" within %lu ms\n", caption, timeoutMs);
     return 1;
 }
 

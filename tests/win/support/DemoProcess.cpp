@@ -25,11 +25,12 @@ DemoProcess::DemoProcess(DWORD timeoutMs)
     std::string commandLine = "\"" + DemoExePath() + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &m_info))
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &m_info))
         return;
     PumpUntil(
-        [this] {
+        [this]
+        {
             for (HWND hwnd : TopLevelWindowsOf(m_info.dwProcessId))
                 if (WindowText(hwnd) == "CPathPicker")
                     m_hDialog = hwnd;

@@ -80,7 +80,8 @@ HWND WaitForOwnedPopup(HWND owner, DWORD timeoutMs, const char* className)
 {
     HWND popup = nullptr;
     PumpUntil(
-        [&] {
+        [&]
+        {
             EnumState state{0, owner, className, {}};
             EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&state));
             for (HWND hwnd : state.found)
