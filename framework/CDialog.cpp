@@ -115,12 +115,21 @@ INT_PTR CDialog::DoModal()
 
 void CDialog::RunModalLoop()
 {
+    // As the system's modal dialogs: one whose template is not visible shows
+    // itself once the queue first runs empty.
+    bool bShowWhenIdle = (GetStyle() & WS_VISIBLE) == 0;
     // A dialog destroyed behind the loop's back ends it too.
     while (m_bContinueModal && m_hWnd != nullptr)
     {
         MSG msg{};
         if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
         {
+            if (bShowWhenIdle)
+            {
+                bShowWhenIdle = false;
+                ShowWindow(SW_SHOWNORMAL);
+                UpdateWindow();
+            }
             // Idle: wrappers made outside any message may go now.
             if (AfxGetMessageDepth() == 0)
                 CTempMapBase::ClearAll(true);

@@ -48,6 +48,22 @@ TEST(DialogModal, DoModalBindsControlsAndEndsWithThePostedCommand)
     EXPECT_EQ(nullptr, dlg.m_btnReflect.m_hWnd) << "the controls were detached with it";
 }
 
+TEST(DialogModal, TemplateWithoutVisibleStyleIsShownOnceRunning)
+{
+    CTestDialog dlg(IDD_TEST_HIDDEN);
+    BOOL bVisible = FALSE;
+    ModalDriver driver({[&]
+                        {
+                            if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
+                                return false;
+                            bVisible = TRUE;
+                            return PostCommand(dlg.m_hWnd, IDOK);
+                        }});
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_TRUE(bVisible);
+    EXPECT_FALSE(driver.TimedOut());
+}
+
 TEST(DialogModal, EscapeKeyEndsWithCancel)
 {
     CTestDialog dlg;

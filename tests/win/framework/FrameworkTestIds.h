@@ -3,6 +3,7 @@
 // Templates and controls of the framework tests' dialogs.
 #define IDD_TEST_CENTRED 100
 #define IDD_TEST_PLACED 101
+#define IDD_TEST_HIDDEN 102
 #define IDC_TEST_BUTTON 1000
 #define IDC_TEST_OWNERDRAW 1001
 #define IDC_TEST_LABEL 1002
