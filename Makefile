@@ -23,5 +23,9 @@ test: build
 	ctest --preset host
 	scripts/wine-session ctest --preset win32
 
+# Refreshes the README's picture of the dialog.
+screenshot: build-win32
+	env -u DISPLAY scripts/run-demo docs/screenshot.png
+
 clean:
 	rm -rf build
