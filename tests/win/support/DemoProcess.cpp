@@ -2,22 +2,15 @@
 
 #include "WindowDriver.h"
 
-#include <algorithm>
-
 namespace pp::test
 {
 std::string DemoExePath()
 {
 #ifdef PP_DEMO_EXE
-    std::string path = PP_DEMO_EXE;
+    return WindowsPathOf(PP_DEMO_EXE);
 #else
-    std::string path;
+    return {};
 #endif
-    // CMake gives a Unix path; Wine maps the Unix root to drive Z:.
-    if (!path.empty() && path[0] == '/')
-        path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
 }
 
 DemoProcess::DemoProcess(DWORD timeoutMs)

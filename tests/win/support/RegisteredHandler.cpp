@@ -2,7 +2,6 @@
 
 #include "WindowDriver.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,15 +9,7 @@ namespace pp::test
 {
 std::string RecorderExePath()
 {
-#ifdef PP_URL_RECORDER_EXE
-    std::string path = PP_URL_RECORDER_EXE;
-#else
-    std::string path;
-#endif
-    if (!path.empty() && path[0] == '/')
-        path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
+    return WindowsPathOf(PP_URL_RECORDER_EXE);
 }
 
 namespace

@@ -1,7 +1,17 @@
 #include "WindowDriver.h"
 
+#include <algorithm>
+
 namespace pp::test
 {
+std::string WindowsPathOf(std::string path)
+{
+    if (!path.empty() && path[0] == '/')
+        path = "Z:" + path;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();

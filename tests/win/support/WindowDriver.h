@@ -8,6 +8,10 @@
 
 namespace pp::test
 {
+// A path CMake gave (a Unix path) as Windows programs see it under Wine, where
+// the Unix root is drive Z:.
+std::string WindowsPathOf(std::string path);
+
 // Dispatches this thread's messages until the predicate holds or the time is up.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
 void PumpFor(DWORD ms);
