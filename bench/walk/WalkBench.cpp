@@ -1,0 +1,314 @@
+#include "picker/PathListWalk.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+// What a file dialog hands back for a selection in one folder. The old form
+// separates with spaces, so its dialogs give short names.
+const char kLongDirectory[] = "C:\\Documents and Settings\\user\\My Documents\\Reports";
+const char kShortDirectory[] = "C:\\DOCUME~1\\user\\MYDOCU~1\\Reports";
+const char kRootDirectory[] = "C:\\";
+
+enum Directory
+{
+    LongDirectory,
+    ShortDirectory,
+    RootDirectory
+};
+
+const char* DirectoryText(Directory directory)
+{
+    switch (directory)
+    {
+    case LongDirectory:
+        return kLongDirectory;
+    case ShortDirectory:
+        return kShortDirectory;
+    case RootDirectory:
+        break;
+    }
+    return kRootDirectory;
+}
+
+// A single-byte code page: the walk still asks about every byte.
+bool NoLeadByte(unsigned char)
+{
+    return false;
+}
+
+std::string NameOf(int i)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "report-%05d.txt", i);
+    return name;
+}
+
+// Explorer form: directory NUL name NUL ... name NUL NUL. Old form: the same
+// with spaces between the entries and one NUL at the end.
+std::string MakeList(int names, bool explorer, Directory directory = LongDirectory)
+{
+    const char separator = explorer ? '\0' : ' ';
+    std::string list = DirectoryText(directory);
+    for (int i = 0; i < names; ++i)
+    {
+        list += separator;
+        list += NameOf(i);
+    }
+    list += '\0';
+    if (explorer)
+        list += '\0';
+    return list;
+}
+
+void SetNameRate(benchmark::State& state, int names)
+{
+    state.counters["names"] = names;
+    // Shown in seconds with an SI prefix: 40n is 40 ns per name.
+    state.counters["per_name"] = benchmark::Counter(
+        names, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The least any walk must do: find where every name ends.
+void Strlen(benchmark::State& state)
+{
+    const int names = int(state.range(0));
+    const std::string list = MakeList(names, true);
+    for (auto _ : state)
+    {
+        const char* p = list.c_str();
+        std::size_t total = 0;
+        for (std::size_t n = std::strlen(p); n != 0; n = std::strlen(p))
+        {
+            total += n;
+            p += n + 1;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    SetNameRate(state, names);
+}
+
+// Strlen plus making every full path as a new string: what the walk's result
+// costs by itself, to tell it apart from the walking.
+void StrlenAndJoin(benchmark::State& state)
+{
+    const int names = int(state.range(0));
+    const std::string list = MakeList(names, true);
+    for (auto _ : state)
+    {
+        const char* directory = list.c_str();
+        const std::size_t directoryLength = std::strlen(directory);
+        const char* p = directory + directoryLength + 1;
+        for (std::size_t n = std::strlen(p); n != 0; n = std::strlen(p))
+        {
+            std::string path(directory, directoryLength);
+            path += '\\';
+            path.append(p, n);
+            benchmark::DoNotOptimize(path.data());
+            p += n + 1;
+        }
+    }
+    SetNameRate(state, names);
+}
+
+// The picker's loop: from the start position to the last path. Gives the
+// number of paths, and of lead-byte questions asked when a counter is given.
+int WalkList(const std::string& list, std::uint32_t flags, const picker::LeadByteTest& isLeadByte)
+{
+    int walked = 0;
+    std::optional<std::size_t> position = 0;
+    while (position)
+    {
+        picker::PathStep step = picker::NextPathName(list, flags, *position, isLeadByte);
+        benchmark::DoNotOptimize(step.path.data());
+        position = step.next;
+        ++walked;
+    }
+    return walked;
+}
+
+void Walk(benchmark::State& state)
+{
+    const int names = int(state.range(0));
+    const bool explorer = state.range(1) != 0;
+    const auto directory = Directory(state.range(2));
+    const std::string list = MakeList(names, explorer, directory);
+    const std::uint32_t flags =
+        picker::kAllowMultiSelectFlag | (explorer ? picker::kExplorerFlag : 0);
+    const picker::LeadByteTest isLeadByte = NoLeadByte;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WalkList(list, flags, isLeadByte));
+
+    // Outside the timing: how many bytes the walk looks at for each name.
+    long questions = 0;
+    const picker::LeadByteTest counting = [&questions](unsigned char)
+    {
+        ++questions;
+        return false;
+    };
+    if (WalkList(list, flags, counting) != names)
+        state.SkipWithError("the walk gave a different number of paths than the list holds");
+    SetNameRate(state, names);
+    state.counters["tests_per_name"] = double(questions) / names;
+}
+
+constexpr int kSizes[] = {100, 1000, 10000};
+
+void NameCounts(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("names");
+    for (int names : kSizes)
+        b->Arg(names);
+}
+
+void WalkCases(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"names", "explorer", "dir"});
+    for (int names : kSizes)
+    {
+        b->Args({names, 1, LongDirectory});
+        b->Args({names, 1, RootDirectory});
+    }
+}
+
+// Apart and smaller: an old-form walk of 10,000 names takes seconds.
+constexpr int kOldFormMost = 1000;
+
+void OldFormCases(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"names", "explorer", "dir"});
+    for (int names : {100, kOldFormMost})
+        b->Args({names, 0, ShortDirectory});
+}
+
+BENCHMARK(Strlen)->Apply(NameCounts);
+BENCHMARK(StrlenAndJoin)->Apply(NameCounts);
+BENCHMARK(Walk)->Apply(WalkCases);
+BENCHMARK(Walk)->Name("WalkOldForm")->Apply(OldFormCases)->Repetitions(3);
+
+// Keeps the medians of the interleaved repetitions for the summary.
+class MedianReporter : public benchmark::ConsoleReporter
+{
+public:
+    // Plain text: the figures go into a log or a note.
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
+    struct Figures
+    {
+        double nsPerName = 0;
+        double testsPerName = 0;
+    };
+
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run& run : reports)
+        {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+                continue;
+            const auto names = run.counters.find("names");
+            if (names == run.counters.end())
+                continue;
+            std::string side = run.run_name.function_name;
+            if (run.run_name.args.find("dir:" + std::to_string(RootDirectory)) != std::string::npos)
+                side += "Root";
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            Figures& figures = m_figures[side][int(names->second.value)];
+            figures.nsPerName = seconds * 1e9 / names->second.value;
+            const auto tests = run.counters.find("tests_per_name");
+            if (tests != run.counters.end())
+                figures.testsPerName = tests->second.value;
+        }
+    }
+
+    Figures Of(const std::string& side, int names) const
+    {
+        const auto s = m_figures.find(side);
+        if (s == m_figures.end())
+            return {};
+        const auto n = s->second.find(names);
+        return n == s->second.end() ? Figures{} : n->second;
+    }
+
+    double NsPerName(const std::string& side, int names) const { return Of(side, names).nsPerName; }
+
+private:
+    std::map<std::string, std::map<int, Figures>> m_figures;
+};
+
+double Ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0;
+}
+
+void PrintSummary(const MedianReporter& medians)
+{
+    std::printf("\nmultiple-selection walk, explorer form unless named: medians of the "
+                "interleaved repetitions, ns per name\n");
+    std::printf("%8s %8s %12s %8s %10s %10s %12s %14s\n", "names", "strlen", "strlen+join", "walk",
+                "walk(C:\\)", "walk(old)", "walk/strlen", "bytes_tested");
+    for (int names : kSizes)
+    {
+        const double strlenNs = medians.NsPerName("Strlen", names);
+        const MedianReporter::Figures walk = medians.Of("Walk", names);
+        std::printf("%8d %8.2f %12.2f %8.2f %10.2f %10.2f %12.2f %14.1f\n", names, strlenNs,
+                    medians.NsPerName("StrlenAndJoin", names), walk.nsPerName,
+                    medians.NsPerName("WalkRoot", names), medians.NsPerName("WalkOldForm", names),
+                    Ratio(walk.nsPerName, strlenNs), walk.testsPerName);
+    }
+    const int most = kSizes[std::size(kSizes) - 1];
+    const int fewest = kSizes[0];
+    const double ratio = Ratio(medians.NsPerName("Walk", most), medians.NsPerName("Strlen", most));
+    std::printf("ratio walk/strlen at %d names: %.2f (goal at most 3: %s)\n", most, ratio,
+                ratio <= 3 ? "met" : "missed");
+    std::printf("ratio walk/(strlen+join) at %d names: %.2f\n", most,
+                Ratio(medians.NsPerName("Walk", most), medians.NsPerName("StrlenAndJoin", most)));
+    std::printf("lead-byte tests per name: explorer form %.1f, directory C:\\ %.1f (%d names), "
+                "old form %.1f (%d names)\n",
+                medians.Of("Walk", most).testsPerName, medians.Of("WalkRoot", most).testsPerName,
+                most, medians.Of("WalkOldForm", kOldFormMost).testsPerName, kOldFormMost);
+    struct Growth
+    {
+        const char* side;
+        int most;
+    };
+    for (const Growth& g :
+         {Growth{"Walk", most}, Growth{"WalkRoot", most}, Growth{"WalkOldForm", kOldFormMost}})
+    {
+        const double growth =
+            Ratio(medians.NsPerName(g.side, g.most), medians.NsPerName(g.side, fewest));
+        // A rescan from the start for every name makes this grow with the count of names.
+        std::printf("cost per name, %d against %d names, %s: x%.2f (%s)\n", g.most, fewest, g.side,
+                    growth, growth <= 1.5 ? "flat" : "grows");
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Defaults first, so flags given on the command line win.
+    std::vector<char*> args{argv[0]};
+    std::string defaults[] = {
+        "--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+        "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.1"};
+    for (std::string& flag : defaults)
+        args.push_back(flag.data());
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintSummary(reporter);
+    return 0;
+}
