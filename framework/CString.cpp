@@ -70,7 +70,7 @@ void CString::ReleaseBuffer(int nNewLength)
     m_str.resize(len);
 }
 
-void CString::Format(LPCTSTR lpszFormat, ...)
+void CString::FormatArgs(LPCTSTR lpszFormat, ...)
 {
     va_list args;
     va_start(args, lpszFormat);

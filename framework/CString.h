@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <type_traits>
 
 // 8-bit text in the active code page with value semantics.
 class CString
@@ -38,7 +39,13 @@ public:
     LPTSTR GetBufferSetLength(int nNewLength);
     void ReleaseBuffer(int nNewLength = -1);
 
-    void Format(LPCTSTR lpszFormat, ...);
+    // printf formatting. A CString argument is passed as its text, so
+    // Format("%s", str) works as with a plain pointer; other arguments must be
+    // plain values (a class object through "..." would be undefined).
+    template <class... Args> void Format(LPCTSTR lpszFormat, const Args&... args)
+    {
+        FormatArgs(lpszFormat, FormatArg(args)...);
+    }
     void FormatV(LPCTSTR lpszFormat, va_list args);
     BOOL LoadString(UINT nID);
 
@@ -65,6 +72,14 @@ public:
     CString& Trim();
 
 private:
+    static LPCTSTR FormatArg(const CString& str) noexcept { return str; }
+    template <class T> static const T& FormatArg(const T& value) noexcept
+    {
+        static_assert(std::is_trivially_copyable_v<T>, "only plain values can be formatted");
+        return value;
+    }
+    void FormatArgs(LPCTSTR lpszFormat, ...);
+
     std::string m_str;
 };
 

@@ -7,6 +7,9 @@ TEST(String, FormatAndBufferRoundTrip)
     CString s;
     s.Format("%s=%d", "id", 1000);
     EXPECT_STREQ("id=1000", s);
+    const CString name("label");
+    s.Format("%s: %s %c%u", name, static_cast<LPCTSTR>(name), 'x', 7u);
+    EXPECT_STREQ("label: label x7", s) << "a CString argument formats as its text";
     char* p = s.GetBuffer(40);
     ::lstrcpyA(p, "C:\\dir\\file.txt");
     s.ReleaseBuffer();
@@ -21,4 +24,49 @@ TEST(String, FormatAndBufferRoundTrip)
     CString big;
     big.Format("%0500d", 7);
     EXPECT_EQ(500, big.GetLength());
+}
+
+TEST(String, SlicesClampToTheText)
+{
+    const CString text("abcdef");
+    struct Case
+    {
+        const char* label;
+        CString got;
+        const char* want;
+    } cases[] = {
+        {"Left within", text.Left(2), "ab"},
+        {"Left past end", text.Left(10), "abcdef"},
+        {"Left negative", text.Left(-1), ""},
+        {"Mid from start", text.Mid(4), "ef"},
+        {"Mid past end", text.Mid(9), ""},
+        {"Mid with count", text.Mid(1, 3), "bcd"},
+        {"Mid count past end", text.Mid(4, 10), "ef"},
+        {"Mid negative first", text.Mid(-2, 2), "ab"},
+        {"Right within", text.Right(2), "ef"},
+        {"Right past start", text.Right(10), "abcdef"},
+        {"TrimLeft", CString(" \t x ").TrimLeft(), "x "},
+        {"TrimRight", CString(" x \r\n").TrimRight(), " x"},
+        {"MakeUpper", CString("mailto:A").MakeUpper(), "MAILTO:A"},
+        {"repeat", CString('-', 3), "---"},
+        {"concatenation", CString("a") + 'b' + "c" + CString("d"), "abcd"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_STREQ(c.want, c.got);
+    }
+}
+
+TEST(String, FindsFromAStartAndReportsMissesAsMinusOne)
+{
+    const CString text("a.b.c");
+    EXPECT_EQ(1, text.Find('.'));
+    EXPECT_EQ(3, text.Find('.', 2));
+    EXPECT_EQ(-1, text.Find('.', 4));
+    EXPECT_EQ(-1, text.Find('x'));
+    EXPECT_EQ(2, text.Find("b.c"));
+    EXPECT_EQ(-1, text.Find("b.c", 3));
+    EXPECT_EQ(-1, text.Find("", 6));
+    EXPECT_EQ(3, text.ReverseFind('.'));
 }
