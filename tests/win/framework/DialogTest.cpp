@@ -13,6 +13,15 @@ bool PostCommand(HWND hWnd, UINT nID)
     return true;
 }
 
+void PressKey(WORD vk)
+{
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = vk;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, keys, sizeof(INPUT));
+}
+
 CPoint ScreenCentre(HWND hWnd)
 {
     CRect rect;
@@ -71,15 +80,44 @@ TEST(DialogModal, EscapeKeyEndsWithCancel)
                         {
                             if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
                                 return false;
-                            INPUT keys[2] = {};
-                            keys[0].type = keys[1].type = INPUT_KEYBOARD;
-                            keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
-                            keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-                            ::SendInput(2, keys, sizeof(INPUT));
+                            PressKey(VK_ESCAPE);
                             return true;
                         }});
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     EXPECT_FALSE(driver.TimedOut());
+}
+
+TEST(DialogModal, KeyKeptByTheFocusedChildNeverReachesTheDialog)
+{
+    CTestDialog dlg;
+    dlg.m_btnReflect.m_nConsumeKey = VK_ESCAPE;
+    auto seen = [&](UINT message)
+    {
+        const auto& m = dlg.m_btnReflect.m_preTranslated;
+        return std::find(m.begin(), m.end(), message) != m.end();
+    };
+    ModalDriver driver({
+        [&]
+        {
+            if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
+                return false;
+            dlg.GotoDlgCtrl(&dlg.m_btnReflect);
+            return true;
+        },
+        [&]
+        {
+            if (CWnd::GetFocus() != &dlg.m_btnReflect)
+                return false;
+            // Only what this press brings counts, not a key left over from before.
+            dlg.m_btnReflect.m_preTranslated.clear();
+            PressKey(VK_ESCAPE);
+            return true;
+        },
+        [&] { return seen(WM_KEYDOWN) && seen(WM_KEYUP) && PostCommand(dlg.m_hWnd, IDOK); },
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal()) << "Esc was kept by the button, so the dialog was not cancelled";
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_TRUE(seen(WM_KEYDOWN));
 }
 
 TEST(DialogModal, ChildPreTranslateMessageSeesItsMouseMessages)

@@ -15,6 +15,8 @@ void CRecordingButton::PreSubclassWindow()
 BOOL CRecordingButton::PreTranslateMessage(MSG* pMsg)
 {
     m_preTranslated.push_back(pMsg->message);
+    if (m_nConsumeKey != 0 && pMsg->message == WM_KEYDOWN && pMsg->wParam == m_nConsumeKey)
+        return TRUE;
     return CButton::PreTranslateMessage(pMsg);
 }
 

@@ -17,6 +17,8 @@ public:
     int m_nDrawItem = 0;
     HWND m_hWndDrawn = nullptr;
     BOOL m_bPassClickOn = TRUE;
+    // A key whose WM_KEYDOWN PreTranslateMessage keeps for itself.
+    WPARAM m_nConsumeKey = 0;
     std::vector<UINT> m_preTranslated;
 
     void PreSubclassWindow() override;
