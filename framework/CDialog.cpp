@@ -48,6 +48,8 @@ CDialog::~CDialog()
 
 BOOL CDialog::CreateFromTemplate(HWND hWndOwner)
 {
+    if (m_hWnd != nullptr)
+        return FALSE;
     HINSTANCE hInst = AfxGetResourceHandle();
     HRSRC hResource = ::FindResourceA(hInst, m_lpszTemplateName, RT_DIALOG);
     HGLOBAL hTemplate = hResource != nullptr ? ::LoadResource(hInst, hResource) : nullptr;

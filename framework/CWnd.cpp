@@ -98,6 +98,10 @@ END_MESSAGE_MAP()
 
 CWnd::~CWnd()
 {
+    // A main window that never got its window (a failed DoModal) must not
+    // stay behind as a dangling pointer.
+    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->m_pMainWnd == this)
+        pApp->m_pMainWnd = nullptr;
     if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)
     {
         // The derived parts are gone: no message may reach this object again.

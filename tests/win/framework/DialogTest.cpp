@@ -29,6 +29,20 @@ CPoint ScreenCentre(HWND hWnd)
     return rect.CenterPoint();
 }
 
+class CHelpApp : public CWinApp
+{
+public:
+    int m_nHelp = 0;
+
+protected:
+    afx_msg void OnTestHelp() { ++m_nHelp; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHelpApp, CWinApp)
+ON_COMMAND(ID_HELP, OnTestHelp)
+END_MESSAGE_MAP()
+
 // A modeless test dialog for checks that need no modal loop.
 class ModelessDialog : public ::testing::Test
 {
@@ -55,6 +69,17 @@ TEST(DialogModal, DoModalBindsControlsAndEndsWithThePostedCommand)
     EXPECT_EQ(1, dlg.m_btnReflect.m_nPreSubclass);
     EXPECT_EQ(nullptr, dlg.m_hWnd) << "the window is gone when DoModal returns";
     EXPECT_EQ(nullptr, dlg.m_btnReflect.m_hWnd) << "the controls were detached with it";
+}
+
+TEST(DialogModal, MissingTemplateFailsAndLeavesNoMainWindowBehind)
+{
+    CHelpApp app;
+    {
+        CDialog dlg(4242);
+        app.m_pMainWnd = &dlg;
+        EXPECT_EQ(-1, dlg.DoModal());
+    }
+    EXPECT_EQ(nullptr, app.m_pMainWnd);
 }
 
 TEST(DialogModal, TemplateWithoutVisibleStyleIsShownOnceRunning)
@@ -349,23 +374,6 @@ TEST_F(ModelessDialog, ChildOwnerIsItsParentUnlessSet)
     m_dlg.m_btnReflect.SetOwner(&m_dlg.m_lblLink);
     EXPECT_EQ(&m_dlg.m_lblLink, m_dlg.m_btnReflect.GetOwner());
 }
-
-namespace
-{
-class CHelpApp : public CWinApp
-{
-public:
-    int m_nHelp = 0;
-
-protected:
-    afx_msg void OnTestHelp() { ++m_nHelp; }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CHelpApp, CWinApp)
-ON_COMMAND(ID_HELP, OnTestHelp)
-END_MESSAGE_MAP()
-} // namespace
 
 TEST_F(ModelessDialog, UnhandledCommandsReachTheApplicationAndMainWindowIsCleared)
 {
