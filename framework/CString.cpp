@@ -31,6 +31,11 @@ LPCSTR Safe(LPCSTR lpsz)
 }
 } // namespace
 
+CString::CString(LPCSTR lpsz)
+{
+    *this = lpsz;
+}
+
 CString::CString(LPCSTR lpch, int nLength)
 {
     if (lpch != nullptr && nLength > 0)
@@ -39,7 +44,10 @@ CString::CString(LPCSTR lpch, int nLength)
 
 CString& CString::operator=(LPCSTR lpsz)
 {
-    m_str = Safe(lpsz);
+    if (lpsz != nullptr && IS_INTRESOURCE(lpsz))
+        LoadString(LOWORD(reinterpret_cast<UINT_PTR>(lpsz)));
+    else
+        m_str = Safe(lpsz);
     return *this;
 }
 
@@ -103,10 +111,7 @@ BOOL CString::LoadString(UINT nID)
         std::string buf(static_cast<size_t>(size), '\0');
         const int n = ::LoadStringA(AfxGetResourceHandle(), nID, buf.data(), size);
         if (n <= 0)
-        {
-            m_str.clear();
             return FALSE;
-        }
         if (n < size - 1)
         {
             buf.resize(static_cast<size_t>(n));

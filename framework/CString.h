@@ -10,7 +10,8 @@ class CString
 {
 public:
     CString() = default;
-    CString(LPCSTR lpsz) : m_str(lpsz != nullptr ? lpsz : "") {}
+    // A resource id made with MAKEINTRESOURCE loads that string resource.
+    CString(LPCSTR lpsz);
     CString(LPCSTR lpch, int nLength);
     CString(char ch, int nRepeat = 1) : m_str(nRepeat > 0 ? nRepeat : 0, ch) {}
     CString(const std::string& str) : m_str(str) {}

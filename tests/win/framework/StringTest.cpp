@@ -1,5 +1,7 @@
 #include "framework/Afx.h"
 
+#include "FrameworkTestIds.h"
+
 #include <gtest/gtest.h>
 
 TEST(String, FormatAndBufferRoundTrip)
@@ -69,4 +71,15 @@ TEST(String, FindsFromAStartAndReportsMissesAsMinusOne)
     EXPECT_EQ(-1, text.Find("b.c", 3));
     EXPECT_EQ(-1, text.Find("", 6));
     EXPECT_EQ(3, text.ReverseFind('.'));
+}
+
+TEST(String, LoadsFromTheStringTable)
+{
+    CString loaded;
+    EXPECT_TRUE(loaded.LoadString(IDS_TEST_GREETING));
+    EXPECT_STREQ("Hello from the string table", loaded);
+    EXPECT_STREQ("Hello from the string table", CString(MAKEINTRESOURCEA(IDS_TEST_GREETING)));
+    CString missing("kept");
+    EXPECT_FALSE(missing.LoadString(4321));
+    EXPECT_STREQ("kept", missing) << "a failed load leaves the text as it was";
 }
