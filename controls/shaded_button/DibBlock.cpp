@@ -17,6 +17,10 @@ bool FitsInBlock(int nWidth, int nHeight, std::uint16_t bitCount, std::uint16_t 
 {
     if (nWidth < 0 || nHeight < 0)
         return false;
+    // The row length is taken in 32-bit arithmetic; where that wraps, the header would
+    // describe rows longer than the block holds.
+    if (std::uint64_t(nWidth) * bitCount + 31 > std::numeric_limits<std::uint32_t>::max())
+        return false;
     const std::uint64_t rowBytes = (std::uint64_t(nWidth) * bitCount + 31) / 32 * 4;
     if (rowBytes > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
         return false;

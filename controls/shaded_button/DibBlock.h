@@ -49,8 +49,8 @@ public:
     DibBlock& operator=(DibBlock&&) = default;
 
     // Throws std::bad_alloc when the storage cannot be had, also for sizes
-    // that are negative or whose byte count does not fit in 32 bits; the
-    // image is then without storage but keeps the new header values.
+    // that are negative or whose row bits or byte count do not fit in 32
+    // bits; the image is then without storage but keeps the new header values.
     std::uint8_t* Create(int nWidth, int nHeight, std::uint16_t wBitCount);
     std::uint8_t* GetBits();
     const std::uint8_t* GetBits() const;

@@ -1,0 +1,52 @@
+#include "fuzz/FuzzLeadBytes.h"
+
+#include <bitset>
+
+namespace fuzz
+{
+namespace
+{
+// The rules take a plain function as the test, so the set of this input lives here.
+std::bitset<256> g_leadBytes;
+
+void SetRange(unsigned first, unsigned last)
+{
+    for (unsigned b = first; b <= last; ++b)
+        g_leadBytes.set(b);
+}
+} // namespace
+
+LeadBytes ChooseLeadBytes(FuzzInput& in)
+{
+    g_leadBytes.reset();
+    const auto kind = LeadBytes(in.U8() % 4);
+    switch (kind)
+    {
+    case LeadBytes::None:
+        break;
+    case LeadBytes::Japanese:
+        SetRange(0x81, 0x9F);
+        SetRange(0xE0, 0xFC);
+        break;
+    case LeadBytes::High:
+        SetRange(0x80, 0xFF);
+        break;
+    case LeadBytes::Any:
+        for (unsigned byte = 0; byte < 32; ++byte)
+        {
+            const unsigned bits = in.U8();
+            for (unsigned bit = 0; bit < 8; ++bit)
+                g_leadBytes[byte * 8 + bit] = (bits >> bit) & 1;
+        }
+        // No code page makes the terminator a lead byte.
+        g_leadBytes.reset(0);
+        break;
+    }
+    return kind;
+}
+
+bool IsLeadByte(unsigned char byte)
+{
+    return g_leadBytes[byte];
+}
+} // namespace fuzz

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Writes the hand-made seeds of every fuzz target into fuzz/corpus/<target>/seed-*.
+
+Each seed is one case a person would try first (the documented forms and edges), laid out
+as the target reads its input. Run again after changing a target's input layout."""
+import os
+import struct
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "corpus")
+
+
+def u8(v):
+    return struct.pack("<B", v & 0xFF)
+
+
+def u16(v):
+    return struct.pack("<H", v & 0xFFFF)
+
+
+def u32(v):
+    return struct.pack("<I", v & 0xFFFFFFFF)
+
+
+def write(target, name, data):
+    folder = os.path.join(ROOT, target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "seed-" + name), "wb") as f:
+        f.write(data)
+
+
+EXPLORER, MULTI = 0x00080000, 0x00000200
+SINGLE_BYTE, JAPANESE = 0, 1
+
+
+def walk(name, lead, flags, buffer, position=0):
+    write("path_list_walk", name, u8(lead) + u32(flags) + u32(position) + buffer)
+
+
+walk("explorer-one", SINGLE_BYTE, EXPLORER | MULTI, b"C:\\Docs\\a.txt\0\0")
+walk("explorer-three", SINGLE_BYTE, EXPLORER | MULTI, b"C:\\Docs\0a.txt\0b.txt\0c.txt\0\0")
+walk("explorer-root", SINGLE_BYTE, EXPLORER | MULTI, b"C:\\\0a.txt\0b.txt\0\0")
+walk("old-two", SINGLE_BYTE, MULTI, b"C:\\DOCS A.TXT B.TXT\0")
+walk("old-root", SINGLE_BYTE, MULTI, b"C:\\ A.TXT\0")
+walk("old-one", SINGLE_BYTE, MULTI, b"C:\\DOCS\\A.TXT\0\0")
+walk("no-multiselect", SINGLE_BYTE, EXPLORER, b"C:\\a.txt\0b.txt\0\0")
+walk("slash-dir", SINGLE_BYTE, EXPLORER | MULTI, b"C:/Docs/\0a.txt\0\0")
+walk("backslash-judged", SINGLE_BYTE, EXPLORER | MULTI, b"C:\\Docs/\0a.txt\0\0")
+walk("empty-dir", SINGLE_BYTE, EXPLORER | MULTI, b"\0a.txt\0\0")
+walk("fresh-buffer", SINGLE_BYTE, EXPLORER | MULTI, b"\0" * 16)
+walk("mbcs-trail-backslash", JAPANESE, EXPLORER | MULTI, b"C:\\\x95\x5c\0a.txt\0\0")
+walk("mbcs-trail-space", JAPANESE, MULTI, b"C:\\\x81\x20X A.TXT B.TXT\0")
+walk("lead-before-nul", JAPANESE, EXPLORER | MULTI, b"C:\\D\x81\0a\x81\0\0")
+walk("middle-position", SINGLE_BYTE, EXPLORER | MULTI, b"C:\\Docs\0a.txt\0b.txt\0\0", 9)
+
+
+def fit(name, style, window, client, extent):
+    write("fit_rect_to_text", name,
+          u32(style) + b"".join(u32(v) for v in window + client + extent))
+
+
+fit("left", 0x0, (10, 20, 110, 40), (12, 22, 108, 38), (50, 13))
+fit("right", 0x2, (10, 20, 110, 40), (12, 22, 108, 38), (51, 13))
+fit("centre", 0x1, (10, 20, 110, 40), (12, 22, 108, 38), (51, 13))
+fit("centre-image", 0x201, (10, 20, 110, 41), (10, 20, 110, 41), (150, 14))
+fit("grow", 0x0, (0, 0, 5, 5), (0, 0, 5, 5), (300, 20))
+fit("negative", 0x3, (-100, -50, -10, -5), (-98, -48, -12, -7), (0, 0))
+
+
+def fallback(name, lead, command, target, pattern=b"%1"):
+    write("fallback_command", name,
+          u8(lead) + u16(len(command)) + command + u8(len(pattern)) + pattern + target)
+
+
+URL = b"http://example.com/"
+fallback("quoted-placeholder", SINGLE_BYTE, b'"C:\\Web\\browser.exe" -nohome "%1" -x', URL)
+fallback("plain-placeholder", SINGLE_BYTE, b"C:\\Web\\browser.exe %1", URL)
+fallback("no-placeholder", SINGLE_BYTE, b"C:\\Web\\browser.exe -new", URL)
+fallback("empty-command", SINGLE_BYTE, b"", URL)
+fallback("quote-in-target", SINGLE_BYTE, b"browser %1", b'http://x/" -evil')
+fallback("too-long", SINGLE_BYTE, b"C:\\" + b"p" * 510 + b".exe %1", URL)
+fallback("just-fits", SINGLE_BYTE, b"b" * (520 - 1 - 3 - len(URL)), URL)
+fallback("mbcs-percent-trail", JAPANESE, b"C:\\\x81%1\\b.exe \"%1\"", URL)
+
+
+def open_error(name, code, buffer_bytes, directory):
+    write("open_error_text", name, u32(code) + u16(buffer_bytes) + directory)
+
+
+for code in (0, 1, 2, 11, 26, 32, 33, -1, -2147483648):
+    open_error("code%d" % code, code, 260, b"C:\\WINDOWS")
+open_error("dir-too-long", 2, 260, b"C:\\" + b"w" * 250)
+open_error("dir-exactly", 2, 260, b"C:\\" + b"w" * (260 - 1 - 13 - 3))
+
+
+# DIB operations: opcode (low bits the operation, bit 7 the image, bit 6 the source of a
+# copy), then the arguments. Small numbers are selector 0 and 2 bytes.
+def small(v):
+    return u8(0) + u16(v)
+
+
+def edge(i):
+    return u8(2) + u8(i)
+
+
+def create(image, w, h, bits):
+    return u8(0 | image << 7) + w + h + u8(bits)
+
+
+def palette(image, index, r, g, b):
+    return u8(1 | image << 7) + index + u8(r) + u8(g) + u8(b)
+
+
+def pixel(image, x, y, v):
+    return u8(2 | image << 7) + x + y + u8(v)
+
+
+def blend(image, colour, percent):
+    return u8(3 | image << 7) + u32(colour) + u8(0) + u8(percent)
+
+
+def copy(image, source):
+    return u8(4 | image << 7 | source << 6)
+
+
+def fill(image, v):
+    return u8(5 | image << 7) + u8(v)
+
+
+write("dib_block", "three-by-two", create(0, small(3), small(2), 8) + fill(0, 7) +
+      pixel(0, small(0), small(0), 1) + pixel(0, small(2), small(1), 2) +
+      palette(0, small(261), 1, 2, 3) + blend(0, 0x00FF3737, 5) + copy(1, 0))
+write("dib_block", "depths", create(0, small(9), small(3), 1) + pixel(0, small(8), small(2), 1) +
+      create(1, small(9), small(3), 4) + pixel(1, small(8), small(2), 15) +
+      palette(1, small(20), 9, 9, 9) + create(0, small(2), small(2), 24) +
+      pixel(0, small(1), small(1), 5) + palette(0, small(0), 1, 1, 1) + fill(0, 3))
+write("dib_block", "zero-and-refused", create(0, small(0), small(5), 8) + fill(0, 1) +
+      create(1, edge(2), small(2), 8) + copy(0, 1) + create(1, edge(9), small(1), 24) +
+      pixel(1, small(1000), small(0), 1))
+write("dib_block", "blend-over-100", create(0, small(4), small(4), 8) +
+      palette(0, small(0), 192, 192, 192) + blend(0, 0x00FF3737, 250) + copy(0, 0))
+
+
+def shade(name, w, h, style, g, highlight, colouring, tint, colours=(0xFFFFFF, 0xC0C0C0, 0x808080),
+          randoms=b""):
+    write("shade_face", name, u16(w) + u16(h) + u8(0) + u8(style) + u8(g) + u8(highlight) +
+          u8(colouring) + u32(tint) + b"".join(u32(c) for c in colours) + u32(1) + randoms)
+
+
+shade("demo", 87, 40, 4, 8, 20, 5, 0x00FF3737)
+for style in range(10):
+    shade("style%d" % style, 30, 12, style, 8, 20, 5, 0x00FF3737)
+shade("granularity0-vbump", 16, 4, 5, 0, 0, 0, 0)
+shade("granularity255", 20, 20, 1, 255, 100, 100, 0x00123456)
+shade("hardbump-5-wide", 5, 9, 7, 8, 20, 5, 0)
+shade("hardbump-100-wide", 100, 24, 7, 8, 20, 5, 0)
+shade("hardbump-1-high", 60, 1, 7, 8, 20, 5, 0)
+shade("metal-1x1", 1, 1, 8, 8, 20, 5, 0)
+shade("metal-0-wide", 0, 30, 8, 8, 20, 5, 0)
+shade("one-pixel", 1, 1, 6, 8, 20, 5, 0)
+shade("rand-max", 8, 8, 4, 0, 20, 5, 0, randoms=u16(0xFFFF) * 64)
