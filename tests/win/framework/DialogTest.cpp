@@ -243,9 +243,27 @@ INSTANTIATE_TEST_SUITE_P(Templates, DialogPlacementTest,
                                            PlacementCase{"AtOwnPosition", IDD_TEST_PLACED, false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(DialogModal, MemoryExceptionInHandlerIsReportedAndTheDialogGoesOn)
+struct ThrowCase
 {
+    const char* label;
+    CTestDialog::ThrowKind kind;
+    const char* text;
+};
+
+void PrintTo(const ThrowCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class HandlerExceptionTest : public ::testing::TestWithParam<ThrowCase>
+{
+};
+
+TEST_P(HandlerExceptionTest, ReportedAtTheBoundaryAndTheDialogGoesOn)
+{
+    const ThrowCase& c = GetParam();
     CTestDialog dlg;
+    dlg.m_throwKind = c.kind;
     std::string boxText;
     HWND hWndBoxOwner = nullptr;
     HWND hWndBox = nullptr;
@@ -281,10 +299,50 @@ TEST(DialogModal, MemoryExceptionInHandlerIsReportedAndTheDialogGoesOn)
     });
     const INT_PTR result = dlg.DoModal();
     EXPECT_FALSE(driver.TimedOut()) << "clicks handled: " << dlg.m_nThrowClicks;
-    EXPECT_EQ("Out of memory.", boxText);
+    EXPECT_EQ(c.text, boxText);
     EXPECT_EQ(hWndDialog, hWndBoxOwner) << "the report is owned by the active window";
     EXPECT_EQ(2, dlg.m_nThrowClicks);
     EXPECT_EQ(IDOK, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HandlerExceptionTest,
+    ::testing::Values(ThrowCase{"MemoryException", CTestDialog::ThrowMemory, "Out of memory."},
+                      ThrowCase{"StdBadAlloc", CTestDialog::ThrowBadAlloc, "Out of memory."},
+                      ThrowCase{"ResourceException", CTestDialog::ThrowResource,
+                                "A required resource was unavailable."},
+                      ThrowCase{"AnyOtherException", CTestDialog::ThrowOther,
+                                "An unexpected error occurred."}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(DialogModal, ExceptionOutOfPreTranslateMessageIsReportedAndTheLoopGoesOn)
+{
+    CTestDialog dlg;
+    const UINT kProbe = WM_APP + 7;
+    dlg.m_btnReflect.m_nThrowOnMessage = kProbe;
+    std::string boxText;
+    HWND hWndBox = nullptr;
+    ModalDriver driver({
+        [&]
+        {
+            if (dlg.m_btnReflect.m_hWnd == nullptr)
+                return false;
+            dlg.m_btnReflect.PostMessage(kProbe);
+            return true;
+        },
+        [&]
+        {
+            hWndBox = FindDialogBox(nullptr, dlg.m_hWnd);
+            if (hWndBox == nullptr)
+                return false;
+            boxText = MessageBoxText(hWndBox);
+            return PostCommand(hWndBox, IDOK);
+        },
+        [&] { return !::IsWindow(hWndBox) && PostCommand(dlg.m_hWnd, IDOK); },
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ("Out of memory.", boxText);
 }
 
 struct RouteCase

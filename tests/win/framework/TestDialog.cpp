@@ -1,5 +1,7 @@
 #include "TestDialog.h"
 
+#include <new>
+
 std::vector<std::string> g_routeLog;
 
 BEGIN_MESSAGE_MAP(CRecordingButton, CButton)
@@ -15,6 +17,11 @@ void CRecordingButton::PreSubclassWindow()
 BOOL CRecordingButton::PreTranslateMessage(MSG* pMsg)
 {
     m_preTranslated.push_back(pMsg->message);
+    if (m_nThrowOnMessage != 0 && pMsg->message == m_nThrowOnMessage)
+    {
+        m_nThrowOnMessage = 0;
+        AfxThrowMemoryException();
+    }
     if (m_nConsumeKey != 0 && pMsg->message == WM_KEYDOWN && pMsg->wParam == m_nConsumeKey)
         return TRUE;
     return CButton::PreTranslateMessage(pMsg);
@@ -85,6 +92,17 @@ void CTestDialog::OnLabel()
 void CTestDialog::OnThrow()
 {
     ++m_nThrowClicks;
-    if (m_bThrow)
+    if (!m_bThrow)
+        return;
+    switch (m_throwKind)
+    {
+    case ThrowMemory:
         AfxThrowMemoryException();
+    case ThrowBadAlloc:
+        throw std::bad_alloc();
+    case ThrowResource:
+        AfxThrowResourceException();
+    case ThrowOther:
+        throw 42;
+    }
 }

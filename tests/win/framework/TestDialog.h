@@ -19,6 +19,8 @@ public:
     BOOL m_bPassClickOn = TRUE;
     // A key whose WM_KEYDOWN PreTranslateMessage keeps for itself.
     WPARAM m_nConsumeKey = 0;
+    // Throws a memory exception out of PreTranslateMessage for this message, once.
+    UINT m_nThrowOnMessage = 0;
     std::vector<UINT> m_preTranslated;
 
     void PreSubclassWindow() override;
@@ -52,6 +54,14 @@ public:
     CRecordingButton m_btnOwnerDraw;
     CConsumingLabel m_lblLink;
     CButton m_btnThrow;
+    enum ThrowKind
+    {
+        ThrowMemory,
+        ThrowBadAlloc,
+        ThrowResource,
+        ThrowOther
+    };
+    ThrowKind m_throwKind = ThrowMemory;
     BOOL m_bThrow = TRUE;
     int m_nThrowClicks = 0;
     int m_nInitDialog = 0;
