@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 TEST(String, FormatAndBufferRoundTrip)
 {
     CString s;
@@ -82,4 +84,21 @@ TEST(String, LoadsFromTheStringTable)
     CString missing("kept");
     EXPECT_FALSE(missing.LoadString(4321));
     EXPECT_STREQ("kept", missing) << "a failed load leaves the text as it was";
+}
+
+TEST(StringCodePage, SearchAndCaseFollowTheActiveCodePage)
+{
+    if (const char* expected = std::getenv("PP_EXPECT_ACP"))
+    {
+        ASSERT_EQ(static_cast<UINT>(std::atoi(expected)), ::GetACP());
+    }
+    const bool bDoubleByte = ::GetACP() == 932;
+    SCOPED_TRACE(bDoubleByte ? "code page 932" : "single-byte code page");
+    // In code page 932, 0x95 0x5C is one character whose second byte is a backslash.
+    const CString path("C:\\dir\\\x95\x5C");
+    EXPECT_EQ(bDoubleByte ? 6 : 8, path.ReverseFind('\\'));
+    EXPECT_EQ(bDoubleByte ? -1 : 8, path.Find('\\', 7));
+    CString wide("\x82\x61");
+    wide.MakeUpper();
+    EXPECT_STREQ(bDoubleByte ? "\x82\x61" : "\x82\x41", wide);
 }
