@@ -1,0 +1,427 @@
+// pp_bench [startup|phases|paint|memory|all] [--rounds N] [--phase-rounds N]
+//          [--paint-rounds N] [--repaints N] [--hover-ms N]
+//          [--demo PATH] [--baseline PATH] [--baseline-all-dlls PATH]
+//          [--baseline-drawing-dlls PATH]
+// Runs the demo and the baseline programs alternately under the same conditions and prints
+// medians and their ratio. Not a test: run it inside scripts/wine-session (scripts/bench does).
+#include "bench/startup/BenchProcess.h"
+#include "bench/startup/DialogWindows.h"
+#include "bench/startup/SampleSummary.h"
+#include "bench/startup/Stopwatch.h"
+
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace bench;
+
+constexpr DWORD kReadyTimeoutMs = 30000;
+constexpr UINT kFullRepaint = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
+
+struct Options
+{
+    std::string mode = "all";
+    int rounds = 15;
+    int phaseRounds = 9;
+    int paintRounds = 7;
+    int repaints = 1000;
+    DWORD hoverMs = 700;
+    std::string demo = PP_DEMO_EXE;
+    std::string baseline = PP_BASELINE_EXE;
+    std::string baselineAllDlls = PP_BASELINE_ALL_DLLS_EXE;
+    std::string baselineDrawingDlls = PP_BASELINE_DRAWING_DLLS_EXE;
+};
+
+// CMake gives Unix paths; Wine maps the Unix root to drive Z:.
+std::string WindowsPath(std::string path)
+{
+    if (!path.empty() && path[0] == '/')
+        path = "Z:" + path;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+struct Side
+{
+    const char* name;
+    std::string exe;
+};
+
+// The demo, the baseline, and the baseline that also loads every DLL the demo imports or
+// only those its start draws with.
+enum SideIndex
+{
+    Demo,
+    Baseline,
+    BaselineAllDlls,
+    BaselineDrawingDlls
+};
+
+using Sides = std::vector<Side>;
+using Samples = std::vector<std::vector<double>>;
+
+void PrintSummary(const char* name, const std::vector<double>& samples, const char* unit)
+{
+    const SampleSummary s = Summarise(samples);
+    std::printf("  %-26s median %9.2f %s   lowest %9.2f   highest %9.2f   (%zu runs)\n", name,
+                s.median, unit, s.lowest, s.highest, samples.size());
+}
+
+double MedianRatio(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return Ratio(Summarise(a).median, Summarise(b).median);
+}
+
+void PrintRatio(const std::vector<double>& demo, const std::vector<double>& baseline, double goal)
+{
+    const double ratio = MedianRatio(demo, baseline);
+    std::printf("  ratio demo/baseline %.3f (goal at most %.2f: %s)\n", ratio, goal,
+                ratio <= goal ? "met" : "missed");
+}
+
+// The order turns by one every round, so no side always runs just after another.
+std::vector<int> RoundOrder(int round, int sides)
+{
+    std::vector<int> order;
+    for (int i = 0; i < sides; ++i)
+        order.push_back((i + round + sides) % sides);
+    return order;
+}
+
+void ParkPointer()
+{
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+}
+
+// Lets the program's thread handle what is already queued or sent to it.
+void Settle(HWND hDialog)
+{
+    DWORD_PTR result = 0;
+    Sleep(50);
+    SendMessageTimeoutA(hDialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
+}
+
+int StartUp(const Sides& sides, int rounds)
+{
+    std::printf("start-up: process start to the dialog shown, painted and idle, %d runs each, "
+                "alternating\n",
+                rounds);
+    ParkPointer();
+    const int count = int(sides.size());
+    Samples samples(count);
+    std::vector<int> early(count);
+    int failures = 0;
+    // One unmeasured run of each first: the files come into the cache.
+    for (int round = -1; round < rounds; ++round)
+    {
+        for (int index : RoundOrder(round, count))
+        {
+            BenchProcess process(sides[index].exe);
+            const double ms = process.WaitUntilReady(kReadyTimeoutMs);
+            if (ms < 0)
+            {
+                std::printf("  %s: not ready within %lu ms\n", sides[index].name, kReadyTimeoutMs);
+                ++failures;
+                continue;
+            }
+            if (round < 0)
+                continue;
+            samples[index].push_back(ms);
+            early[index] += process.IdleCameEarly() ? 1 : 0;
+        }
+    }
+    for (int index = 0; index < count; ++index)
+        PrintSummary(sides[index].name, samples[index], "ms");
+    for (int index = 0; index < count; ++index)
+        std::printf("  %s: %d runs went idle before the dialog had painted, and were waited "
+                    "out\n",
+                    sides[index].name, early[index]);
+    PrintRatio(samples[Demo], samples[Baseline], 1.10);
+    if (count > BaselineDrawingDlls)
+    {
+        std::printf("  loading all the demo's DLLs: baseline-all-dlls/baseline %.3f\n",
+                    MedianRatio(samples[BaselineAllDlls], samples[Baseline]));
+        std::printf("  loading only its drawing DLLs (gdi32, comctl32): "
+                    "baseline-drawing-dlls/baseline %.3f\n",
+                    MedianRatio(samples[BaselineDrawingDlls], samples[Baseline]));
+        std::printf("  the demo's own work: demo/baseline-all-dlls %.3f\n",
+                    MedianRatio(samples[Demo], samples[BaselineAllDlls]));
+    }
+    return failures;
+}
+
+// Where the start-up time goes, watched from outside while it happens.
+int StartPhasesOf(const Sides& sides, int rounds)
+{
+    std::printf("start-up phases (watched without pause, which itself takes a processor): "
+                "medians in ms from the process start\n");
+    std::printf("  %-26s %9s %9s %9s %9s\n", "", "created", "shown", "painted", "idle");
+    ParkPointer();
+    const int count = int(sides.size());
+    std::vector<Samples> phases(count, Samples(4));
+    int failures = 0;
+    for (int round = 0; round < rounds; ++round)
+    {
+        for (int index : RoundOrder(round, count))
+        {
+            BenchProcess process(sides[index].exe);
+            const StartPhases p = process.WatchPhases(kReadyTimeoutMs);
+            const double values[4] = {p.created, p.shown, p.painted, p.idle};
+            if (*std::min_element(std::begin(values), std::end(values)) < 0)
+            {
+                ++failures;
+                continue;
+            }
+            for (int phase = 0; phase < 4; ++phase)
+                phases[index][phase].push_back(values[phase]);
+        }
+    }
+    for (int index = 0; index < count; ++index)
+    {
+        std::printf("  %-26s", sides[index].name);
+        for (const std::vector<double>& phase : phases[index])
+            std::printf(" %9.2f", Summarise(phase).median);
+        std::printf("\n");
+    }
+    if (failures != 0)
+        std::printf("  %d runs gave no complete set of phases\n", failures);
+    return failures;
+}
+
+// One complete repaint, finished: RDW_UPDATENOW returns once every window with an update
+// region has had its WM_PAINT, but the program may have taken one up itself and still be in
+// it; the reply to a message sent after shows that its thread is back in its loop.
+void RepaintAndWait(HWND hDialog, UINT flags)
+{
+    RedrawWindow(hDialog, nullptr, nullptr, flags);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(hDialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
+}
+
+// Whether a full repaint from outside reaches every window: with the program's thread held,
+// all of them get an update region, and none keeps one once the update has run.
+bool CheckRepaintReaches(const char* name, const BenchProcess& process)
+{
+    HWND hDialog = process.Dialog();
+    SuspendThread(process.Thread());
+    RedrawWindow(hDialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    const int invalid = CountNeedingPaint(hDialog);
+    ResumeThread(process.Thread());
+    RepaintAndWait(hDialog, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const int left = CountNeedingPaint(hDialog);
+    const int windows = int(WindowAndDescendants(hDialog).size());
+    std::printf("  %s: %d of %d windows invalidated, %d left unpainted after the update\n", name,
+                invalid, windows, left);
+    return invalid == windows && left == 0;
+}
+
+// Milliseconds for the given number of repaints, or of calls that find nothing to paint.
+double TimeRepaints(HWND hDialog, int repaints, UINT flags)
+{
+    Stopwatch clock;
+    for (int i = 0; i < repaints; ++i)
+        RepaintAndWait(hDialog, flags);
+    return clock.ElapsedMs();
+}
+
+int Painting(const Sides& sides, int rounds, int repaints)
+{
+    std::printf("painting: %d complete repaints of the dialog, %d rounds each, alternating "
+                "(RedrawWindow from this process, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | "
+                "RDW_UPDATENOW, then a WM_NULL round trip)\n",
+                repaints, rounds);
+    BenchProcess demo(sides[Demo].exe);
+    BenchProcess baseline(sides[Baseline].exe);
+    BenchProcess* processes[2] = {&demo, &baseline};
+    for (BenchProcess* process : processes)
+        if (process->WaitUntilReady(kReadyTimeoutMs) < 0)
+        {
+            std::printf("  a program did not get ready\n");
+            return 1;
+        }
+    // Side by side, neither covering the other, both wholly on the screen.
+    SetWindowPos(demo.Dialog(), nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(baseline.Dialog(), nullptr, 20, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ParkPointer();
+    int failures = 0;
+    for (int index : {Demo, Baseline})
+    {
+        Settle(processes[index]->Dialog());
+        failures += CheckRepaintReaches(sides[index].name, *processes[index]) ? 0 : 1;
+    }
+    std::vector<double> samples[2];
+    std::vector<double> idleCalls[2];
+    for (int round = 0; round < rounds; ++round)
+    {
+        for (int index : RoundOrder(round, 2))
+        {
+            HWND hDialog = processes[index]->Dialog();
+            // Each side measured as the active window, as a user sees it.
+            SetForegroundWindow(hDialog);
+            Settle(hDialog);
+            RepaintAndWait(hDialog, kFullRepaint);
+            samples[index].push_back(TimeRepaints(hDialog, repaints, kFullRepaint));
+            idleCalls[index].push_back(
+                TimeRepaints(hDialog, repaints, RDW_UPDATENOW | RDW_ALLCHILDREN));
+        }
+    }
+    for (int index : {Demo, Baseline})
+        PrintSummary(sides[index].name, samples[index], "ms");
+    std::printf("  per repaint: demo %.3f ms, baseline %.3f ms; the same calls with nothing to "
+                "paint: demo %.3f ms, baseline %.3f ms\n",
+                Summarise(samples[Demo]).median / repaints,
+                Summarise(samples[Baseline]).median / repaints,
+                Summarise(idleCalls[Demo]).median / repaints,
+                Summarise(idleCalls[Baseline]).median / repaints);
+    PrintRatio(samples[Demo], samples[Baseline], 2.0);
+    return failures;
+}
+
+struct MemoryFigures
+{
+    double peakWorkingSetKb = 0;
+    double workingSetKb = 0;
+    double pagefileKb = 0;
+};
+
+bool ReadMemory(DWORD processId, MemoryFigures& figures)
+{
+    HANDLE hProcess = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (hProcess == nullptr)
+        return false;
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    const BOOL ok = GetProcessMemoryInfo(
+        hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    CloseHandle(hProcess);
+    if (!ok)
+        return false;
+    figures = {counters.PeakWorkingSetSize / 1024.0, counters.WorkingSetSize / 1024.0,
+               counters.PagefileUsage / 1024.0};
+    return true;
+}
+
+// The pointer rests on every control of the dialog in turn, long enough for a tooltip.
+void HoverEveryControl(HWND hDialog, DWORD hoverMs)
+{
+    SetForegroundWindow(hDialog);
+    Settle(hDialog);
+    for (HWND hControl : WindowAndDescendants(hDialog))
+    {
+        if (hControl == hDialog || GetParent(hControl) != hDialog || !IsWindowVisible(hControl))
+            continue;
+        const POINT centre = CentreOf(hControl);
+        SetCursorPos(centre.x, centre.y);
+        Sleep(hoverMs);
+    }
+    ParkPointer();
+    Settle(hDialog);
+}
+
+int Memory(const Sides& sides, DWORD hoverMs)
+{
+    std::printf("memory: after the pointer has rested %lu ms on every control\n", hoverMs);
+    int failures = 0;
+    MemoryFigures figures[2];
+    for (int index : {0, 1})
+    {
+        BenchProcess process(sides[index].exe);
+        if (process.WaitUntilReady(kReadyTimeoutMs) < 0)
+        {
+            std::printf("  %s: not ready\n", sides[index].name);
+            ++failures;
+            continue;
+        }
+        HoverEveryControl(process.Dialog(), hoverMs);
+        DWORD processId = 0;
+        GetWindowThreadProcessId(process.Dialog(), &processId);
+        if (!ReadMemory(processId, figures[index]))
+        {
+            std::printf("  %s: GetProcessMemoryInfo failed, error %lu\n", sides[index].name,
+                        GetLastError());
+            ++failures;
+            continue;
+        }
+        std::printf("  %-26s peak working set %9.0f KiB   working set %9.0f KiB   commit "
+                    "%9.0f KiB\n",
+                    sides[index].name, figures[index].peakWorkingSetKb, figures[index].workingSetKb,
+                    figures[index].pagefileKb);
+    }
+    std::printf("  peak working set demo - baseline: %.0f KiB (ratio %.3f)\n",
+                figures[0].peakWorkingSetKb - figures[1].peakWorkingSetKb,
+                Ratio(figures[0].peakWorkingSetKb, figures[1].peakWorkingSetKb));
+    return failures;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        const auto count = [&] { return std::max(1, std::atoi(argv[++i])); };
+        if (arg == "--rounds" && hasValue)
+            options.rounds = count();
+        else if (arg == "--phase-rounds" && hasValue)
+            options.phaseRounds = count();
+        else if (arg == "--paint-rounds" && hasValue)
+            options.paintRounds = count();
+        else if (arg == "--repaints" && hasValue)
+            options.repaints = count();
+        else if (arg == "--hover-ms" && hasValue)
+            options.hoverMs = DWORD(std::max(0, std::atoi(argv[++i])));
+        else if (arg == "--demo" && hasValue)
+            options.demo = argv[++i];
+        else if (arg == "--baseline" && hasValue)
+            options.baseline = argv[++i];
+        else if (arg == "--baseline-all-dlls" && hasValue)
+            options.baselineAllDlls = argv[++i];
+        else if (arg == "--baseline-drawing-dlls" && hasValue)
+            options.baselineDrawingDlls = argv[++i];
+        else if (arg == "startup" || arg == "phases" || arg == "paint" || arg == "memory" ||
+                 arg == "all")
+            options.mode = arg;
+        else
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options))
+    {
+        std::fprintf(stderr, "usage: pp_bench [startup|phases|paint|memory|all] [--rounds N] "
+                             "[--phase-rounds N] [--paint-rounds N] [--repaints N] "
+                             "[--hover-ms N] [--demo PATH] [--baseline PATH] "
+                             "[--baseline-all-dlls PATH] [--baseline-drawing-dlls PATH]\n");
+        return 2;
+    }
+    const Sides sides = {{"pathpicker.exe", WindowsPath(options.demo)},
+                         {"baseline.exe", WindowsPath(options.baseline)},
+                         {"baseline-all-dlls.exe", WindowsPath(options.baselineAllDlls)},
+                         {"baseline-drawing-dlls.exe", WindowsPath(options.baselineDrawingDlls)}};
+    const bool all = options.mode == "all";
+    int failures = 0;
+    if (all || options.mode == "startup")
+        failures += StartUp(sides, options.rounds);
+    if (all || options.mode == "phases")
+        failures += StartPhasesOf(sides, options.phaseRounds);
+    if (all || options.mode == "paint")
+        failures += Painting(sides, options.paintRounds, options.repaints);
+    if (all || options.mode == "memory")
+        failures += Memory(sides, options.hoverMs);
+    std::fflush(stdout);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <windows.h>
+
+namespace bench
+{
+// Milliseconds from the performance counter, from construction or the last Restart.
+class Stopwatch
+{
+public:
+    Stopwatch() { Restart(); }
+    void Restart() { QueryPerformanceCounter(&m_start); }
+    double ElapsedMs() const;
+
+private:
+    LARGE_INTEGER m_start{};
+};
+} // namespace bench
