@@ -19,6 +19,14 @@ std::unordered_map<HWND, CWnd*>& PermanentMap()
     return map;
 }
 
+// Windows whose object let go while another subclasser still chains to our
+// procedure: the procedure each had before us, so their messages still arrive.
+std::unordered_map<HWND, WNDPROC>& OrphanProcs()
+{
+    static std::unordered_map<HWND, WNDPROC> procs;
+    return procs;
+}
+
 CTempMap<CWnd, HWND>& TempWndMap()
 {
     static CTempMap<CWnd, HWND> map([](CWnd& w) { w.m_hWnd = nullptr; });
@@ -59,6 +67,18 @@ bool IsImeWindow(HWND hWnd)
 {
     char szClass[8] = {};
     return ::GetClassNameA(hWnd, szClass, sizeof(szClass)) > 0 && ::lstrcmpiA(szClass, "IME") == 0;
+}
+
+LRESULT CallOrphanProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto& procs = OrphanProcs();
+    const auto it = procs.find(hWnd);
+    if (it == procs.end())
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    const WNDPROC proc = it->second;
+    if (message == WM_NCDESTROY)
+        procs.erase(it);
+    return ::CallWindowProcA(proc, hWnd, message, wParam, lParam);
 }
 
 bool IsCtlColor(UINT message)
@@ -169,6 +189,14 @@ void CWnd::AttachAndSubclass(HWND hWnd)
         Detach();
         throw;
     }
+    // A window whose chain still ends in our procedure needs no new link.
+    auto& orphans = OrphanProcs();
+    if (const auto it = orphans.find(hWnd); it != orphans.end())
+    {
+        m_pfnSuper = it->second;
+        orphans.erase(it);
+        return;
+    }
     WNDPROC old = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::AfxWndProc)));
     // A window left subclassed by an object since detached: its class's own
@@ -255,12 +283,22 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 
 HWND CWnd::UnsubclassWindow()
 {
+    return DetachProc(true);
+}
+
+HWND CWnd::DetachProc(bool bWindowLives)
+{
     if (m_hWnd == nullptr)
         return nullptr;
     // Only a procedure still ours can be put back without breaking a later
-    // subclasser's chain.
-    if (m_pfnSuper != nullptr && CurrentWndProc(m_hWnd) == &CWnd::AfxWndProc)
-        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    // subclasser's chain; otherwise that chain keeps reaching the old one.
+    if (m_pfnSuper != nullptr)
+    {
+        if (CurrentWndProc(m_hWnd) == &CWnd::AfxWndProc)
+            ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+        else if (bWindowLives)
+            OrphanProcs()[m_hWnd] = m_pfnSuper;
+    }
     m_pfnSuper = nullptr;
     return Detach();
 }
@@ -278,7 +316,7 @@ void CWnd::OnNcDestroyed()
 {
     if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->m_pMainWnd == this)
         pApp->m_pMainWnd = nullptr;
-    UnsubclassWindow();
+    DetachProc(false);
     PostNcDestroy();
 }
 
@@ -286,7 +324,7 @@ LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
 {
     CWnd* pWnd = FromHandlePermanent(hWnd);
     if (pWnd == nullptr)
-        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+        return CallOrphanProc(hWnd, message, wParam, lParam);
 
     const MSG saved = g_currentMsg;
     g_currentMsg = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};

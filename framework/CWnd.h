@@ -191,4 +191,6 @@ protected:
 private:
     friend LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam);
     void AttachAndSubclass(HWND hWnd);
+    // Unsubclass and detach; bWindowLives: its messages must go on arriving.
+    HWND DetachProc(bool bWindowLives);
 };

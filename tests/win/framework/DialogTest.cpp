@@ -412,6 +412,41 @@ TEST_F(ModelessDialog, DataExchangeSubclassesOnlyOnce)
     EXPECT_EQ(&m_dlg.m_btnReflect, CWnd::FromHandlePermanent(m_dlg.m_btnReflect.m_hWnd));
 }
 
+namespace
+{
+WNDPROC g_pfnBeforeRaw = nullptr;
+int g_nRawMessages = 0;
+
+LRESULT CALLBACK RawSubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++g_nRawMessages;
+    return ::CallWindowProcA(g_pfnBeforeRaw, hWnd, message, wParam, lParam);
+}
+} // namespace
+
+TEST_F(ModelessDialog, UnsubclassUnderAnotherSubclasserKeepsTheControlWorking)
+{
+    HWND hWnd = m_dlg.m_btnThrow.m_hWnd;
+    g_pfnBeforeRaw = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RawSubclassProc)));
+    EXPECT_EQ(hWnd, m_dlg.m_btnThrow.UnsubclassWindow());
+
+    ::SendMessageA(hWnd, BM_SETSTATE, TRUE, 0);
+    EXPECT_NE(0u, ::SendMessageA(hWnd, BM_GETSTATE, 0, 0) & BST_PUSHED)
+        << "the button's own procedure still answers";
+    EXPECT_GT(g_nRawMessages, 0);
+    ::SendMessageA(hWnd, BM_SETSTATE, FALSE, 0);
+
+    // Attached again, the chain that still ends in the layer reaches the new object.
+    CRecordingButton again;
+    ASSERT_TRUE(again.SubclassWindow(hWnd));
+    m_dlg.m_bThrow = FALSE;
+    ::SendMessageA(hWnd, BM_CLICK, 0, 0);
+    EXPECT_EQ(std::vector<std::string>{"button"}, g_routeLog);
+    EXPECT_EQ(1, m_dlg.m_nThrowClicks) << "and the dialog after it";
+    again.UnsubclassWindow();
+}
+
 TEST_F(ModelessDialog, FromHandleGivesPermanentObjectsAndStableTemporaries)
 {
     EXPECT_EQ(&m_dlg.m_lblLink, m_dlg.GetDlgItem(IDC_TEST_LABEL));
