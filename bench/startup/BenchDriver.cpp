@@ -1,7 +1,7 @@
-// pp_bench [startup|phases|paint|memory|all] [--rounds N] [--phase-rounds N]
+// pp_bench [startup|phases|probe|paint|memory|all] [--rounds N] [--phase-rounds N]
 //          [--paint-rounds N] [--repaints N] [--hover-ms N]
 //          [--demo PATH] [--baseline PATH] [--baseline-all-dlls PATH]
-//          [--baseline-drawing-dlls PATH]
+//          [--baseline-drawing-dlls PATH] [--probe PATH]
 // Runs the demo and the baseline programs alternately under the same conditions and prints
 // medians and their ratio. Not a test: run it inside scripts/wine-session (scripts/bench does).
 #include "bench/startup/BenchProcess.h"
@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -39,6 +40,7 @@ struct Options
     std::string baseline = PP_BASELINE_EXE;
     std::string baselineAllDlls = PP_BASELINE_ALL_DLLS_EXE;
     std::string baselineDrawingDlls = PP_BASELINE_DRAWING_DLLS_EXE;
+    std::string probe = PP_INIT_PROBE_EXE;
 };
 
 // CMake gives Unix paths; Wine maps the Unix root to drive Z:.
@@ -362,6 +364,95 @@ int Memory(const Sides& sides, DWORD hoverMs)
     return failures;
 }
 
+// Runs a console program and gives what it wrote to its standard output.
+std::string OutputOf(const std::string& exe)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE hRead = nullptr;
+    HANDLE hWrite = nullptr;
+    if (!CreatePipe(&hRead, &hWrite, &inherit, 0))
+        return {};
+    SetHandleInformation(hRead, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = hWrite;
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    std::string commandLine = "\"" + exe + "\"";
+    PROCESS_INFORMATION info{};
+    const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &info);
+    CloseHandle(hWrite);
+    std::string output;
+    if (started)
+    {
+        char buffer[512];
+        DWORD got = 0;
+        while (ReadFile(hRead, buffer, sizeof buffer, &got, nullptr) && got != 0)
+            output.append(buffer, got);
+        if (WaitForSingleObject(info.hProcess, kReadyTimeoutMs) != WAIT_OBJECT_0)
+            TerminateProcess(info.hProcess, 3);
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+    }
+    CloseHandle(hRead);
+    return output;
+}
+
+// name=value pairs in the order they come.
+std::vector<std::pair<std::string, double>> ParseFigures(const std::string& line)
+{
+    std::vector<std::pair<std::string, double>> figures;
+    std::size_t p = 0;
+    while (p < line.size())
+    {
+        const std::size_t equals = line.find('=', p);
+        if (equals == std::string::npos)
+            break;
+        std::size_t end = line.find_first_of(" \r\n", equals);
+        if (end == std::string::npos)
+            end = line.size();
+        figures.emplace_back(line.substr(p, equals - p),
+                             std::atof(line.substr(equals + 1, end - equals - 1).c_str()));
+        p = line.find_first_not_of(" \r\n", end);
+        if (p == std::string::npos)
+            break;
+    }
+    return figures;
+}
+
+// The demo's dialog class with its steps timed from inside (init_probe.exe).
+int Probe(const std::string& probeExe, int rounds)
+{
+    std::printf("start-up steps of the demo's dialog, timed inside a program of its own "
+                "(init_probe.exe), medians of %d runs in ms\n",
+                rounds);
+    std::vector<std::string> names;
+    Samples samples;
+    int failures = 0;
+    for (int round = 0; round < rounds; ++round)
+    {
+        const auto figures = ParseFigures(OutputOf(probeExe));
+        if (figures.empty())
+        {
+            ++failures;
+            continue;
+        }
+        if (names.empty())
+            for (const auto& figure : figures)
+                names.push_back(figure.first);
+        samples.resize(names.size());
+        for (std::size_t i = 0; i < figures.size() && i < names.size(); ++i)
+            samples[i].push_back(figures[i].second);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        std::printf("  %-16s %8.2f\n", names[i].c_str(), Summarise(samples[i]).median);
+    if (failures != 0)
+        std::printf("  %d runs printed nothing\n", failures);
+    return failures;
+}
+
 bool ParseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i)
@@ -387,8 +478,10 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.baselineAllDlls = argv[++i];
         else if (arg == "--baseline-drawing-dlls" && hasValue)
             options.baselineDrawingDlls = argv[++i];
-        else if (arg == "startup" || arg == "phases" || arg == "paint" || arg == "memory" ||
-                 arg == "all")
+        else if (arg == "--probe" && hasValue)
+            options.probe = argv[++i];
+        else if (arg == "startup" || arg == "phases" || arg == "probe" || arg == "paint" ||
+                 arg == "memory" || arg == "all")
             options.mode = arg;
         else
             return false;
@@ -402,10 +495,11 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: pp_bench [startup|phases|paint|memory|all] [--rounds N] "
+        std::fprintf(stderr, "usage: pp_bench [startup|phases|probe|paint|memory|all] [--rounds N] "
                              "[--phase-rounds N] [--paint-rounds N] [--repaints N] "
                              "[--hover-ms N] [--demo PATH] [--baseline PATH] "
-                             "[--baseline-all-dlls PATH] [--baseline-drawing-dlls PATH]\n");
+                             "[--baseline-all-dlls PATH] [--baseline-drawing-dlls PATH] "
+                             "[--probe PATH]\n");
         return 2;
     }
     const Sides sides = {{"pathpicker.exe", WindowsPath(options.demo)},
@@ -418,6 +512,8 @@ int main(int argc, char** argv)
         failures += StartUp(sides, options.rounds);
     if (all || options.mode == "phases")
         failures += StartPhasesOf(sides, options.phaseRounds);
+    if (all || options.mode == "probe")
+        failures += Probe(WindowsPath(options.probe), options.phaseRounds);
     if (all || options.mode == "paint")
         failures += Painting(sides, options.paintRounds, options.repaints);
     if (all || options.mode == "memory")
