@@ -32,14 +32,14 @@ LeadBytes ChooseLeadBytes(FuzzInput& in)
         SetRange(0x80, 0xFF);
         break;
     case LeadBytes::Any:
-        for (unsigned byte = 0; byte < 32; ++byte)
+        // No code page has a lead byte below 0x81, so separators, quotes and the terminator
+        // are always characters of their own.
+        for (unsigned byte = 16; byte < 32; ++byte)
         {
             const unsigned bits = in.U8();
             for (unsigned bit = 0; bit < 8; ++bit)
                 g_leadBytes[byte * 8 + bit] = (bits >> bit) & 1;
         }
-        // No code page makes the terminator a lead byte.
-        g_leadBytes.reset(0);
         break;
     }
     return kind;

@@ -9,7 +9,7 @@ enum class LeadBytes
     None,     // a single-byte code page
     Japanese, // the lead ranges of code page 932
     High,     // every byte from 0x80 on, the widest real range
-    Any,      // a set of 256 bits taken from the input
+    Any,      // any set of bytes from 0x80 on, taken from the input
 };
 
 // Picks the lead-byte set for this input; IsLeadByte then answers by it.

@@ -6,6 +6,8 @@ namespace fuzz
 {
 std::int32_t AnyInt(FuzzInput& in)
 {
+    // The type's limits, 16-bit limits, and widths whose row length in bits passes 32 bits
+    // at 8 and at 24 bits a pixel.
     constexpr std::int32_t kEdges[] = {0,
                                        1,
                                        -1,

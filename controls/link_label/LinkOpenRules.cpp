@@ -17,10 +17,37 @@ std::size_t FindOnCharBoundary(std::string_view text, std::string_view pattern,
     return std::string_view::npos;
 }
 
+namespace
+{
+struct TextEnd
+{
+    // Backslashes before a quote escape it for the started program's argument parsing, so a
+    // target ending in them (a folder path) would leave its quote open unless they are
+    // doubled. A second byte 0x5C is part of its character and escapes nothing.
+    std::size_t backslashes = 0;
+    // A lead byte without its second byte would take the closing quote as that byte.
+    bool partialCharacter = false;
+};
+
+TextEnd ReadEnd(std::string_view text, LeadByteTest isLeadByte)
+{
+    TextEnd end;
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const bool lead = isLeadByte(static_cast<unsigned char>(text[i]));
+        end.partialCharacter = lead && i + 1 == text.size();
+        end.backslashes = !lead && text[i] == '\\' ? end.backslashes + 1 : 0;
+        i += lead ? 2 : 1;
+    }
+    return end;
+}
+} // namespace
+
 std::optional<std::string> BuildFallbackCommand(std::string_view command, std::string_view target,
                                                 LeadByteTest isLeadByte)
 {
-    if (target.find('"') != std::string_view::npos)
+    const TextEnd targetEnd = ReadEnd(target, isLeadByte);
+    if (target.find('"') != std::string_view::npos || targetEnd.partialCharacter)
         return std::nullopt;
 
     std::size_t cut = FindOnCharBoundary(command, "\"%1\"", isLeadByte);
@@ -29,6 +56,7 @@ std::optional<std::string> BuildFallbackCommand(std::string_view command, std::s
     std::string line(command.substr(0, cut));
     line += " \"";
     line += target;
+    line.append(targetEnd.backslashes, '\\');
     line += '"';
     if (line.size() + 1 > kCommandLineBytes)
         return std::nullopt;

@@ -18,8 +18,10 @@ std::size_t FindOnCharBoundary(std::string_view text, std::string_view pattern,
 inline constexpr std::size_t kCommandLineBytes = 520;
 
 // The registered open command cut before its "%1" placeholder (quoted or not), a space and
-// the target in double quotes, so that the target stays one argument. Empty when the target
-// holds a double quote (no valid URL does) or when the line would not fit its buffer.
+// the target in double quotes, so that the target stays one argument (backslashes that end it
+// are doubled, so they do not escape the closing quote). Empty when the target holds a double
+// quote (no valid URL does) or ends inside a two-byte character (whose second byte the closing
+// quote would become), or when the line would not fit its buffer.
 std::optional<std::string> BuildFallbackCommand(std::string_view command, std::string_view target,
                                                 LeadByteTest isLeadByte);
 

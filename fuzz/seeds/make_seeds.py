@@ -81,6 +81,9 @@ fallback("quote-in-target", SINGLE_BYTE, b"browser %1", b'http://x/" -evil')
 fallback("too-long", SINGLE_BYTE, b"C:\\" + b"p" * 510 + b".exe %1", URL)
 fallback("just-fits", SINGLE_BYTE, b"b" * (520 - 1 - 3 - len(URL)), URL)
 fallback("mbcs-percent-trail", JAPANESE, b"C:\\\x81%1\\b.exe \"%1\"", URL)
+fallback("trailing-backslashes", SINGLE_BYTE, b'b.exe "%1"', b"\\\\server\\share\\\\")
+fallback("mbcs-trail-backslash", JAPANESE, b'b.exe "%1"', b"C:\\\x95\x5c")
+fallback("mbcs-lead-at-end", JAPANESE, b'b.exe "%1"', b"C:\\x\x81")
 
 
 def open_error(name, code, buffer_bytes, directory):
