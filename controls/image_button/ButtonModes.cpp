@@ -8,6 +8,10 @@ constexpr std::uint32_t kDefPushBit = 0x01;
 constexpr std::uint32_t kCheckBit = 0x02;
 constexpr std::uint32_t kTypeMask = 0x0F;
 constexpr std::uint32_t kOwnerDraw = 0x0B;
+constexpr std::uint32_t kDefPushType = 0x01;
+constexpr std::uint32_t kDlgcDefPush = 0x0010;
+constexpr std::uint32_t kDlgcUndefPush = 0x0020;
+constexpr std::uint32_t kDlgcButton = 0x2000;
 } // namespace
 
 ButtonModes ModesFromStyle(std::uint32_t style)
@@ -19,5 +23,28 @@ ButtonModes ModesFromStyle(std::uint32_t style)
 int RepeatNotifications(int passes)
 {
     return passes + (passes % 2);
+}
+
+bool IsDefaultPushType(std::uint32_t style)
+{
+    return (style & kTypeMask) == kDefPushType;
+}
+
+std::uint32_t OwnerDrawStyleFor(std::uint32_t requestedStyle)
+{
+    return (requestedStyle & ~kTypeMask) | kOwnerDraw;
+}
+
+std::uint32_t DialogCode(std::uint32_t systemCode, bool checkMode, bool isDefault)
+{
+    if (checkMode)
+        return systemCode;
+    const std::uint32_t pushCode = isDefault ? kDlgcDefPush : kDlgcUndefPush;
+    return (systemCode & ~(kDlgcDefPush | kDlgcUndefPush)) | kDlgcButton | pushCode;
+}
+
+bool DrawsFocusMark(bool focused, bool flatLook, bool flatFocusMark, bool cuesHidden)
+{
+    return focused && (!flatLook || flatFocusMark || !cuesHidden);
 }
 } // namespace imgbtn

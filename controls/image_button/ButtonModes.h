@@ -18,4 +18,21 @@ ButtonModes ModesFromStyle(std::uint32_t style);
 
 // A held button always yields an even number of notifications.
 int RepeatNotifications(int passes);
+
+// The style's type is the default push button.
+bool IsDefaultPushType(std::uint32_t style);
+
+// wParam for the system button when someone asks for another type (the
+// dialog manager moves the default this way): the type stays owner-draw,
+// the other bits are passed as asked.
+std::uint32_t OwnerDrawStyleFor(std::uint32_t requestedStyle);
+
+// WM_GETDLGCODE: outside check mode the button answers as a push button does,
+// so Enter presses it while it is the default; check mode keeps the system's
+// answer for an owner-drawn button.
+std::uint32_t DialogCode(std::uint32_t systemCode, bool checkMode, bool isDefault);
+
+// The raised look marks the focus always; the flat look when asked for, or
+// whenever the window shows its keyboard cues.
+bool DrawsFocusMark(bool focused, bool flatLook, bool flatFocusMark, bool cuesHidden);
 } // namespace imgbtn

@@ -90,6 +90,8 @@ ON_WM_ENABLE()
 ON_WM_CANCELMODE()
 ON_WM_CTLCOLOR_REFLECT()
 ON_WM_LBUTTONDOWN()
+ON_MESSAGE(BM_SETSTYLE, OnSetStyle)
+ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 CImageButton::CImageButton()
@@ -166,6 +168,8 @@ void CImageButton::PreSubclassWindow()
         m_bDefaultLook = TRUE;
     if (modes.checkMode)
         m_bCheckMode = TRUE;
+    m_bDialogDefault =
+        imgbtn::IsDefaultPushType(static_cast<std::uint32_t>(::GetWindowLongA(m_hWnd, GWL_STYLE)));
     ::SendMessageA(m_hWnd, BM_SETSTYLE, modes.ownerDrawStyle, TRUE);
     CButton::PreSubclassWindow();
 }
@@ -276,6 +280,25 @@ void CImageButton::OnLButtonDown(UINT, CPoint)
     if (m_bRepeatClicks != TRUE)
         return;
     RunRepeatLoop();
+}
+
+// The dialog manager moves the default push button with BM_SETSTYLE; the
+// system button would take the asked type and stop being owner-drawn.
+LRESULT CImageButton::OnSetStyle(WPARAM wParam, LPARAM lParam)
+{
+    const auto requested = static_cast<std::uint32_t>(wParam);
+    m_bDialogDefault = imgbtn::IsDefaultPushType(requested);
+    return DefWindowProc(BM_SETSTYLE, imgbtn::OwnerDrawStyleFor(requested), lParam);
+}
+
+// An owner-drawn button answers DLGC_BUTTON alone, so Enter would go to the
+// dialog's default id. The focused push button is the default, as the dialog
+// manager makes it, also when the focus came by mouse or at start-up.
+UINT CImageButton::OnGetDlgCode()
+{
+    const auto code = static_cast<std::uint32_t>(Default());
+    const bool bDefault = m_bDialogDefault || ::GetFocus() == m_hWnd;
+    return imgbtn::DialogCode(code, m_bCheckMode != FALSE, bDefault);
 }
 
 BOOL CImageButton::RepeatLoopEnded(HWND hWnd)
@@ -680,7 +703,9 @@ void CImageButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         }
     }
 
-    if (m_bHasFocus && (!m_bFlatLook || m_bFlatFocusMark))
+    // Without a mark in the flat look a keyboard user could not see the focus.
+    if (imgbtn::DrawsFocusMark(m_bHasFocus != 0, m_bFlatLook != FALSE, m_bFlatFocusMark != FALSE,
+                               (state & ODS_NOFOCUSRECT) != 0))
     {
         CRect mark = item;
         mark.DeflateRect(3, 3);

@@ -96,6 +96,8 @@ protected:
     void OnCancelMode();
     HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
     void OnLButtonDown(UINT nFlags, CPoint point);
+    LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
+    UINT OnGetDlgCode();
 
     BOOL m_bTransparentFace;
     BOOL m_bHover;
@@ -135,4 +137,7 @@ private:
     void ReleaseBitmaps();
     BOOL m_bRepeatButtonUpSeen = FALSE;
     BOOL m_bTipHasTool = FALSE;
+    // The dialog manager's default push button, which Enter presses. Unlike
+    // m_bDefaultLook it follows BM_SETSTYLE, and the look does not change.
+    BOOL m_bDialogDefault = FALSE;
 };

@@ -139,7 +139,8 @@ TEST_F(ImageButtonPaint, FlatLookFaceAndBorderByHoverAndPress)
         {"hovered without flat border", TRUE, 0, FALSE, kHotFace, None},
         {"pressed, not hovered: sunken border", FALSE, ODS_SELECTED, TRUE, kHotFace, Sunken},
         {"pressed without flat border", FALSE, ODS_SELECTED, FALSE, kHotFace, None},
-        {"focused flat button: no mark", FALSE, ODS_FOCUS, TRUE, kIdleFace, None},
+        {"focused flat button, cues hidden: no mark", FALSE, ODS_FOCUS | ODS_NOFOCUSRECT, TRUE,
+         kIdleFace, None},
     };
     ProbeButton& b = m_dlg.m_btnBlank;
     for (const auto& c : cases)
@@ -175,6 +176,8 @@ TEST_F(ImageButtonPaint, RaisedLookFrameEdgesAndFocusMark)
         {"pressed: shadow outline", IDC_BLANK, ODS_SELECTED, false, true, false},
         {"pressed and focused", IDC_BLANK, ODS_SELECTED | ODS_FOCUS, true, true, true},
         {"default button: frame without focus", IDC_DEFAULT, 0, true, false, false},
+        {"focused, cues hidden: the raised look keeps its mark", IDC_BLANK,
+         ODS_FOCUS | ODS_NOFOCUSRECT, true, false, true},
     };
     for (const auto& c : cases)
     {
@@ -217,16 +220,40 @@ TEST_F(ImageButtonPaint, RaisedLookFrameEdgesAndFocusMark)
     }
 }
 
-TEST_F(ImageButtonPaint, FlatFocusMarkOnlyWhenAsked)
+TEST_F(ImageButtonPaint, FlatFocusMarkWhileCuesShowOrWhenAsked)
 {
+    const struct
+    {
+        const char* label;
+        UINT state;
+        BOOL flatFocusMark;
+        bool mark;
+    } cases[] = {
+        {"focused, cues shown", ODS_FOCUS, FALSE, true},
+        {"focused, cues hidden", ODS_FOCUS | ODS_NOFOCUSRECT, FALSE, false},
+        {"focused, cues hidden, mark asked for", ODS_FOCUS | ODS_NOFOCUSRECT, TRUE, true},
+        {"not focused, mark asked for", 0, TRUE, false},
+    };
     ProbeButton& b = m_dlg.m_btnBlank;
-    b.SetFlatFocusMark(TRUE, FALSE);
-    const auto canvas = Paint(b, ODS_FOCUS);
     const RECT mark = Inset(ClientRectOf(b.m_hWnd), 3);
     const RECT inside = Inset(mark, 1);
     const int ring = (mark.right - mark.left) * (mark.bottom - mark.top) -
                      (inside.right - inside.left) * (inside.bottom - inside.top);
-    EXPECT_LT(canvas->Count(mark, kIdleFace) - canvas->Count(inside, kIdleFace), ring);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        b.SetFlatFocusMark(c.flatFocusMark, FALSE);
+        const auto canvas = Paint(b, c.state);
+        const int faceOnRing = canvas->Count(mark, kIdleFace) - canvas->Count(inside, kIdleFace);
+        if (c.mark)
+        {
+            EXPECT_LT(faceOnRing, ring) << "a dotted mark on the ring";
+        }
+        else
+        {
+            EXPECT_EQ(faceOnRing, ring) << "no mark";
+        }
+    }
 }
 
 TEST_F(ImageButtonPaint, IconAtItsPlaceAndMovedWhenPressedOutsideCheckMode)

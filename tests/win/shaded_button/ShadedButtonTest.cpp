@@ -156,14 +156,15 @@ TEST(ShadedButtonPaintFace, PicksTheFaceAndOffsetByHoverAndPress)
     EXPECT_EQ(button.PaintFace(nullptr, nullptr), 0u);
 }
 
-// Pixels of the strip right of the caption (clear of icon, text and edge)
-// that differ from the face drawn at the offset.
+// Pixels of the strip right of the caption, between the edge and the focused
+// button's dotted mark three pixels inside it (clear of icon and text), that
+// differ from the face drawn at the offset.
 int StripMismatches(const Canvas& shot, const CDibImage& face, int offset)
 {
     int n = 0;
     const int w = shot.Width(), h = shot.Height();
     for (int y = 2; y < h - 2; ++y)
-        for (int x = w - 6; x < w - 2; ++x)
+        for (int x = w - 3; x < w - 1; ++x)
             n += shot.At(x, y) == ImageColour(face, x - offset, y - offset) ? 0 : 1;
     return n;
 }
