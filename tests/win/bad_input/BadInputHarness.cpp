@@ -1,0 +1,98 @@
+#include "BadInputHarness.h"
+
+#include "BadInputIds.h"
+
+#include <vector>
+
+namespace bad_input
+{
+BadInputDialog::BadInputDialog() : CDialog(IDD_BAD_INPUT, nullptr) {}
+
+BadInputDialog::~BadInputDialog()
+{
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
+BOOL BadInputDialog::Open()
+{
+    if (!Create(IDD_BAD_INPUT, nullptr))
+        return FALSE;
+    ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(m_hWnd);
+    ::SetActiveWindow(m_hWnd);
+    UpdateWindow();
+    Pump(50);
+    return TRUE;
+}
+
+void BadInputDialog::ClickLink()
+{
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LINK, STN_CLICKED),
+                reinterpret_cast<LPARAM>(m_link.GetSafeHwnd()));
+}
+
+void BadInputDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    if (m_beforeAttach)
+        m_beforeAttach(*this);
+    DDX_Control(pDX, IDC_IMAGE_BUTTON, m_button);
+    DDX_Control(pDX, IDC_SHADED_BUTTON, m_shaded);
+    DDX_Control(pDX, IDC_LINK, m_link);
+}
+
+void Pump(DWORD ms)
+{
+    const DWORD end = ::GetTickCount() + ms;
+    do
+    {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        ::Sleep(5);
+    } while (static_cast<int>(end - ::GetTickCount()) > 0);
+}
+
+HICON MakeIcon()
+{
+    constexpr int kSide = 32;
+    const std::vector<BYTE> andMask(kSide * kSide / 8, 0x00);
+    const std::vector<BYTE> xorMask(kSide * kSide / 8, 0xFF);
+    return ::CreateIcon(::GetModuleHandleA(nullptr), kSide, kSide, 1, 1, andMask.data(),
+                        xorMask.data());
+}
+
+bool IconAlive(HICON hIcon)
+{
+    ICONINFO info{};
+    if (!::GetIconInfo(hIcon, &info))
+        return false;
+    if (info.hbmMask)
+        ::DeleteObject(info.hbmMask);
+    if (info.hbmColor)
+        ::DeleteObject(info.hbmColor);
+    return true;
+}
+
+GuardedBuffer::GuardedBuffer(std::size_t size, char fill) : m_size(size), m_bytes(kGuard, kPattern)
+{
+    m_bytes.append(size, fill);
+    m_bytes.append(kGuard, kPattern);
+}
+
+std::string GuardedBuffer::GuardDamage() const
+{
+    for (std::size_t i = 0; i < kGuard; ++i)
+    {
+        if (m_bytes[i] != kPattern)
+            return "byte " + std::to_string(kGuard - i) + " before the buffer";
+        if (m_bytes[kGuard + m_size + i] != kPattern)
+            return "byte " + std::to_string(i) + " after the buffer";
+    }
+    return {};
+}
+} // namespace bad_input

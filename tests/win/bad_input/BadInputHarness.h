@@ -1,0 +1,94 @@
+#pragma once
+
+#include "controls/image_button/CImageButton.h"
+#include "controls/link_label/CLinkLabel.h"
+#include "controls/shaded_button/CShadedButton.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace bad_input
+{
+class ProbeImageButton : public CImageButton
+{
+public:
+    using CImageButton::m_aBitmaps;
+    using CImageButton::m_aIcons;
+    using CImageButton::m_szLinkTarget;
+    using CImageButton::m_wndTip;
+};
+
+class ProbeShadedButton : public CShadedButton
+{
+public:
+    using CShadedButton::m_dibFace;
+    using CShadedButton::m_dibHotFace;
+};
+
+class ProbeLinkLabel : public CLinkLabel
+{
+public:
+    using CLinkLabel::OpenLinkTarget;
+};
+
+// A modeless dialog with one control of each kind attached.
+class BadInputDialog : public CDialog
+{
+public:
+    BadInputDialog();
+    ~BadInputDialog() override;
+
+    // Shown and active; FALSE when the window could not be made.
+    BOOL Open();
+    // Sends STN_CLICKED for the label as the static control itself would.
+    void ClickLink();
+
+    ProbeImageButton m_button;
+    ProbeShadedButton m_shaded;
+    ProbeLinkLabel m_link;
+    // Runs just before the controls are attached: setters called on controls without a window.
+    std::function<void(BadInputDialog&)> m_beforeAttach;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// One row of a table: an operation with a wrong input and the checks of its result.
+template <class Subject> struct Row
+{
+    const char* label;
+    std::function<void(Subject&)> run;
+};
+
+void Pump(DWORD ms);
+
+// A fresh icon made in memory, 32 x 32, owned by whoever it is given to.
+HICON MakeIcon();
+// A handle of the right type that names no object.
+template <class Handle> Handle BogusHandle()
+{
+    return reinterpret_cast<Handle>(static_cast<UINT_PTR>(0x00BAD000));
+}
+// True while the handle still names a live icon.
+bool IconAlive(HICON hIcon);
+
+// Bytes set to a pattern around a region handed to the code under test: any byte of the
+// pattern found changed afterwards is a write out of bounds.
+class GuardedBuffer
+{
+public:
+    explicit GuardedBuffer(std::size_t size, char fill = '\0');
+    char* Data() { return m_bytes.data() + kGuard; }
+    std::size_t Size() const { return m_size; }
+    // Empty when every guard byte is intact; else where the first changed byte lies.
+    std::string GuardDamage() const;
+
+private:
+    static constexpr std::size_t kGuard = 64;
+    static constexpr char kPattern = '\x5A';
+    std::size_t m_size;
+    std::string m_bytes;
+};
+} // namespace bad_input

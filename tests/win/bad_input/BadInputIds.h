@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDD_BAD_INPUT 400
+#define IDC_IMAGE_BUTTON 1200
+#define IDC_SHADED_BUTTON 1201
+#define IDC_LINK 1202
