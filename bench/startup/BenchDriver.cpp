@@ -1,7 +1,8 @@
 // pp_bench [startup|phases|probe|paint|memory|all] [--rounds N] [--phase-rounds N]
 //          [--paint-rounds N] [--repaints N] [--hover-ms N]
 //          [--demo PATH] [--baseline PATH] [--baseline-all-dlls PATH]
-//          [--baseline-drawing-dlls PATH] [--probe PATH]
+//          [--baseline-drawing-dlls PATH] [--probe PATH] [--stripped-demo PATH]
+// --stripped-demo adds the demo without its debug information to the memory figures.
 // Runs the demo and the baseline programs alternately under the same conditions and prints
 // medians and their ratio. Not a test: run it inside scripts/wine-session (scripts/bench does).
 #include "bench/startup/BenchProcess.h"
@@ -31,7 +32,7 @@ constexpr UINT kFullRepaint = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW
 struct Options
 {
     std::string mode = "all";
-    int rounds = 15;
+    int rounds = 21;
     int phaseRounds = 9;
     int paintRounds = 7;
     int repaints = 1000;
@@ -41,6 +42,7 @@ struct Options
     std::string baselineAllDlls = PP_BASELINE_ALL_DLLS_EXE;
     std::string baselineDrawingDlls = PP_BASELINE_DRAWING_DLLS_EXE;
     std::string probe = PP_INIT_PROBE_EXE;
+    std::string strippedDemo;
 };
 
 // CMake gives Unix paths; Wine maps the Unix root to drive Z:.
@@ -83,13 +85,6 @@ double MedianRatio(const std::vector<double>& a, const std::vector<double>& b)
     return Ratio(Summarise(a).median, Summarise(b).median);
 }
 
-void PrintRatio(const std::vector<double>& demo, const std::vector<double>& baseline, double goal)
-{
-    const double ratio = MedianRatio(demo, baseline);
-    std::printf("  ratio demo/baseline %.3f (goal at most %.2f: %s)\n", ratio, goal,
-                ratio <= goal ? "met" : "missed");
-}
-
 // The order turns by one every round, so no side always runs just after another.
 std::vector<int> RoundOrder(int round, int sides)
 {
@@ -112,6 +107,22 @@ void Settle(HWND hDialog)
     SendMessageTimeoutA(hDialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
 }
 
+// The median over the rounds of a / b within each round: the two ran moments apart, so a
+// load that comes and goes on the machine weighs less than in the ratio of the medians.
+double MedianOfRoundRatios(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        ratios.push_back(Ratio(a[i], b[i]));
+    return Summarise(ratios).median;
+}
+
+void PrintRatios(const char* what, const Samples& samples, int a, int b)
+{
+    std::printf("  %s: ratio of the medians %.3f, median of the rounds' ratios %.3f\n", what,
+                MedianRatio(samples[a], samples[b]), MedianOfRoundRatios(samples[a], samples[b]));
+}
+
 int StartUp(const Sides& sides, int rounds)
 {
     std::printf("start-up: process start to the dialog shown, painted and idle, %d runs each, "
@@ -125,21 +136,26 @@ int StartUp(const Sides& sides, int rounds)
     // One unmeasured run of each first: the files come into the cache.
     for (int round = -1; round < rounds; ++round)
     {
+        std::vector<double> times(count, -1);
         for (int index : RoundOrder(round, count))
         {
+            // The last program's exit has rippled through the server and the desktop.
+            Sleep(50);
             BenchProcess process(sides[index].exe);
-            const double ms = process.WaitUntilReady(kReadyTimeoutMs);
-            if (ms < 0)
-            {
+            times[index] = process.WaitUntilReady(kReadyTimeoutMs);
+            if (times[index] < 0)
                 std::printf("  %s: not ready within %lu ms\n", sides[index].name, kReadyTimeoutMs);
-                ++failures;
-                continue;
-            }
-            if (round < 0)
-                continue;
-            samples[index].push_back(ms);
-            early[index] += process.IdleCameEarly() ? 1 : 0;
+            early[index] += round >= 0 && process.IdleCameEarly() ? 1 : 0;
         }
+        // A round counts whole or not at all, so the rounds' ratios pair up.
+        if (*std::min_element(times.begin(), times.end()) < 0)
+        {
+            ++failures;
+            continue;
+        }
+        if (round >= 0)
+            for (int index = 0; index < count; ++index)
+                samples[index].push_back(times[index]);
     }
     for (int index = 0; index < count; ++index)
         PrintSummary(sides[index].name, samples[index], "ms");
@@ -147,16 +163,18 @@ int StartUp(const Sides& sides, int rounds)
         std::printf("  %s: %d runs went idle before the dialog had painted, and were waited "
                     "out\n",
                     sides[index].name, early[index]);
-    PrintRatio(samples[Demo], samples[Baseline], 1.10);
+    const double ratio = MedianOfRoundRatios(samples[Demo], samples[Baseline]);
+    PrintRatios("demo/baseline", samples, Demo, Baseline);
+    std::printf("  goal at most 1.10 (median of the rounds' ratios): %s\n",
+                ratio <= 1.10 ? "met" : "missed");
     if (count > BaselineDrawingDlls)
     {
-        std::printf("  loading all the demo's DLLs: baseline-all-dlls/baseline %.3f\n",
-                    MedianRatio(samples[BaselineAllDlls], samples[Baseline]));
-        std::printf("  loading only its drawing DLLs (gdi32, comctl32): "
-                    "baseline-drawing-dlls/baseline %.3f\n",
-                    MedianRatio(samples[BaselineDrawingDlls], samples[Baseline]));
-        std::printf("  the demo's own work: demo/baseline-all-dlls %.3f\n",
-                    MedianRatio(samples[Demo], samples[BaselineAllDlls]));
+        PrintRatios("loading all the demo's DLLs, baseline-all-dlls/baseline", samples,
+                    BaselineAllDlls, Baseline);
+        PrintRatios("loading only its drawing DLLs (gdi32, comctl32), "
+                    "baseline-drawing-dlls/baseline",
+                    samples, BaselineDrawingDlls, Baseline);
+        PrintRatios("the demo's own work, demo/baseline-all-dlls", samples, Demo, BaselineAllDlls);
     }
     return failures;
 }
@@ -260,8 +278,8 @@ int Painting(const Sides& sides, int rounds, int repaints)
         Settle(processes[index]->Dialog());
         failures += CheckRepaintReaches(sides[index].name, *processes[index]) ? 0 : 1;
     }
-    std::vector<double> samples[2];
-    std::vector<double> idleCalls[2];
+    Samples samples(2);
+    Samples idleCalls(2);
     for (int round = 0; round < rounds; ++round)
     {
         for (int index : RoundOrder(round, 2))
@@ -284,7 +302,9 @@ int Painting(const Sides& sides, int rounds, int repaints)
                 Summarise(samples[Baseline]).median / repaints,
                 Summarise(idleCalls[Demo]).median / repaints,
                 Summarise(idleCalls[Baseline]).median / repaints);
-    PrintRatio(samples[Demo], samples[Baseline], 2.0);
+    PrintRatios("demo/baseline", samples, Demo, Baseline);
+    std::printf("  goal at most 2 (median of the rounds' ratios): %s\n",
+                MedianOfRoundRatios(samples[Demo], samples[Baseline]) <= 2.0 ? "met" : "missed");
     return failures;
 }
 
@@ -333,8 +353,8 @@ int Memory(const Sides& sides, DWORD hoverMs)
 {
     std::printf("memory: after the pointer has rested %lu ms on every control\n", hoverMs);
     int failures = 0;
-    MemoryFigures figures[2];
-    for (int index : {0, 1})
+    std::vector<MemoryFigures> figures(sides.size());
+    for (int index = 0; index < int(sides.size()); ++index)
     {
         BenchProcess process(sides[index].exe);
         if (process.WaitUntilReady(kReadyTimeoutMs) < 0)
@@ -359,8 +379,11 @@ int Memory(const Sides& sides, DWORD hoverMs)
                     figures[index].pagefileKb);
     }
     std::printf("  peak working set demo - baseline: %.0f KiB (ratio %.3f)\n",
-                figures[0].peakWorkingSetKb - figures[1].peakWorkingSetKb,
-                Ratio(figures[0].peakWorkingSetKb, figures[1].peakWorkingSetKb));
+                figures[Demo].peakWorkingSetKb - figures[Baseline].peakWorkingSetKb,
+                Ratio(figures[Demo].peakWorkingSetKb, figures[Baseline].peakWorkingSetKb));
+    if (figures.size() > BaselineAllDlls)
+        std::printf("  of which the demo's DLLs (baseline-all-dlls - baseline): %.0f KiB\n",
+                    figures[BaselineAllDlls].peakWorkingSetKb - figures[Baseline].peakWorkingSetKb);
     return failures;
 }
 
@@ -478,6 +501,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.baselineAllDlls = argv[++i];
         else if (arg == "--baseline-drawing-dlls" && hasValue)
             options.baselineDrawingDlls = argv[++i];
+        else if (arg == "--stripped-demo" && hasValue)
+            options.strippedDemo = argv[++i];
         else if (arg == "--probe" && hasValue)
             options.probe = argv[++i];
         else if (arg == "startup" || arg == "phases" || arg == "probe" || arg == "paint" ||
@@ -499,7 +524,7 @@ int main(int argc, char** argv)
                              "[--phase-rounds N] [--paint-rounds N] [--repaints N] "
                              "[--hover-ms N] [--demo PATH] [--baseline PATH] "
                              "[--baseline-all-dlls PATH] [--baseline-drawing-dlls PATH] "
-                             "[--probe PATH]\n");
+                             "[--probe PATH] [--stripped-demo PATH]\n");
         return 2;
     }
     const Sides sides = {{"pathpicker.exe", WindowsPath(options.demo)},
@@ -517,7 +542,12 @@ int main(int argc, char** argv)
     if (all || options.mode == "paint")
         failures += Painting(sides, options.paintRounds, options.repaints);
     if (all || options.mode == "memory")
-        failures += Memory(sides, options.hoverMs);
+    {
+        Sides memorySides = sides;
+        if (!options.strippedDemo.empty())
+            memorySides.push_back({"pathpicker.exe stripped", WindowsPath(options.strippedDemo)});
+        failures += Memory(memorySides, options.hoverMs);
+    }
     std::fflush(stdout);
     return failures == 0 ? 0 : 1;
 }

@@ -248,20 +248,32 @@ double Ratio(double a, double b)
     return b > 0 ? a / b : 0;
 }
 
+// A figure to two places, or "-" where the case was not run.
+std::string Cell(double value)
+{
+    if (value <= 0)
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
 void PrintSummary(const MedianReporter& medians)
 {
     std::printf("\nmultiple-selection walk, explorer form unless named: medians of the "
                 "interleaved repetitions, ns per name\n");
-    std::printf("%8s %8s %12s %8s %10s %10s %12s %14s\n", "names", "strlen", "strlen+join", "walk",
-                "walk(C:\\)", "walk(old)", "walk/strlen", "bytes_tested");
+    std::printf("%8s %8s %12s %8s %10s %10s %12s %11s\n", "names", "strlen", "strlen+join", "walk",
+                "walk(C:\\)", "walk(old)", "walk/strlen", "tests/name");
     for (int names : kSizes)
     {
         const double strlenNs = medians.NsPerName("Strlen", names);
         const MedianReporter::Figures walk = medians.Of("Walk", names);
-        std::printf("%8d %8.2f %12.2f %8.2f %10.2f %10.2f %12.2f %14.1f\n", names, strlenNs,
-                    medians.NsPerName("StrlenAndJoin", names), walk.nsPerName,
-                    medians.NsPerName("WalkRoot", names), medians.NsPerName("WalkOldForm", names),
-                    Ratio(walk.nsPerName, strlenNs), walk.testsPerName);
+        std::printf("%8d %8s %12s %8s %10s %10s %12s %11s\n", names, Cell(strlenNs).c_str(),
+                    Cell(medians.NsPerName("StrlenAndJoin", names)).c_str(),
+                    Cell(walk.nsPerName).c_str(),
+                    Cell(medians.NsPerName("WalkRoot", names)).c_str(),
+                    Cell(medians.NsPerName("WalkOldForm", names)).c_str(),
+                    Cell(Ratio(walk.nsPerName, strlenNs)).c_str(), Cell(walk.testsPerName).c_str());
     }
     const int most = kSizes[std::size(kSizes) - 1];
     const int fewest = kSizes[0];
