@@ -1,7 +1,8 @@
-// Face generation for any size up to a few hundred pixels, any style, granularity, percentages
-// and colours, and any random values. The faces are compared with the levels and colour tables
-// worked out step by step from the rules of each style. Input: width, height (2 bytes each),
-// style, granularity, highlight, colouring, tint, the three system colours, then random values.
+// Face generation for faces a few hundred pixels square or long and thin of any length, any
+// style, granularity, percentages and colours, and any random values. The faces are compared with
+// the levels and colour tables worked out step by step from the rules of each style. Input: width,
+// height (2 bytes each), style, granularity, highlight, colouring, tint, the three system colours,
+// then random values.
 #include "controls/shaded_button/ShadeFace.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
@@ -18,6 +19,7 @@ using fuzz::Require;
 using fuzz::RequireEqual;
 
 constexpr int kLargestSide = 400;
+constexpr std::size_t kMostPixels = 160000;
 
 int Cube(int t)
 {
@@ -78,7 +80,7 @@ void HardBumpModel(ModelFace& f)
     const int m = std::min(W / 6, 16), hW = W / 2, hH = H / 2, Q = H * H / 4;
     for (int r = 0; r < H; ++r)
     {
-        const int T = m * (r - hH) * (r - hH) / Q - m + hW;
+        const int T = int(std::int64_t(m) * (r - hH) * (r - hH) / Q) - m + hW;
         for (int x = 0; x < W; ++x)
         {
             const int d = x - hW;
@@ -157,13 +159,13 @@ void ModelLevels(ModelFace& f, unsigned style)
 }
 
 // The sizes whose picture the rules leave open: a one-row hard bump (its bow divides by
-// H x H / 4) and metal without pixels (its streaks divide by the sizes).
+// H x H / 4) and metal outside sizes 1 to 32767 (its streaks divide 32767 by the sizes).
 bool PictureIsFixed(unsigned style, int width, int height)
 {
     if (style == 7)
         return height != 1;
     if (style == 8)
-        return width > 0 && height > 0;
+        return width > 0 && height > 0 && width <= 32767 && height <= 32767;
     return true;
 }
 
@@ -237,8 +239,15 @@ void CheckLevels(const shade::DibBlock& face, ModelFace& model)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::FuzzInput in(data, size);
-    const int width = in.U16() % (kLargestSide + 1);
-    const int height = in.U16() % (kLargestSide + 1);
+    int width = in.U16();
+    int height = in.U16();
+    // Long thin faces keep any length a window can have; the rest stay a few hundred square,
+    // so that one input takes milliseconds.
+    if (std::size_t(width) * std::size_t(height) > kMostPixels)
+    {
+        width %= kLargestSide + 1;
+        height %= kLargestSide + 1;
+    }
     shade::ShadeParams params;
     params.nStyle = in.U8() < 0xF0 ? in.U8() % 10 : in.U32();
     params.byGranularity = in.U8();
