@@ -54,6 +54,8 @@ DWORD CShadedButton::PaintFace(CDC* pDC, CRect* /*pRect*/)
 
 DWORD CShadedButton::PaintEdge(CDC* pDC, CRect* pRect)
 {
-    CImageButton::PaintEdge(pDC, pRect);
+    // The image button's edge needs both a DC and a rectangle.
+    if (pDC && pRect)
+        CImageButton::PaintEdge(pDC, pRect);
     return 0;
 }

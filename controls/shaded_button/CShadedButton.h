@@ -14,12 +14,15 @@ public:
     CShadedButton();
     ~CShadedButton() override;
 
-    // Measures the window, so the window must exist. Returns the hot face's
-    // byte count, 0 when it has no storage. Repaints nothing.
+    // Measures the window, so the window must exist: before it does, the faces
+    // are 0 x 0. Returns the hot face's byte count, 0 when it has no storage.
+    // Repaints nothing.
     DWORD SetShadeStyle(UINT nStyle, BYTE byGranularity, BYTE byHighlight, BYTE byColoring,
                         COLORREF crColor);
 
+    // Draws nothing without a DC; the rectangle is not used.
     DWORD PaintFace(CDC* pDC, CRect* pRect) override;
+    // Draws nothing without a DC or without a rectangle.
     DWORD PaintEdge(CDC* pDC, CRect* pRect) override;
 
 protected:

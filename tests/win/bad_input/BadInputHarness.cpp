@@ -78,6 +78,47 @@ bool IconAlive(HICON hIcon)
     return true;
 }
 
+Canvas::Canvas(int width, int height, COLORREF fill)
+    : m_nPixels(width * height),
+      m_nFill(GetRValue(fill) << 16 | GetGValue(fill) << 8 | GetBValue(fill))
+{
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    m_dc.Attach(::CreateCompatibleDC(nullptr));
+    void* bits = nullptr;
+    m_hbm = ::CreateDIBSection(m_dc.GetSafeHdc(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    m_pBits = static_cast<const std::uint32_t*>(bits);
+    m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hbm);
+    const HBRUSH brush = ::CreateSolidBrush(fill);
+    const RECT all{0, 0, width, height};
+    ::FillRect(m_dc.GetSafeHdc(), &all, brush);
+    ::DeleteObject(brush);
+    ::GdiFlush();
+}
+
+Canvas::~Canvas()
+{
+    ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
+    ::DeleteObject(m_hbm);
+    ::DeleteDC(m_dc.Detach());
+}
+
+int Canvas::ChangedPixels() const
+{
+    ::GdiFlush();
+    int changed = 0;
+    for (int i = 0; i < m_nPixels; ++i)
+    {
+        if ((m_pBits[i] & 0x00FFFFFF) != m_nFill)
+            ++changed;
+    }
+    return changed;
+}
+
 GuardedBuffer::GuardedBuffer(std::size_t size, char fill) : m_size(size), m_bytes(kGuard, kPattern)
 {
     m_bytes.append(size, fill);
