@@ -384,6 +384,10 @@ int Memory(const Sides& sides, DWORD hoverMs)
     if (figures.size() > BaselineAllDlls)
         std::printf("  of which the demo's DLLs (baseline-all-dlls - baseline): %.0f KiB\n",
                     figures[BaselineAllDlls].peakWorkingSetKb - figures[Baseline].peakWorkingSetKb);
+    const std::size_t stripped = BaselineDrawingDlls + 1;
+    if (figures.size() > stripped)
+        std::printf("  and its debug information (demo - demo stripped): %.0f KiB\n",
+                    figures[Demo].peakWorkingSetKb - figures[stripped].peakWorkingSetKb);
     return failures;
 }
 
