@@ -2,9 +2,10 @@
 //          [--paint-rounds N] [--repaints N] [--hover-ms N]
 //          [--demo PATH] [--baseline PATH] [--baseline-all-dlls PATH]
 //          [--baseline-drawing-dlls PATH] [--probe PATH] [--stripped-demo PATH]
-// --stripped-demo adds the demo without its debug information to the memory figures.
 // Runs the demo and the baseline programs alternately under the same conditions and prints
 // medians and their ratio. Not a test: run it inside scripts/wine-session (scripts/bench does).
+// --phase-rounds counts the runs of phases and of probe; --stripped-demo adds the demo without
+// its debug information to the memory figures.
 #include "bench/startup/BenchProcess.h"
 #include "bench/startup/DialogWindows.h"
 #include "bench/startup/SampleSummary.h"

@@ -117,6 +117,37 @@ void StrlenAndJoin(benchmark::State& state)
     SetNameRate(state, names);
 }
 
+// What a walk with the same lead-byte test could come down to: the directory read once per
+// list, every name's bytes tested once, one new string per path.
+void SingleScan(benchmark::State& state)
+{
+    const int names = int(state.range(0));
+    const std::string list = MakeList(names, true);
+    const picker::LeadByteTest isLeadByte = NoLeadByte;
+    const auto end = [&](std::size_t i)
+    {
+        while (list[i] != '\0')
+            i += isLeadByte(static_cast<unsigned char>(list[i])) && list[i + 1] != '\0' ? 2 : 1;
+        return i;
+    };
+    for (auto _ : state)
+    {
+        const std::size_t directoryEnd = end(0);
+        const bool separatorAtEnd = directoryEnd != 0 && list[directoryEnd - 1] == '\\';
+        for (std::size_t p = directoryEnd + 1; list[p] != '\0';)
+        {
+            const std::size_t nameEnd = end(p);
+            std::string path(list.data(), directoryEnd);
+            if (!separatorAtEnd)
+                path += '\\';
+            path.append(list, p, nameEnd - p);
+            benchmark::DoNotOptimize(path.data());
+            p = nameEnd + 1;
+        }
+    }
+    SetNameRate(state, names);
+}
+
 // The picker's loop: from the start position to the last path. Gives the
 // number of paths, and of lead-byte questions asked when a counter is given.
 int WalkList(const std::string& list, std::uint32_t flags, const picker::LeadByteTest& isLeadByte)
@@ -189,6 +220,7 @@ void OldFormCases(benchmark::internal::Benchmark* b)
 
 BENCHMARK(Strlen)->Apply(NameCounts);
 BENCHMARK(StrlenAndJoin)->Apply(NameCounts);
+BENCHMARK(SingleScan)->Apply(NameCounts);
 BENCHMARK(Walk)->Apply(WalkCases);
 BENCHMARK(Walk)->Name("WalkOldForm")->Apply(OldFormCases)->Repetitions(3);
 
@@ -262,14 +294,15 @@ void PrintSummary(const MedianReporter& medians)
 {
     std::printf("\nmultiple-selection walk, explorer form unless named: medians of the "
                 "interleaved repetitions, ns per name\n");
-    std::printf("%8s %8s %12s %8s %10s %10s %12s %11s\n", "names", "strlen", "strlen+join", "walk",
-                "walk(C:\\)", "walk(old)", "walk/strlen", "tests/name");
+    std::printf("%8s %8s %12s %12s %8s %10s %10s %12s %11s\n", "names", "strlen", "strlen+join",
+                "single-scan", "walk", "walk(C:\\)", "walk(old)", "walk/strlen", "tests/name");
     for (int names : kSizes)
     {
         const double strlenNs = medians.NsPerName("Strlen", names);
         const MedianReporter::Figures walk = medians.Of("Walk", names);
-        std::printf("%8d %8s %12s %8s %10s %10s %12s %11s\n", names, Cell(strlenNs).c_str(),
+        std::printf("%8d %8s %12s %12s %8s %10s %10s %12s %11s\n", names, Cell(strlenNs).c_str(),
                     Cell(medians.NsPerName("StrlenAndJoin", names)).c_str(),
+                    Cell(medians.NsPerName("SingleScan", names)).c_str(),
                     Cell(walk.nsPerName).c_str(),
                     Cell(medians.NsPerName("WalkRoot", names)).c_str(),
                     Cell(medians.NsPerName("WalkOldForm", names)).c_str(),
@@ -282,6 +315,9 @@ void PrintSummary(const MedianReporter& medians)
                 ratio <= 3 ? "met" : "missed");
     std::printf("ratio walk/(strlen+join) at %d names: %.2f\n", most,
                 Ratio(medians.NsPerName("Walk", most), medians.NsPerName("StrlenAndJoin", most)));
+    std::printf("ratios to strlen at %d names: strlen+join %.2f, single-scan %.2f\n", most,
+                Ratio(medians.NsPerName("StrlenAndJoin", most), medians.NsPerName("Strlen", most)),
+                Ratio(medians.NsPerName("SingleScan", most), medians.NsPerName("Strlen", most)));
     std::printf("lead-byte tests per name: explorer form %.1f, directory C:\\ %.1f (%d names), "
                 "old form %.1f (%d names)\n",
                 medians.Of("Walk", most).testsPerName, medians.Of("WalkRoot", most).testsPerName,
