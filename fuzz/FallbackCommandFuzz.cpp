@@ -18,20 +18,6 @@ using fuzz::RequireEqual;
 constexpr std::string_view kQuotedPlaceholder = "\"%1\"";
 constexpr std::string_view kPlaceholder = "%1";
 
-// Where characters begin: a lead byte with a byte after it makes one character of two.
-std::vector<bool> CharacterStarts(std::string_view text)
-{
-    std::vector<bool> starts(text.size() + 1, false);
-    std::size_t i = 0;
-    while (i < text.size())
-    {
-        starts[i] = true;
-        i += fuzz::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-    }
-    starts[text.size()] = true;
-    return starts;
-}
-
 // A lead byte with nothing after it: text cut inside a character.
 bool EndsInPartialCharacter(std::string_view text, const std::vector<bool>& starts)
 {
@@ -115,7 +101,7 @@ void CheckTargetIsOneArgument(std::string_view line, std::string_view prefix,
     // A command cut inside a character glues the space to it: its own text is broken, but the
     // target still cannot become more than one argument. Not looked at further.
     if (target.find('\0') != std::string_view::npos || SplitArguments(prefix).openQuote ||
-        EndsInPartialCharacter(prefix, CharacterStarts(prefix)))
+        EndsInPartialCharacter(prefix, fuzz::CharacterStarts(prefix)))
         return;
     const Arguments parsed = SplitArguments(line);
     const std::string what = "in \"" + fuzz::Escaped(line) + "\"";
@@ -133,7 +119,7 @@ void CheckCommand(std::string_view command, std::string_view target,
         Require(!line, "a target with a double quote is refused");
         return;
     }
-    const std::vector<bool> targetStarts = CharacterStarts(target);
+    const std::vector<bool> targetStarts = fuzz::CharacterStarts(target);
     if (EndsInPartialCharacter(target, targetStarts))
     {
         Require(!line, "a target that ends inside a character is refused");
@@ -171,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view pattern = in.Bytes(in.U8() % 8);
     const std::string_view target = in.Bytes(in.Remaining());
 
-    const std::vector<bool> starts = CharacterStarts(command);
+    const std::vector<bool> starts = fuzz::CharacterStarts(command);
     CheckSearch(command, pattern, starts);
     CheckSearch(command, kQuotedPlaceholder, starts);
     CheckCommand(command, target, starts);

@@ -49,4 +49,17 @@ bool IsLeadByte(unsigned char byte)
 {
     return g_leadBytes[byte];
 }
+
+std::vector<bool> CharacterStarts(std::string_view text)
+{
+    std::vector<bool> starts(text.size() + 1, false);
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        starts[i] = true;
+        i += IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    }
+    starts[text.size()] = true;
+    return starts;
+}
 } // namespace fuzz

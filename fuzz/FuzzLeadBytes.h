@@ -2,6 +2,9 @@
 
 #include "fuzz/FuzzInput.h"
 
+#include <string_view>
+#include <vector>
+
 namespace fuzz
 {
 enum class LeadBytes
@@ -15,4 +18,7 @@ enum class LeadBytes
 // Picks the lead-byte set for this input; IsLeadByte then answers by it.
 LeadBytes ChooseLeadBytes(FuzzInput& in);
 bool IsLeadByte(unsigned char byte);
+// Where characters begin, by this input's set: a lead byte with a byte after it makes one
+// character of two. One entry more than the text, for its end.
+std::vector<bool> CharacterStarts(std::string_view text);
 } // namespace fuzz

@@ -86,16 +86,25 @@ std::vector<std::string_view> OldStyleNames(std::string_view list, std::string_v
     return parts;
 }
 
+// Its last whole-character backslash or, when it has none, its last slash is its last
+// character; a second byte 0x5C or 0x2F is no separator.
 bool EndsInItsSeparator(std::string_view directory)
 {
-    if (directory.empty())
-        return false;
-    const bool hasBackslash = directory.find('\\') != std::string_view::npos;
-    return directory.back() == '\\' || (!hasBackslash && directory.back() == '/');
+    const std::vector<bool> starts = fuzz::CharacterStarts(directory);
+    std::size_t lastBackslash = std::string_view::npos, lastSlash = std::string_view::npos;
+    for (std::size_t i = 0; i < directory.size(); ++i)
+    {
+        if (starts[i] && directory[i] == '\\')
+            lastBackslash = i;
+        if (starts[i] && directory[i] == '/')
+            lastSlash = i;
+    }
+    const std::size_t separator =
+        lastBackslash != std::string_view::npos ? lastBackslash : lastSlash;
+    return separator != std::string_view::npos && separator + 1 == directory.size();
 }
 
-void CheckJoined(std::string_view path, std::string_view directory, std::string_view name,
-                 bool singleByte)
+void CheckJoined(std::string_view path, std::string_view directory, std::string_view name)
 {
     Require(path.starts_with(directory), "a path starts with its directory");
     Require(path.ends_with(name), "a path ends with its name");
@@ -103,9 +112,8 @@ void CheckJoined(std::string_view path, std::string_view directory, std::string_
     Require(joint <= 1, "at most one backslash joins directory and name");
     if (joint == 1)
         Require(path[directory.size()] == '\\', "the joint is a backslash");
-    if (singleByte)
-        RequireEqual(joint == 0, EndsInItsSeparator(directory),
-                     "joined directly exactly when the directory ends in its separator");
+    RequireEqual(joint == 0, EndsInItsSeparator(directory),
+                 "joined directly exactly when the directory ends in its separator");
 }
 
 void CheckWalk(const Walk& walk, std::string_view buffer, std::uint32_t flags, bool singleByte)
@@ -129,7 +137,7 @@ void CheckWalk(const Walk& walk, std::string_view buffer, std::uint32_t flags, b
     }
     RequireEqual(std::int64_t(walk.paths.size()), std::int64_t(names.size()), "paths of a list");
     for (std::size_t i = 0; i < names.size(); ++i)
-        CheckJoined(walk.paths[i], directory, names[i], singleByte);
+        CheckJoined(walk.paths[i], directory, names[i]);
 }
 } // namespace
 
