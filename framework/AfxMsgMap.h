@@ -17,6 +17,7 @@ enum AfxSig : UINT
     AfxSig_v_v,     // void ()
     AfxSig_v_u_p,   // void (UINT, CPoint)           mouse buttons and moves
     AfxSig_v_up,    // void (UINT_PTR)               WM_TIMER
+    AfxSig_v_u,     // void (UINT)                   WM_TIMER, 64-bit builds
     AfxSig_b_W_u_u, // BOOL (CWnd*, UINT, UINT)      WM_SETCURSOR
     AfxSig_b_D,     // BOOL (CDC*)                   WM_ERASEBKGND
     AfxSig_h_D_W_u, // HBRUSH (CDC*, CWnd*, UINT)    WM_CTLCOLOR
@@ -147,8 +148,24 @@ protected:                                                                      
     AFX_WM_ENTRY(WM_RBUTTONDOWN, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnRButtonDown)
 #define ON_WM_RBUTTONUP()                                                                          \
     AFX_WM_ENTRY(WM_RBUTTONUP, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnRButtonUp)
-// OnTimer takes UINT_PTR; on i686 that is unsigned int, so OnTimer(UINT) binds too.
-#define ON_WM_TIMER() AFX_WM_ENTRY(WM_TIMER, AfxSig_v_up, void (CWnd::*)(UINT_PTR), OnTimer)
+// OnTimer takes the timer id as UINT_PTR, or as UINT as older code declares it:
+// on i686 the two are one type, on x86-64 the entry takes whichever the handler has.
+template <class Pmf> struct AfxTimerArgOf
+{
+    using type = UINT_PTR;
+};
+template <class T, class R> struct AfxTimerArgOf<R (T::*)(UINT)>
+{
+    using type = UINT;
+};
+template <class Pmf> using AfxTimerArg = typename AfxTimerArgOf<Pmf>::type;
+template <class Pmf> constexpr AfxSig AfxTimerSig() noexcept
+{
+    return sizeof(AfxTimerArg<Pmf>) == sizeof(UINT_PTR) ? AfxSig_v_up : AfxSig_v_u;
+}
+#define ON_WM_TIMER()                                                                              \
+    AFX_WM_ENTRY(WM_TIMER, AfxTimerSig<decltype(&ThisClass::OnTimer)>(),                           \
+                 void (CWnd::*)(AfxTimerArg<decltype(&ThisClass::OnTimer)>), OnTimer)
 #define ON_WM_SETCURSOR()                                                                          \
     AFX_WM_ENTRY(WM_SETCURSOR, AfxSig_b_W_u_u, BOOL (CWnd::*)(CWnd*, UINT, UINT), OnSetCursor)
 #define ON_WM_ERASEBKGND()                                                                         \

@@ -438,6 +438,9 @@ BOOL CWnd::DispatchMsgEntry(const AFX_MSGMAP_ENTRY& entry, UINT message, WPARAM 
     case AfxSig_v_up:
         (this->*as(static_cast<void (CWnd::*)(UINT_PTR)>(nullptr)))(static_cast<UINT_PTR>(wParam));
         return TRUE;
+    case AfxSig_v_u:
+        (this->*as(static_cast<void (CWnd::*)(UINT)>(nullptr)))(static_cast<UINT>(wParam));
+        return TRUE;
     case AfxSig_b_W_u_u:
         r = (this->*as(static_cast<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(nullptr)))(
             FromHandle(reinterpret_cast<HWND>(wParam)), LOWORD(lParam), HIWORD(lParam));
