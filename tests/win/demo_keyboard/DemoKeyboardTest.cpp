@@ -1,0 +1,318 @@
+// The real pathpicker.exe used from the keyboard alone: Tab, Alt+letter,
+// Space and Enter, pressed for real and answered on the screen.
+#include "tests/win/support/DemoProcess.h"
+#include "tests/win/support/ScreenCapture.h"
+#include "tests/win/support/WindowDriver.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace pp::test;
+
+namespace
+{
+constexpr int kOpen = 1000;
+constexpr int kSave = 1001;
+constexpr int kBrowse = 1004;
+constexpr int kClose = IDOK;
+constexpr int kButtons[] = {kOpen, kSave, kBrowse, kClose};
+constexpr int kFileNameCombo = 0x47C;
+constexpr DWORD kWaitMs = 15000;
+
+enum class Popup
+{
+    OpenDialog,
+    SaveAsDialog,
+    FolderBrowser,
+};
+
+const char* Name(Popup kind)
+{
+    switch (kind)
+    {
+    case Popup::OpenDialog:
+        return "the Open dialog";
+    case Popup::SaveAsDialog:
+        return "the Save As dialog";
+    default:
+        return "the folder browser";
+    }
+}
+
+struct ChildSearch
+{
+    const char* className;
+    HWND found;
+};
+
+BOOL CALLBACK FindChildOfClass(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<ChildSearch*>(lParam);
+    if (lstrcmpiA(ClassName(hwnd).c_str(), search->className) != 0)
+        return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+HWND ChildOfClass(HWND parent, const char* className)
+{
+    ChildSearch search{className, nullptr};
+    EnumChildWindows(parent, FindChildOfClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Told apart by structure, not by caption (captions follow the locale): the
+// file dialogs by their file-name box, Open from Save As by the multiple
+// selection the demo asks for in Open only.
+bool IsKind(HWND popup, Popup kind)
+{
+    if (kind == Popup::FolderBrowser)
+        return ChildOfClass(popup, WC_TREEVIEWA) != nullptr;
+    if (!GetDlgItem(popup, kFileNameCombo))
+        return false;
+    HWND list = ChildOfClass(popup, WC_LISTVIEWA);
+    if (!list)
+        return false;
+    const bool single = (GetWindowLongA(list, GWL_STYLE) & LVS_SINGLESEL) != 0;
+    return single == (kind == Popup::SaveAsDialog);
+}
+
+RECT Inset(RECT r, int n)
+{
+    InflateRect(&r, -n, -n);
+    return r;
+}
+
+// The demo with the keyboard's reach into it.
+class KeyboardDemo
+{
+public:
+    void Start()
+    {
+        ASSERT_TRUE(m_bPointerParked) << "the pointer does not stay off the dialog";
+        ASSERT_TRUE(m_process.Started()) << "no \"CPathPicker\" dialog from " << DemoExePath();
+        ToForeground();
+    }
+
+    void ToForeground()
+    {
+        SetForegroundWindow(Dialog());
+        PumpUntil([this] { return GetForegroundWindow() == Dialog(); }, 2000);
+        ASSERT_EQ(GetForegroundWindow(), Dialog()) << "the keys must reach the demo";
+    }
+
+    // The display's pointer starts in its middle, where the dialog's Save
+    // button opens; a button lit before the first move can stay lit (a lost
+    // capture keeps the hover). So the pointer goes away first.
+    static bool ParkPointer()
+    {
+        for (int attempt = 0; attempt < 10; ++attempt)
+        {
+            MoveMouseTo({1, 1});
+            PumpFor(150);
+            POINT p{};
+            GetCursorPos(&p);
+            if (p.x == 1 && p.y == 1)
+                return true;
+        }
+        return false;
+    }
+
+    HWND Dialog() const { return m_process.Dialog(); }
+    HWND Control(int id) const { return m_process.Control(id); }
+
+    HWND Focus() const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(Dialog(), nullptr), &info);
+        return info.hwndFocus;
+    }
+
+    // Tab, until the focus is where it should be; false when it went elsewhere.
+    bool TabTo(int id)
+    {
+        PressKey(VK_TAB);
+        const bool there = PumpUntil([&] { return Focus() == Control(id); }, 2000);
+        // The demo repaints in its own time.
+        PumpFor(150);
+        return there;
+    }
+
+    bool Running() { return !m_process.WaitForExit(0); }
+    bool WaitForExit(DWORD ms) { return m_process.WaitForExit(ms); }
+    DWORD ExitCode() const { return m_process.ExitCode(); }
+
+    // Null when it did not come, also when the program ended instead.
+    HWND WaitForPopup(Popup kind)
+    {
+        HWND found = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (HWND hwnd : TopLevelWindowsOf(m_process.ProcessId()))
+                    if (hwnd != Dialog() && IsWindowEnabled(hwnd) && IsKind(hwnd, kind))
+                        found = hwnd;
+                return found != nullptr || !Running();
+            },
+            kWaitMs);
+        return found;
+    }
+
+    // Cancels the popup and waits until the demo is ready for the next key.
+    void Cancel(HWND popup)
+    {
+        PostMessageA(popup, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(popup, IDCANCEL)));
+        ASSERT_TRUE(
+            PumpUntil([&] { return !IsWindow(popup) && IsWindowEnabled(Dialog()); }, kWaitMs))
+            << "the popup did not go";
+        ToForeground();
+    }
+
+    std::vector<ScreenCapture> CaptureButtons() const
+    {
+        std::vector<ScreenCapture> shots;
+        for (int id : kButtons)
+            shots.push_back(ScreenCapture::OfWindow(Control(id)));
+        return shots;
+    }
+
+private:
+    bool m_bPointerParked = ParkPointer();
+    DemoProcess m_process;
+};
+
+class DemoKeyboard : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_demo.Start(); }
+
+    KeyboardDemo m_demo;
+};
+
+// Where two captures of one button differ, and how many of those pixels lie
+// on the focus mark's ring (three pixels inside the edge).
+struct Difference
+{
+    int total = 0;
+    int onRing = 0;
+};
+
+Difference Compare(const ScreenCapture& a, const ScreenCapture& b)
+{
+    const RECT ring = Inset({0, 0, a.Width(), a.Height()}, 3);
+    const RECT inside = Inset(ring, 1);
+    Difference d;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+        {
+            if (a.At(x, y) == b.At(x, y))
+                continue;
+            ++d.total;
+            const POINT p{x, y};
+            d.onRing += PtInRect(&ring, p) && !PtInRect(&inside, p) ? 1 : 0;
+        }
+    return d;
+}
+
+TEST_F(DemoKeyboard, TabMovesTheFocusThroughTheButtonsAndTheScreenShowsIt)
+{
+    const int order[] = {kOpen, kSave, kBrowse, kClose, kOpen};
+    std::vector<std::vector<ScreenCapture>> shots;
+    ASSERT_EQ(m_demo.Focus(), m_demo.Control(kOpen)) << "the focus starts on Open";
+    PumpFor(150);
+    shots.push_back(m_demo.CaptureButtons());
+    for (std::size_t step = 1; step < std::size(order); ++step)
+    {
+        ASSERT_TRUE(m_demo.TabTo(order[step])) << "Tab " << step << " should focus " << order[step];
+        shots.push_back(m_demo.CaptureButtons());
+    }
+
+    for (std::size_t b = 0; b < std::size(kButtons); ++b)
+    {
+        // The button as it shows without the focus: the step after its own.
+        std::size_t plain = 0;
+        while (order[plain] == kButtons[b] || order[plain + 1] == kButtons[b])
+            ++plain;
+        for (std::size_t step = 0; step < shots.size(); ++step)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << "button " << kButtons[b] << ", focus on " << order[step]);
+            const Difference d = Compare(shots[step][b], shots[plain][b]);
+            if (order[step] == kButtons[b])
+            {
+                EXPECT_GT(d.onRing, 20) << "the focused button shows a dotted mark";
+                EXPECT_EQ(d.total, d.onRing) << "and nothing else changes";
+            }
+            else
+            {
+                EXPECT_EQ(d.total, 0) << "a button without the focus looks as before";
+            }
+        }
+    }
+}
+
+TEST_F(DemoKeyboard, AltLettersOpenTheirDialogs)
+{
+    const struct
+    {
+        char letter;
+        Popup kind;
+    } cases[] = {{'O', Popup::OpenDialog}, {'S', Popup::SaveAsDialog}, {'B', Popup::FolderBrowser}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "Alt+" << c.letter);
+        PressKey(c.letter, true);
+        HWND popup = m_demo.WaitForPopup(c.kind);
+        ASSERT_NE(popup, nullptr) << Name(c.kind) << " did not open";
+        ASSERT_NO_FATAL_FAILURE(m_demo.Cancel(popup));
+        EXPECT_TRUE(m_demo.Running());
+    }
+}
+
+TEST_F(DemoKeyboard, AltCEndsTheProgram)
+{
+    HWND dialog = m_demo.Dialog();
+    PressKey('C', true);
+    ASSERT_TRUE(m_demo.WaitForExit(10000)) << "the program is still running";
+    EXPECT_EQ(m_demo.ExitCode(), 0u);
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
+// A separate program for each row: each starts with the focus on Open.
+TEST(DemoKeyboardPress, SpaceAndEnterPressTheFocusedButton)
+{
+    const struct
+    {
+        const char* label;
+        std::vector<int> tabTo;
+        WORD key;
+        Popup kind;
+    } cases[] = {
+        {"Space on Save", {kSave}, VK_SPACE, Popup::SaveAsDialog},
+        {"Enter on Browse", {kSave, kBrowse}, VK_RETURN, Popup::FolderBrowser},
+        {"Enter on Open, focused at start", {}, VK_RETURN, Popup::OpenDialog},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        KeyboardDemo demo;
+        ASSERT_NO_FATAL_FAILURE(demo.Start());
+        for (int id : c.tabTo)
+            ASSERT_TRUE(demo.TabTo(id));
+        PressKey(c.key);
+        HWND popup = demo.WaitForPopup(c.kind);
+        EXPECT_TRUE(demo.Running()) << "the key pressed Close";
+        ASSERT_NE(popup, nullptr) << Name(c.kind) << " did not open";
+        ASSERT_NO_FATAL_FAILURE(demo.Cancel(popup));
+        EXPECT_TRUE(demo.Running());
+        EXPECT_TRUE(IsWindowVisible(demo.Dialog()));
+    }
+}
+} // namespace
