@@ -6,9 +6,29 @@
 
 namespace
 {
-DWORD GdiObjectCount()
+// Live GDI objects of this process. Wine's GetGuiResources is a stub that
+// reports 0; there the count comes from the GDI handle table the process sees
+// through its PEB (GdiSharedHandleTable at 0x94 on i686): 0x10000 entries of
+// 24 bytes, the object type at byte 14, zero for a free entry.
+long GdiObjectCount()
 {
-    return ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    ::SetLastError(0);
+    const DWORD n = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    if (n != 0 || ::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED)
+        return static_cast<long>(n);
+#if defined(__i386__)
+    const unsigned char* peb = nullptr;
+    asm("movl %%fs:0x30, %0" : "=r"(peb));
+    const auto* table = *reinterpret_cast<const unsigned char* const*>(peb + 0x94);
+    if (table == nullptr)
+        return -1;
+    long count = 0;
+    for (int i = 0; i < 0x10000; ++i)
+        count += table[i * 24 + 14] != 0 ? 1 : 0;
+    return count;
+#else
+    return -1;
+#endif
 }
 
 // Makes, selects and restores one of each owning wrapper; returns their handles.
@@ -45,9 +65,9 @@ std::vector<HGDIOBJ> UseEveryKindOfObject()
 TEST(GdiObjects, WrappersReleaseEveryHandleTheyMade)
 {
     UseEveryKindOfObject(); // the system's own first-use objects are made here
-    const DWORD before = GdiObjectCount();
+    const long before = GdiObjectCount();
+    ASSERT_GT(before, 0) << "no way to count GDI objects here";
     const std::vector<HGDIOBJ> handles = UseEveryKindOfObject();
-    // Wine's GetGuiResources always reports 0; there the per-handle check decides.
     EXPECT_EQ(before, GdiObjectCount());
     for (size_t i = 0; i < handles.size(); ++i)
         EXPECT_EQ(0u, static_cast<UINT>(::GetObjectType(handles[i]))) << "handle " << i;
