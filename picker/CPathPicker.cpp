@@ -7,13 +7,22 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
-static_assert(sizeof(OPENFILENAMEA) == picker::kOpenFileNameSize,
+namespace
+{
+constexpr picker::OpenFileNameSizes kRecordSizes =
+    sizeof(void*) == 8 ? picker::kOpenFileNameSizes64 : picker::kOpenFileNameSizes32;
+} // namespace
+
+static_assert(sizeof(OPENFILENAMEA) == kRecordSizes.full,
               "the record must carry the three fields Windows 2000 added");
+static_assert(offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(LPCSTR) == kRecordSizes.before2000,
+              "the record before Windows 2000 ends with lpTemplateName");
 
 namespace
 {
@@ -96,7 +105,7 @@ CPathPicker::~CPathPicker() = default;
 
 int CPathPicker::DoModal()
 {
-    m_openFileName.lStructSize = picker::OpenFileNameSizeFor(GetVersion());
+    m_openFileName.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
     const BOOL chosen =
         m_bOpenDialog ? GetOpenFileNameA(&m_openFileName) : GetSaveFileNameA(&m_openFileName);
     return chosen ? IDOK : IDCANCEL;

@@ -2,6 +2,9 @@
 
 #include "ImageButtonTestIds.h"
 
+#include <winternl.h>
+
+#include <cstddef>
 #include <cstdio>
 
 namespace imgbtn_test
@@ -241,11 +244,18 @@ int GdiObjectCount()
     if (n != 0 || ::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED)
         return static_cast<int>(n);
     // Wine's GetGuiResources is a stub; its GDI handle table is shared with
-    // the process through the PEB (GdiSharedHandleTable, offset 0x94 on 32-bit),
-    // 0x10000 entries of 24 bytes with the object type at byte 14.
-    const unsigned char* peb = nullptr;
-    asm("movl %%fs:0x30, %0" : "=r"(peb));
-    const auto* table = *reinterpret_cast<const unsigned char* const*>(peb + 0x94);
+    // the process through the PEB (GdiSharedHandleTable, offset 0x94 on 32-bit,
+    // 0xF8 on 64-bit), 0x10000 entries of 24 bytes with the object type at byte 14.
+    using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+    const auto query = reinterpret_cast<QueryProcess>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+    PROCESS_BASIC_INFORMATION info{};
+    if (!query ||
+        query(::GetCurrentProcess(), ProcessBasicInformation, &info, sizeof info, nullptr) != 0)
+        return -1;
+    const auto* peb = reinterpret_cast<const unsigned char*>(info.PebBaseAddress);
+    const std::size_t tableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
+    const auto* table = *reinterpret_cast<const unsigned char* const*>(peb + tableOffset);
     if (!table)
         return -1;
     int count = 0;

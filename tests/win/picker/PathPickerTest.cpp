@@ -231,7 +231,7 @@ TEST(PathPickerDoModal, CancelGivesIdCancelAndChangesOnlyTheRecordSize)
         // Wine's dialog writes the filter index and flags of its own (OFN_ENABLESIZING) back
         // into the record, as the system may; the caller's flags stay.
         EXPECT_EQ(picker.m_openFileName.Flags & before.Flags, before.Flags);
-        before.lStructSize = 88;
+        before.lStructSize = sizeof(OPENFILENAMEA);
         before.nFilterIndex = picker.m_openFileName.nFilterIndex;
         before.Flags = picker.m_openFileName.Flags;
         EXPECT_EQ(RecordDifferences(picker.m_openFileName, before), "");
@@ -272,7 +272,7 @@ TEST(PathPickerDoModal, CallersBufferIsProposedAndReceivesThePath)
     EXPECT_STRCASEEQ(callerBuffer, folder.PathOf("chosen.txt").c_str());
     EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), MAX_PATH));
     EXPECT_STREQ(picker.TitleBuffer(), "chosen.txt");
-    EXPECT_EQ(picker.m_openFileName.lStructSize, 88u);
+    EXPECT_EQ(picker.m_openFileName.lStructSize, sizeof(OPENFILENAMEA));
     EXPECT_EQ(WalkAll(picker), std::vector<std::string>{picker.GetPathName().str()});
 }
 

@@ -69,7 +69,8 @@ std::string RunProbe(const std::string& report, const std::string& chosen)
     return ended ? text : std::string();
 }
 
-TEST(PathPickerRecordSize, SeventySixBeforeWindows2000AndEightyEightFrom2000On)
+// 76 and 88 bytes in a 32-bit program, 136 and 152 in a 64-bit one.
+TEST(PathPickerRecordSize, ShortRecordBeforeWindows2000AndFullRecordFrom2000On)
 {
     picker_test::TempFolder folder("pp_version", {"chosen.txt"});
     struct Case
@@ -79,10 +80,10 @@ TEST(PathPickerRecordSize, SeventySixBeforeWindows2000AndEightyEightFrom2000On)
         unsigned long major;
         unsigned long structSize;
     } cases[] = {
-        {"NT 4.0", "nt40", 4, 76},
-        {"Windows 98", "win98", 4, 76},
-        {"Windows 2000", "win2k", 5, 88},
-        {"Wine's default", nullptr, 6, 88},
+        {"NT 4.0", "nt40", 4, OPENFILENAME_SIZE_VERSION_400A},
+        {"Windows 98", "win98", 4, OPENFILENAME_SIZE_VERSION_400A},
+        {"Windows 2000", "win2k", 5, sizeof(OPENFILENAMEA)},
+        {"Wine's default", nullptr, 6, sizeof(OPENFILENAMEA)},
     };
     for (const Case& c : cases)
     {
