@@ -61,7 +61,16 @@ protected:
 TEST(DialogModal, DoModalBindsControlsAndEndsWithThePostedCommand)
 {
     CTestDialog dlg;
-    ModalDriver driver({[&] { return dlg.m_hWnd != nullptr && PostCommand(dlg.m_hWnd, IDOK); }});
+    HWND hWndDialog = nullptr;
+    HWND hWndButton = nullptr;
+    ModalDriver driver({[&]
+                        {
+                            if (dlg.m_hWnd == nullptr)
+                                return false;
+                            hWndDialog = dlg.m_hWnd;
+                            hWndButton = dlg.m_btnReflect.m_hWnd;
+                            return PostCommand(dlg.m_hWnd, IDOK);
+                        }});
     const INT_PTR result = dlg.DoModal();
     EXPECT_FALSE(driver.TimedOut());
     EXPECT_EQ(IDOK, result);
@@ -69,6 +78,9 @@ TEST(DialogModal, DoModalBindsControlsAndEndsWithThePostedCommand)
     EXPECT_EQ(1, dlg.m_btnReflect.m_nPreSubclass);
     EXPECT_EQ(nullptr, dlg.m_hWnd) << "the window is gone when DoModal returns";
     EXPECT_EQ(nullptr, dlg.m_btnReflect.m_hWnd) << "the controls were detached with it";
+    EXPECT_FALSE(::IsWindow(hWndDialog));
+    EXPECT_FALSE(::IsWindow(hWndButton));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWndButton)) << "nothing left in the handle map";
 }
 
 TEST(DialogModal, MissingTemplateFailsAndLeavesNoMainWindowBehind)
