@@ -1,0 +1,679 @@
+// Drives the real pathpicker.exe for a long time with real input: hovers,
+// presses and releases over its buttons and labels, opens and cancels its
+// three picker dialogs, and reads back what the process holds as it goes.
+//   soak_demo.exe [rounds] [picker runs]
+#include "bench/soak/ProcessProbe.h"
+#include "bench/soak/SoakSeries.h"
+#include "tests/win/support/DemoProcess.h"
+#include "tests/win/support/RegisteredHandler.h"
+#include "tests/win/support/WindowDriver.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+namespace
+{
+using soak::ProcessProbe;
+using soak::Sample;
+
+constexpr int kOpenId = 1000;
+constexpr int kSaveId = 1001;
+constexpr int kBrowseId = 1004;
+constexpr int kEmailId = 1012;
+constexpr int kHomePageId = 1013;
+constexpr int kFileNameCombo = 0x47C;
+constexpr DWORD kStepMs = 3000;
+constexpr DWORD kDialogMs = 15000;
+// A label notices the pointer has gone on its next 100 ms poll; hovering it
+// again sooner would never show it a leave.
+constexpr DWORD kLabelRestMs = 160;
+// Every this many label cycles the label is clicked, which opens its link.
+constexpr long kLabelClickEvery = 10;
+constexpr int kButtonCyclesPerRound = 2;
+constexpr int kPressShift = 8;
+constexpr int kMoveAttempts = 4;
+constexpr DWORD kMoveWaitMs = 500;
+constexpr DWORD kSettleMs = 25;
+// A run with this many stalls is broken, not slow: it stops and reports.
+constexpr long kStallLimit = 40;
+constexpr std::size_t kWarmUpSamples = 2;
+
+struct Control
+{
+    const char* name;
+    HWND hwnd;
+    POINT center;
+    bool label;
+    DWORD lastLeftMs;
+    long cycles;
+};
+
+struct Tally
+{
+    long buttonCycles = 0;
+    long labelHovers = 0;
+    long labelClicks = 0;
+    long realClicks = 0;
+    long pickerRuns[3] = {};
+    std::map<std::string, long> stalls;
+    std::map<std::string, long> retries;
+    long regressions = 0;
+};
+
+void SendMouse(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs = kStepMs)
+{
+    const DWORD start = GetTickCount();
+    while (!done())
+    {
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+        Sleep(1);
+    }
+    return true;
+}
+
+class Soak
+{
+public:
+    Soak(pp::test::DemoProcess& demo, ProcessProbe& probe)
+        : m_demo(demo), m_probe(probe),
+          m_dwThread(GetWindowThreadProcessId(demo.Dialog(), nullptr)), m_dwStart(GetTickCount())
+    {
+    }
+
+    bool FindControls();
+    bool Broken() const;
+    void Sample(const char* phase, long cycles);
+    void HoverRound(long round);
+    void PickerRound();
+    bool CloseByClick();
+    void Report(const std::vector<soak::Sample>& samples) const;
+
+    Tally m_tally;
+    std::vector<soak::Sample> m_samples;
+    POINT m_away{};
+
+private:
+    HWND Capture() const;
+    bool Pushed(HWND button) const;
+    void Stall(const std::string& what);
+    void Expect(bool ok, const std::string& what)
+    {
+        if (!ok)
+            Stall(what);
+    }
+    bool CursorAt(POINT pt) const;
+    bool MoveUntil(POINT pt, const std::function<bool()>& seen, const std::string& what);
+    void ReleaseAway();
+    void CancelStrayPopups(const char* after);
+    bool SettledAt(POINT pt);
+    bool TryButtonCycle(Control& c);
+    void ButtonCycle(Control& c);
+    void LabelCycle(Control& c, bool click);
+    bool RealClick(Control& c);
+    void PickerRun(int id);
+    HWND WaitForPicker(int id) const;
+    std::vector<HWND> Popups() const;
+
+    pp::test::DemoProcess& m_demo;
+    ProcessProbe& m_probe;
+    DWORD m_dwThread;
+    DWORD m_dwStart;
+    std::vector<Control> m_controls;
+    bool m_bAfterLabel = false;
+};
+
+void Soak::Stall(const std::string& what)
+{
+    ++m_tally.stalls[what];
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(m_dwThread, &info);
+    POINT pt{};
+    GetCursorPos(&pt);
+    std::printf("stall: %s; capture %s, active %s, focus %s, under the pointer %s at %ld,%ld, "
+                "%zu popups\n",
+                what.c_str(), pp::test::ClassName(info.hwndCapture).c_str(),
+                pp::test::ClassName(info.hwndActive).c_str(),
+                pp::test::WindowText(info.hwndFocus).c_str(),
+                pp::test::WindowText(WindowFromPoint(pt)).c_str(), pt.x, pt.y, Popups().size());
+}
+
+HWND Soak::Capture() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(m_dwThread, &info))
+        return nullptr;
+    return info.hwndCapture;
+}
+
+bool Soak::Pushed(HWND button) const
+{
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(button, BM_GETSTATE, 0, 0, SMTO_ABORTIFHUNG, kStepMs, &state);
+    return (state & BST_PUSHED) != 0;
+}
+
+bool Soak::FindControls()
+{
+    const struct
+    {
+        const char* name;
+        int id;
+        bool label;
+    } wanted[] = {{"Open", kOpenId, false},        {"Email", kEmailId, true},
+                  {"Save", kSaveId, false},        {"Close", IDOK, false},
+                  {"Homepage", kHomePageId, true}, {"Browse", kBrowseId, false}};
+    for (const auto& w : wanted)
+    {
+        const HWND hwnd = m_demo.Control(w.id);
+        if (!hwnd)
+            return false;
+        m_controls.push_back({w.name, hwnd, pp::test::CenterOf(hwnd), w.label, 0, 0});
+    }
+    // A point of the dialog itself, off every control: the buttons fill the
+    // top row and the labels sit on the left, so the lower right corner is free.
+    RECT client;
+    GetClientRect(m_demo.Dialog(), &client);
+    m_away = {client.right - 6, client.bottom - 6};
+    ClientToScreen(m_demo.Dialog(), &m_away);
+    return WindowFromPoint(m_away) == m_demo.Dialog();
+}
+
+void Soak::Sample(const char* phase, long cycles)
+{
+    soak::Sample s;
+    s.elapsedMs = GetTickCount() - m_dwStart;
+    s.phase = phase;
+    s.cycles = cycles;
+    s.gdi = m_probe.GdiObjects();
+    s.windows = m_probe.Windows();
+    s.kernelHandles = m_probe.KernelHandles();
+    const soak::MemoryFigures memory = m_probe.Memory();
+    s.workingSet = memory.workingSet;
+    s.privateUsage = memory.privateUsage;
+    s.privateCommitted = memory.privateCommitted;
+    s.answerMs = soak::AnswerTime(m_demo.Dialog(), 10000);
+    if (s.answerMs < 0)
+        Stall("dialog did not answer WM_NULL");
+    m_samples.push_back(s);
+    soak::PrintSample(s);
+}
+
+bool Soak::CursorAt(POINT pt) const
+{
+    POINT now{};
+    GetCursorPos(&now);
+    return now.x == pt.x && now.y == pt.y;
+}
+
+// Under Wine a warp of the pointer now and then never reaches the program as
+// a mouse move: the move is made again, a pixel aside and back, as a hand
+// would move on, a few times before the step counts as stalled.
+bool Soak::MoveUntil(POINT pt, const std::function<bool()>& seen, const std::string& what)
+{
+    for (int attempt = 0; attempt < kMoveAttempts; ++attempt)
+    {
+        if (attempt > 0)
+        {
+            ++m_tally.retries[what];
+            SetCursorPos(pt.x + 1, pt.y + 1);
+            Sleep(kMoveWaitMs / 10);
+        }
+        SetCursorPos(pt.x, pt.y);
+        if (WaitFor([&] { return CursorAt(pt) && seen(); }, kMoveWaitMs))
+            return true;
+    }
+    Stall(what);
+    return false;
+}
+
+// The pointer held still at a point for a while. Each warp also reaches the
+// demo as an X motion event, which the demo turns back into pointer input
+// when it reads it; read late, it puts the pointer back where a warp before
+// had left it. A button released then would be released over the button.
+bool Soak::SettledAt(POINT pt)
+{
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kSettleMs)
+    {
+        if (!CursorAt(pt))
+        {
+            ++m_tally.regressions;
+            return false;
+        }
+        Sleep(1);
+    }
+    return true;
+}
+
+// Releases the button with the pointer settled on the dialog off every
+// control, so that no click can come of it.
+void Soak::ReleaseAway()
+{
+    for (int attempt = 0; attempt < kMoveAttempts; ++attempt)
+    {
+        MoveUntil(
+            m_away, [] { return true; }, "pointer back to the free spot");
+        if (SettledAt(m_away))
+            break;
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+void Soak::CancelStrayPopups(const char* after)
+{
+    const std::vector<HWND> popups = Popups();
+    if (popups.empty())
+        return;
+    Stall(std::string("a window came up after ") + after);
+    for (HWND popup : popups)
+        PostMessageA(popup, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    WaitFor([&] { return Popups().empty() && IsWindowEnabled(m_demo.Dialog()); }, kDialogMs);
+}
+
+// Hover, press, drag off and release away: a full cycle that delivers no click.
+bool Soak::TryButtonCycle(Control& c)
+{
+    // Two presses in a row on one spot would be a double click; a few pixels
+    // apart, beyond the double-click square, they are two presses.
+    const int shift = ++c.cycles % 2 == 0 ? -kPressShift : kPressShift;
+    const POINT at{c.center.x + shift, c.center.y};
+    const std::string name = c.name;
+    if (!MoveUntil(
+            at, [&] { return Capture() == c.hwnd; }, name + ": hover"))
+        return false;
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    if (!WaitFor([&] { return Pushed(c.hwnd); }, kMoveWaitMs))
+    {
+        ReleaseAway();
+        return false;
+    }
+    MoveUntil(
+        m_away, [&] { return !Pushed(c.hwnd); }, name + ": drag off");
+    ReleaseAway();
+    MoveUntil(
+        m_away, [&] { return Capture() == nullptr; }, name + ": leave");
+    CancelStrayPopups("a press dragged off a button");
+    return true;
+}
+
+void Soak::ButtonCycle(Control& c)
+{
+    for (int attempt = 0; attempt < kMoveAttempts; ++attempt)
+    {
+        if (TryButtonCycle(c))
+        {
+            ++m_tally.buttonCycles;
+            return;
+        }
+        ++m_tally.retries[std::string(c.name) + ": press"];
+    }
+    Stall(std::string(c.name) + ": press");
+}
+
+void Soak::LabelCycle(Control& c, bool click)
+{
+    const DWORD rested = GetTickCount() - c.lastLeftMs;
+    if (rested < kLabelRestMs)
+        Sleep(kLabelRestMs - rested);
+    const std::string name = c.name;
+    if (!MoveUntil(
+            c.center, [&] { return soak::AnswerTime(c.hwnd, kStepMs) >= 0; }, name + ": hover"))
+        return;
+    // Put back onto a button, the click would be the button's.
+    if (click && !SettledAt(c.center))
+        ++m_tally.retries[name + ": click"];
+    else if (click)
+    {
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        Expect(soak::AnswerTime(c.hwnd, kDialogMs) >= 0, name + ": click hung");
+        ++m_tally.labelClicks;
+    }
+    else
+        ++m_tally.labelHovers;
+    MoveUntil(
+        m_away, [&] { return soak::AnswerTime(c.hwnd, kStepMs) >= 0; }, name + ": leave");
+    c.lastLeftMs = GetTickCount();
+    m_bAfterLabel = true;
+}
+
+bool Soak::Broken() const
+{
+    long n = 0;
+    for (const auto& [what, count] : m_tally.stalls)
+        n += count;
+    return n >= kStallLimit;
+}
+
+void Soak::HoverRound(long round)
+{
+    (void)round;
+    for (Control& c : m_controls)
+    {
+        if (c.label)
+            LabelCycle(c, ++c.cycles % kLabelClickEvery == 0);
+        else
+            for (int i = 0; i < kButtonCyclesPerRound; ++i)
+                ButtonCycle(c);
+    }
+}
+
+std::vector<HWND> Soak::Popups() const
+{
+    std::vector<HWND> popups;
+    for (HWND hwnd : pp::test::TopLevelWindowsOf(m_demo.ProcessId()))
+        if (hwnd != m_demo.Dialog())
+            popups.push_back(hwnd);
+    return popups;
+}
+
+bool Soak::RealClick(Control& c)
+{
+    const std::string name = c.name;
+    if (!MoveUntil(
+            c.center, [&] { return Capture() == c.hwnd; }, name + ": hover to click"))
+        return false;
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    if (!WaitFor([&] { return Pushed(c.hwnd); }, kMoveWaitMs) || !SettledAt(c.center))
+    {
+        ++m_tally.retries[name + ": press to click"];
+        ReleaseAway();
+        return false;
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    ++m_tally.realClicks;
+    return true;
+}
+
+HWND Soak::WaitForPicker(int id) const
+{
+    HWND found = nullptr;
+    WaitFor(
+        [&]
+        {
+            for (HWND hwnd : Popups())
+            {
+                if (!IsWindowEnabled(hwnd) || GetWindow(hwnd, GW_OWNER) != m_demo.Dialog())
+                    continue;
+                const bool fileDialog = GetDlgItem(hwnd, kFileNameCombo) != nullptr;
+                if (fileDialog == (id != kBrowseId))
+                    found = hwnd;
+            }
+            return found != nullptr;
+        },
+        kDialogMs);
+    return found;
+}
+
+void Soak::PickerRun(int id)
+{
+    const int gdiBefore = m_probe.GdiObjects();
+    Control* button = nullptr;
+    for (Control& c : m_controls)
+        if (GetDlgCtrlID(c.hwnd) == id)
+            button = &c;
+    HWND picker = nullptr;
+    for (int attempt = 0; attempt < kMoveAttempts && !picker; ++attempt)
+        if (RealClick(*button))
+            picker = WaitForPicker(id);
+    if (!picker)
+    {
+        Stall(std::string(button->name) + ": no picker dialog");
+        return;
+    }
+    PostMessageA(picker, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(picker, IDCANCEL)));
+    Expect(
+        WaitFor([&] { return !IsWindow(picker) && IsWindowEnabled(m_demo.Dialog()); }, kDialogMs),
+        std::string(button->name) + ": picker stayed after IDCANCEL");
+    // A cancelled picker shows nothing: no result box may follow.
+    Expect(soak::AnswerTime(m_demo.Dialog(), kDialogMs) >= 0 && Popups().empty(),
+           std::string(button->name) + ": a window came up after cancelling");
+    MoveUntil(
+        m_away, [&] { return Capture() == nullptr; },
+        std::string(button->name) + ": leave after picker");
+    const int kind = id == kOpenId ? 0 : id == kSaveId ? 1 : 2;
+    ++m_tally.pickerRuns[kind];
+    const int gdiAfter = m_probe.GdiObjects();
+    if (gdiAfter != gdiBefore)
+        std::printf("gdi %d -> %d over %s run %ld\n", gdiBefore, gdiAfter, button->name,
+                    m_tally.pickerRuns[kind]);
+}
+
+void Soak::PickerRound()
+{
+    for (int id : {kOpenId, kSaveId, kBrowseId})
+        PickerRun(id);
+}
+
+bool Soak::CloseByClick()
+{
+    for (Control& c : m_controls)
+        if (GetDlgCtrlID(c.hwnd) == IDOK)
+            RealClick(c);
+    return m_demo.WaitForExit(10000);
+}
+
+void PrintCounts(const char* label, const Sample& s)
+{
+    std::printf("%-22s gdi %d, windows %d, kernel handles %d\n", label, s.gdi, s.windows,
+                s.kernelHandles);
+}
+
+bool SameCounts(const Sample& a, const Sample& b)
+{
+    return a.gdi == b.gdi && a.windows == b.windows && a.kernelHandles == b.kernelHandles;
+}
+
+template <typename Key>
+void PrintDifferences(const std::map<Key, int>& before, const std::map<Key, int>& after,
+                      const char* what)
+{
+    std::map<Key, int> all = before;
+    for (const auto& [k, n] : after)
+        all[k];
+    for (const auto& [k, n] : all)
+    {
+        const int b = before.count(k) ? before.at(k) : 0;
+        const int a = after.count(k) ? after.at(k) : 0;
+        if (a != b)
+        {
+            if constexpr (std::is_same_v<Key, int>)
+                std::printf("  %s type 0x%02x (%s): %d -> %d\n", what, k,
+                            soak::GdiTypeName(k).c_str(), b, a);
+            else
+                std::printf("  %s %s: %d -> %d\n", what, k.c_str(), b, a);
+        }
+    }
+}
+
+long Argument(int argc, char** argv, int index, long fallback)
+{
+    return argc > index ? std::strtol(argv[index], nullptr, 10) : fallback;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const long rounds = Argument(argc, argv, 1, 1000);
+    const long pickerRounds = Argument(argc, argv, 2, 200);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    pp::test::RegisteredHandler mailto("mailto");
+    pp::test::RegisteredHandler http("http");
+    if (!mailto.Registered() || !http.Registered())
+    {
+        std::printf("FAIL: could not register the recording URL handlers\n");
+        return 1;
+    }
+    pp::test::DemoProcess demo;
+    if (!demo.Started())
+    {
+        std::printf("FAIL: no \"CPathPicker\" dialog from %s\n", pp::test::DemoExePath().c_str());
+        return 1;
+    }
+    ProcessProbe probe(demo.ProcessId());
+    Soak soak(demo, probe);
+    SetForegroundWindow(demo.Dialog());
+    if (!probe.Opened())
+    {
+        std::printf("FAIL: cannot open the process: error %lu\n", GetLastError());
+        return 1;
+    }
+    if (!soak.FindControls())
+    {
+        const HWND under = WindowFromPoint(soak.m_away);
+        std::printf("FAIL: no controls, or no free point of the dialog at (%ld, %ld): %p %s\n",
+                    soak.m_away.x, soak.m_away.y, static_cast<void*>(under),
+                    pp::test::ClassName(under).c_str());
+        return 1;
+    }
+    pp::test::PumpFor(300);
+
+    soak::PrintSampleHeader();
+    soak.Sample("start", 0);
+    const auto gdiAtStart = probe.GdiObjectsByType();
+    const auto windowsAtStart = probe.WindowsByClass();
+
+    // Warm-up: the first hover makes the tooltips and face caches, the first
+    // picker loads the dialog libraries; counted from here on.
+    soak.HoverRound(0);
+    soak.PickerRound();
+    soak.Sample("warm-up", 1);
+    soak.HoverRound(0);
+    soak.PickerRound();
+    soak.Sample("baseline", 2);
+    const Sample baseline = soak.m_samples.back();
+    const auto gdiBaseline = probe.GdiObjectsByType();
+    const auto windowsBaseline = probe.WindowsByClass();
+    const std::size_t hoverFirst = soak.m_samples.size();
+
+    const DWORD hoverStart = GetTickCount();
+    const long sampleEvery = rounds >= 20 ? rounds / 20 : 1;
+    for (long r = 1; r <= rounds && probe.Alive() && !soak.Broken(); ++r)
+    {
+        soak.HoverRound(r);
+        if (r % sampleEvery == 0)
+            soak.Sample("hover", r);
+    }
+    const DWORD hoverMs = GetTickCount() - hoverStart;
+    const std::size_t pickerFirst = soak.m_samples.size();
+
+    const DWORD pickerStart = GetTickCount();
+    const long pickerSampleEvery = pickerRounds >= 20 ? pickerRounds / 20 : 1;
+    for (long r = 1; r <= pickerRounds && probe.Alive() && !soak.Broken(); ++r)
+    {
+        soak.PickerRound();
+        if (r % pickerSampleEvery == 0)
+            soak.Sample("pickers", r);
+    }
+    const DWORD pickerMs = GetTickCount() - pickerStart;
+
+    pp::test::PumpFor(500);
+    soak.Sample("end", 0);
+    const Sample end = soak.m_samples.back();
+    const auto gdiEnd = probe.GdiObjectsByType();
+    const auto windowsEnd = probe.WindowsByClass();
+
+    const bool recorded = WaitFor(
+        [&]
+        {
+            const std::string log = http.Recorded();
+            long lines = 0;
+            for (char ch : log)
+                lines += ch == '\n';
+            return lines >= soak.m_tally.labelClicks;
+        },
+        10000);
+    std::string log = http.Recorded();
+    std::printf("%s", log.c_str());
+    long mailtoOpens = 0, httpOpens = 0;
+    for (std::size_t at = 0; (at = log.find("mailto:", at)) != std::string::npos; ++at)
+        ++mailtoOpens;
+    for (std::size_t at = 0; (at = log.find("http:", at)) != std::string::npos; ++at)
+        ++httpOpens;
+
+    const bool alive = probe.Alive();
+    if (!alive)
+        std::printf("the program ended during the run, exit code 0x%lx\n", demo.ExitCode());
+    const bool closed = alive && soak.CloseByClick();
+    const DWORD exitCode = demo.ExitCode();
+
+    const Tally& t = soak.m_tally;
+    const long cycles = t.buttonCycles + t.labelHovers + t.labelClicks + t.realClicks;
+    std::printf("\n== pathpicker.exe soak ==\n");
+    std::printf("cycles: %ld (button press-drag-off %ld, label hover %ld, label click %ld, "
+                "real button clicks %ld)\n",
+                cycles, t.buttonCycles, t.labelHovers, t.labelClicks, t.realClicks);
+    std::printf("picker runs opened and cancelled: Open %ld, Save As %ld, folder browser %ld\n",
+                t.pickerRuns[0], t.pickerRuns[1], t.pickerRuns[2]);
+    std::printf("links opened through the recording handler: mailto %ld, http %ld (clicks %ld)\n",
+                mailtoOpens, httpOpens, t.labelClicks);
+    std::printf("time: hover phase %lu ms, picker phase %lu ms\n", hoverMs, pickerMs);
+    PrintCounts("counts at start:", soak.m_samples.front());
+    PrintCounts("counts at baseline:", baseline);
+    PrintCounts("counts at end:", end);
+    PrintDifferences(gdiAtStart, gdiBaseline, "warm-up: gdi");
+    PrintDifferences(windowsAtStart, windowsBaseline, "warm-up: windows");
+    PrintDifferences(gdiBaseline, gdiEnd, "run: gdi");
+    PrintDifferences(windowsBaseline, windowsEnd, "run: windows");
+
+    const std::vector<Sample> hoverSamples(soak.m_samples.begin() + hoverFirst - 1,
+                                           soak.m_samples.begin() + pickerFirst);
+    const std::vector<Sample> pickerSamples(soak.m_samples.begin() + pickerFirst - 1,
+                                            soak.m_samples.end());
+    struct Series
+    {
+        const char* name;
+        std::vector<long long> values;
+    };
+    for (const Series& s : {Series{"hover working set", soak::WorkingSetSeries(hoverSamples)},
+                            Series{"hover private", soak::PrivateSeries(hoverSamples)},
+                            Series{"picker working set", soak::WorkingSetSeries(pickerSamples)},
+                            Series{"picker private", soak::PrivateSeries(pickerSamples)}})
+    {
+        const soak::Trend trend = soak::TrendAfterWarmUp(s.values, kWarmUpSamples);
+        std::printf("%-20s from %lld KB to %lld KB after warm-up: growth %lld KB, highest "
+                    "+%lld KB\n",
+                    s.name, trend.start / 1024, trend.end / 1024, trend.growth / 1024,
+                    trend.maxRise / 1024);
+    }
+    std::printf("pointer put back by a late motion event: %ld times\n", t.regressions);
+    for (const auto& [what, n] : t.retries)
+        std::printf("moved again: %s (%ld times)\n", what.c_str(), n);
+    for (const auto& [what, n] : t.stalls)
+        std::printf("stall: %s (%ld times)\n", what.c_str(), n);
+
+    bool ok = true;
+    const auto check = [&](bool pass, const char* what)
+    {
+        std::printf("%s: %s\n", pass ? "PASS" : "FAIL", what);
+        ok = ok && pass;
+    };
+    check(alive, "the process stayed alive");
+    check(t.stalls.empty(), "every step was answered in time");
+    check(SameCounts(baseline, end), "GDI objects, windows and kernel handles back to baseline");
+    check(recorded && mailtoOpens + httpOpens == t.labelClicks,
+          "each label click opened its link once");
+    check(t.pickerRuns[0] == pickerRounds + 2 && t.pickerRuns[1] == pickerRounds + 2 &&
+              t.pickerRuns[2] == pickerRounds + 2,
+          "every picker run opened its dialog and came back");
+    check(closed && exitCode == 0, "Close ended the program with exit code 0");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#define IDD_SOAK_SHADE 400
+#define IDC_SOAK_SHADED 1200
+#define IDI_SOAK_OPEN 410
+#define IDI_SOAK_SAVE 411
+#define IDI_SOAK_BROWSE 412
+#define IDI_SOAK_CLOSE 413
