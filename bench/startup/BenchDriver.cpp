@@ -100,6 +100,23 @@ void ParkPointer()
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
 }
 
+// Makes the dialog the foreground window and waits until its thread has it active.
+bool Activate(HWND hDialog)
+{
+    const DWORD threadId = GetWindowThreadProcessId(hDialog, nullptr);
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        SetForegroundWindow(hDialog);
+        Sleep(50);
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (GetForegroundWindow() == hDialog && GetGUIThreadInfo(threadId, &info) &&
+            info.hwndActive == hDialog)
+            return true;
+    }
+    return false;
+}
+
 // Lets the program's thread handle what is already queued or sent to it.
 void Settle(HWND hDialog)
 {
@@ -185,10 +202,11 @@ int StartPhasesOf(const Sides& sides, int rounds)
 {
     std::printf("start-up phases (watched without pause, which itself takes a processor): "
                 "medians in ms from the process start\n");
-    std::printf("  %-26s %9s %9s %9s %9s\n", "", "created", "shown", "painted", "idle");
+    std::printf("  %-26s %9s %9s %9s %9s %9s\n", "", "created", "shown", "painted", "idle",
+                "active");
     ParkPointer();
     const int count = int(sides.size());
-    std::vector<Samples> phases(count, Samples(4));
+    std::vector<Samples> phases(count, Samples(5));
     int failures = 0;
     for (int round = 0; round < rounds; ++round)
     {
@@ -196,13 +214,13 @@ int StartPhasesOf(const Sides& sides, int rounds)
         {
             BenchProcess process(sides[index].exe);
             const StartPhases p = process.WatchPhases(kReadyTimeoutMs);
-            const double values[4] = {p.created, p.shown, p.painted, p.idle};
+            const double values[5] = {p.created, p.shown, p.painted, p.idle, p.active};
             if (*std::min_element(std::begin(values), std::end(values)) < 0)
             {
                 ++failures;
                 continue;
             }
-            for (int phase = 0; phase < 4; ++phase)
+            for (int phase = 0; phase < 5; ++phase)
                 phases[index][phase].push_back(values[phase]);
         }
     }
@@ -287,7 +305,8 @@ int Painting(const Sides& sides, int rounds, int repaints)
         {
             HWND hDialog = processes[index]->Dialog();
             // Each side measured as the active window, as a user sees it.
-            SetForegroundWindow(hDialog);
+            if (!Activate(hDialog))
+                ++failures;
             Settle(hDialog);
             RepaintAndWait(hDialog, kFullRepaint);
             samples[index].push_back(TimeRepaints(hDialog, repaints, kFullRepaint));
@@ -334,9 +353,10 @@ bool ReadMemory(DWORD processId, MemoryFigures& figures)
 }
 
 // The pointer rests on every control of the dialog in turn, long enough for a tooltip.
-void HoverEveryControl(HWND hDialog, DWORD hoverMs)
+bool HoverEveryControl(HWND hDialog, DWORD hoverMs)
 {
-    SetForegroundWindow(hDialog);
+    if (!Activate(hDialog))
+        return false;
     Settle(hDialog);
     for (HWND hControl : WindowAndDescendants(hDialog))
     {
@@ -348,6 +368,7 @@ void HoverEveryControl(HWND hDialog, DWORD hoverMs)
     }
     ParkPointer();
     Settle(hDialog);
+    return true;
 }
 
 int Memory(const Sides& sides, DWORD hoverMs)
@@ -364,7 +385,12 @@ int Memory(const Sides& sides, DWORD hoverMs)
             ++failures;
             continue;
         }
-        HoverEveryControl(process.Dialog(), hoverMs);
+        if (!HoverEveryControl(process.Dialog(), hoverMs))
+        {
+            std::printf("  %s: its dialog would not become active\n", sides[index].name);
+            ++failures;
+            continue;
+        }
         DWORD processId = 0;
         GetWindowThreadProcessId(process.Dialog(), &processId);
         if (!ReadMemory(processId, figures[index]))

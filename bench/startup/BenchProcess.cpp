@@ -75,12 +75,15 @@ StartPhases BenchProcess::WatchPhases(DWORD timeoutMs)
             continue;
         if (phases.shown < 0)
             phases.shown = now;
-        if (CountNeedingPaint(hDialog) == 0)
+        if (phases.painted < 0 && CountNeedingPaint(hDialog) == 0)
         {
             phases.painted = m_clock.ElapsedMs();
             m_hDialog = hDialog;
-            break;
         }
+        if (phases.active < 0 && GetForegroundWindow() == hDialog)
+            phases.active = now;
+        if (phases.painted >= 0 && phases.active >= 0)
+            break;
     }
     waiter.join();
     phases.idle = idle;

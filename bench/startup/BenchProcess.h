@@ -15,6 +15,7 @@ struct StartPhases
     double shown = -1;
     double painted = -1;
     double idle = -1;
+    double active = -1;
 };
 
 // One run of a dialog program: started at construction, its clock running from just before
@@ -39,9 +40,9 @@ public:
     // True when the idle signal came before the dialog had painted and the wait went on.
     bool IdleCameEarly() const { return m_bIdleCameEarly; }
 
-    // Watches the start without pause: when the dialog window exists, when it is shown and
-    // when it and its controls have nothing left to paint; and, from a second thread, when
-    // WaitForInputIdle returned.
+    // Watches the start without pause: when the dialog window exists, when it is shown, when
+    // it and its controls have nothing left to paint, and when it is the foreground window;
+    // and, from a second thread, when WaitForInputIdle returned.
     StartPhases WatchPhases(DWORD timeoutMs);
 
     // The caption's close box: WM_CLOSE, then waits for the process to end.
