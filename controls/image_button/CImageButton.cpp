@@ -162,14 +162,13 @@ void CImageButton::Repaint(bool bRepaint)
 
 void CImageButton::PreSubclassWindow()
 {
-    const imgbtn::ButtonModes modes =
-        imgbtn::ModesFromStyle(static_cast<std::uint32_t>(::GetWindowLongA(m_hWnd, GWL_STYLE)));
+    const auto style = static_cast<std::uint32_t>(::GetWindowLongA(m_hWnd, GWL_STYLE));
+    const imgbtn::ButtonModes modes = imgbtn::ModesFromStyle(style);
     if (modes.defaultLook)
         m_bDefaultLook = TRUE;
     if (modes.checkMode)
         m_bCheckMode = TRUE;
-    m_bDialogDefault =
-        imgbtn::IsDefaultPushType(static_cast<std::uint32_t>(::GetWindowLongA(m_hWnd, GWL_STYLE)));
+    m_bDialogDefault = imgbtn::IsDefaultPushType(style);
     ::SendMessageA(m_hWnd, BM_SETSTYLE, modes.ownerDrawStyle, TRUE);
     CButton::PreSubclassWindow();
 }
