@@ -2,33 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <winternl.h>
+
 #include <vector>
 
 namespace
 {
 // Live GDI objects of this process. Wine's GetGuiResources is a stub that
 // reports 0; there the count comes from the GDI handle table the process sees
-// through its PEB (GdiSharedHandleTable at 0x94 on i686): 0x10000 entries of
-// 24 bytes, the object type at byte 14, zero for a free entry.
+// through its PEB (GdiSharedHandleTable, at 0x94 in a 32-bit PEB and 0xF8 in
+// a 64-bit one): 0x10000 entries of 24 bytes, the object type at byte 14,
+// zero for a free entry.
 long GdiObjectCount()
 {
     ::SetLastError(0);
     const DWORD n = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
     if (n != 0 || ::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED)
         return static_cast<long>(n);
-#if defined(__i386__)
-    const unsigned char* peb = nullptr;
-    asm("movl %%fs:0x30, %0" : "=r"(peb));
-    const auto* table = *reinterpret_cast<const unsigned char* const*>(peb + 0x94);
+    using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+    const auto query = reinterpret_cast<QueryProcess>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+    PROCESS_BASIC_INFORMATION info{};
+    if (query == nullptr ||
+        query(::GetCurrentProcess(), ProcessBasicInformation, &info, sizeof(info), nullptr) != 0)
+        return -1;
+    const auto* peb = reinterpret_cast<const unsigned char*>(info.PebBaseAddress);
+    const size_t offset = sizeof(void*) == 8 ? 0xF8 : 0x94;
+    const auto* table = *reinterpret_cast<const unsigned char* const*>(peb + offset);
     if (table == nullptr)
         return -1;
     long count = 0;
     for (int i = 0; i < 0x10000; ++i)
         count += table[i * 24 + 14] != 0 ? 1 : 0;
     return count;
-#else
-    return -1;
-#endif
 }
 
 // Makes, selects and restores one of each owning wrapper; returns their handles.
