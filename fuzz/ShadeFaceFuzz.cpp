@@ -77,10 +77,11 @@ void HardBumpModel(ModelFace& f)
 {
     const int W = f.W(), H = f.H(), g = f.G();
     f.RowOrder([&](int, int r) { return Cube(255 * r / H - 127) * (64 - g) / 64 + 128; });
-    const int m = std::min(W / 6, 16), hW = W / 2, hH = H / 2, Q = H * H / 4;
+    const int m = std::min(W / 6, 16), hW = W / 2, hH = H / 2;
+    const std::int64_t Q = std::int64_t(H) * H / 4; // beyond 32 bits from 46341 rows on
     for (int r = 0; r < H; ++r)
     {
-        const int T = int(std::int64_t(m) * (r - hH) * (r - hH) / Q) - m + hW;
+        const int T = int(m * std::int64_t(r - hH) * (r - hH) / Q) - m + hW;
         for (int x = 0; x < W; ++x)
         {
             const int d = x - hW;
