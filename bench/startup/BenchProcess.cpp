@@ -82,7 +82,8 @@ StartPhases BenchProcess::WatchPhases(DWORD timeoutMs)
         }
         if (phases.active < 0 && GetForegroundWindow() == hDialog)
             phases.active = now;
-        if (phases.painted >= 0 && phases.active >= 0)
+        // A dialog that never comes to the front is not waited for long.
+        if (phases.painted >= 0 && (phases.active >= 0 || now - phases.painted > 2000))
             break;
     }
     waiter.join();
