@@ -1,7 +1,8 @@
 // pp_bench [startup|phases|probe|paint|memory|all] [--rounds N] [--phase-rounds N]
 //          [--paint-rounds N] [--repaints N] [--hover-ms N]
 //          [--demo PATH] [--baseline PATH] [--baseline-all-dlls PATH]
-//          [--baseline-drawing-dlls PATH] [--probe PATH] [--stripped-demo PATH]
+//          [--baseline-drawing-dlls PATH] [--probe PATH] [--baseline-probe PATH]
+//          [--stripped-demo PATH]
 // Runs the demo and the baseline programs alternately under the same conditions and prints
 // medians and their ratio. Not a test: run it inside scripts/wine-session (scripts/bench does).
 // --phase-rounds counts the runs of phases and of probe; --stripped-demo adds the demo without
@@ -43,6 +44,7 @@ struct Options
     std::string baselineAllDlls = PP_BASELINE_ALL_DLLS_EXE;
     std::string baselineDrawingDlls = PP_BASELINE_DRAWING_DLLS_EXE;
     std::string probe = PP_INIT_PROBE_EXE;
+    std::string baselineProbe = PP_BASELINE_PROBE_EXE;
     std::string strippedDemo;
 };
 
@@ -476,32 +478,56 @@ std::vector<std::pair<std::string, double>> ParseFigures(const std::string& line
     return figures;
 }
 
-// The demo's dialog class with its steps timed from inside (init_probe.exe).
-int Probe(const std::string& probeExe, int rounds)
+// The demo's dialog class and the baseline's dialog box with their steps timed from inside
+// (init_probe.exe, baseline_probe.exe), run alternately.
+int Probe(const std::string& demoProbe, const std::string& baselineProbe, int rounds)
 {
-    std::printf("start-up steps of the demo's dialog, timed inside a program of its own "
-                "(init_probe.exe), medians of %d runs in ms\n",
+    std::printf("start-up steps timed inside programs of their own (init_probe.exe: the demo's "
+                "dialog class; baseline_probe.exe: the baseline's dialog box, with the demo's "
+                "DLLs), medians of %d runs in ms\n",
                 rounds);
+    const std::string probes[2] = {demoProbe, baselineProbe};
+    // The steps in the order the demo's probe gives them, then any only the baseline's has.
     std::vector<std::string> names;
-    Samples samples;
+    std::vector<std::pair<std::string, std::vector<double>>> samples[2];
+    const auto slot = [&](int side, const std::string& name) -> std::vector<double>&
+    {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+        for (auto& entry : samples[side])
+            if (entry.first == name)
+                return entry.second;
+        samples[side].push_back({name, {}});
+        return samples[side].back().second;
+    };
     int failures = 0;
     for (int round = 0; round < rounds; ++round)
     {
-        const auto figures = ParseFigures(OutputOf(probeExe));
-        if (figures.empty())
+        for (int index : RoundOrder(round, 2))
         {
-            ++failures;
-            continue;
-        }
-        if (names.empty())
+            const auto figures = ParseFigures(OutputOf(probes[index]));
+            failures += figures.empty() ? 1 : 0;
             for (const auto& figure : figures)
-                names.push_back(figure.first);
-        samples.resize(names.size());
-        for (std::size_t i = 0; i < figures.size() && i < names.size(); ++i)
-            samples[i].push_back(figures[i].second);
+                slot(index, figure.first).push_back(figure.second);
+        }
     }
-    for (std::size_t i = 0; i < names.size(); ++i)
-        std::printf("  %-16s %8.2f\n", names[i].c_str(), Summarise(samples[i]).median);
+    std::printf("  %-18s %10s %10s\n", "step", "demo", "baseline");
+    for (const std::string& name : names)
+    {
+        std::string cells[2];
+        for (int side : {0, 1})
+        {
+            cells[side] = "-";
+            for (const auto& entry : samples[side])
+                if (entry.first == name)
+                {
+                    char text[32];
+                    std::snprintf(text, sizeof text, "%.2f", Summarise(entry.second).median);
+                    cells[side] = text;
+                }
+        }
+        std::printf("  %-18s %10s %10s\n", name.c_str(), cells[0].c_str(), cells[1].c_str());
+    }
     if (failures != 0)
         std::printf("  %d runs printed nothing\n", failures);
     return failures;
@@ -536,6 +562,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.strippedDemo = argv[++i];
         else if (arg == "--probe" && hasValue)
             options.probe = argv[++i];
+        else if (arg == "--baseline-probe" && hasValue)
+            options.baselineProbe = argv[++i];
         else if (arg == "startup" || arg == "phases" || arg == "probe" || arg == "paint" ||
                  arg == "memory" || arg == "all")
             options.mode = arg;
@@ -555,7 +583,7 @@ int main(int argc, char** argv)
                              "[--phase-rounds N] [--paint-rounds N] [--repaints N] "
                              "[--hover-ms N] [--demo PATH] [--baseline PATH] "
                              "[--baseline-all-dlls PATH] [--baseline-drawing-dlls PATH] "
-                             "[--probe PATH] [--stripped-demo PATH]\n");
+                             "[--probe PATH] [--baseline-probe PATH] [--stripped-demo PATH]\n");
         return 2;
     }
     const Sides sides = {{"pathpicker.exe", WindowsPath(options.demo)},
@@ -569,7 +597,8 @@ int main(int argc, char** argv)
     if (all || options.mode == "phases")
         failures += StartPhasesOf(sides, options.phaseRounds);
     if (all || options.mode == "probe")
-        failures += Probe(WindowsPath(options.probe), options.phaseRounds);
+        failures += Probe(WindowsPath(options.probe), WindowsPath(options.baselineProbe),
+                          options.phaseRounds);
     if (all || options.mode == "paint")
         failures += Painting(sides, options.paintRounds, options.repaints);
     if (all || options.mode == "memory")

@@ -20,16 +20,6 @@ CProbeApp theProbeApp;
 
 constexpr UINT kProbeMessage = WM_APP + 1;
 
-double MsSinceProcessStart()
-{
-    FILETIME created{}, exited{}, kernel{}, user{}, now{};
-    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    GetSystemTimePreciseAsFileTime(&now);
-    const auto ticks = [](const FILETIME& t)
-    { return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-    return double(ticks(now) - ticks(created)) / 10000.0;
-}
-
 struct Figures
 {
     double toMain = 0;
@@ -148,7 +138,7 @@ END_MESSAGE_MAP()
 int main()
 {
     Figures figures;
-    figures.toMain = MsSinceProcessStart();
+    figures.toMain = bench::MsSinceProcessStart();
     bench::Stopwatch clock;
     {
         CProbeDlg dialog(clock, figures);

@@ -15,4 +15,7 @@ public:
 private:
     LARGE_INTEGER m_start{};
 };
+
+// Milliseconds since this process was created, by the system's clock.
+double MsSinceProcessStart();
 } // namespace bench
