@@ -4,6 +4,7 @@
 #include "controls/link_label/LinkOpenRules.h"
 
 #include <array>
+#include <cstring>
 
 namespace
 {
@@ -14,6 +15,7 @@ constexpr int kHelpViewerCursorId = 106;
 constexpr LONG kValueBytes = 260;
 constexpr std::size_t kPathBytes = 260;
 constexpr int kLeaveRepaintBelow = 10;
+constexpr std::size_t kShellTargetLimit = 1024 - MAX_PATH;
 
 bool IsActiveCodePageLeadByte(unsigned char c)
 {
@@ -327,6 +329,11 @@ void CLinkLabel::OnLinkClicked()
 
 int CLinkLabel::OpenLinkTarget(LPCTSTR target, int show)
 {
+    // Wine's shell joins the name to each folder of the search path in 1024 characters and
+    // overruns its stack beyond that. A target that leaves no room for a folder of MAX_PATH is
+    // answered as the shell answers a name it cannot find.
+    if (std::strlen(target) >= kShellTargetLimit)
+        return ERROR_FILE_NOT_FOUND;
     const int shellResult = static_cast<int>(reinterpret_cast<INT_PTR>(
         ::ShellExecuteA(nullptr, "open", target, nullptr, nullptr, show)));
     if (shellResult > 32)

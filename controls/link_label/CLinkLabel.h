@@ -19,8 +19,11 @@ public:
     CLinkLabel();
     ~CLinkLabel() override;
 
+    // Any length is stored; a click on a target of 764 characters or more fails with
+    // ERROR_FILE_NOT_FOUND without asking the shell.
     void SetLinkUrl(CString url);
     CString GetLinkUrl() const { return m_linkUrl; }
+    // A value other than the three behaves as UnderlineNever.
     void SetUnderlineMode(int mode);
     int GetUnderlineMode() const { return m_underlineMode; }
     void MarkVisited(BOOL bVisited = TRUE);
@@ -34,11 +37,14 @@ public:
     COLORREF GetHoverColor() const { return m_colorHover; }
     void SetFitToText(BOOL bFit);
     BOOL GetFitToText() const { return m_bFitToText; }
-    // The label keeps a copy of the cursor it is given (NULL: no cursor of its own).
+    // The label keeps a copy of the cursor it is given (NULL, or a handle that names no
+    // cursor: no cursor of its own).
     void SetLinkCursor(HCURSOR hCursor);
     HCURSOR GetLinkCursor() const { return m_hHandCursor.get(); }
 
+    // FALSE without a window.
     BOOL DestroyWindow() override;
+    // A null message is passed on to the base, which does not consume it.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:

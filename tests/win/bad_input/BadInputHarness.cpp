@@ -79,7 +79,7 @@ bool IconAlive(HICON hIcon)
 }
 
 Canvas::Canvas(int width, int height, COLORREF fill)
-    : m_nPixels(width * height),
+    : m_nWidth(width), m_nPixels(width * height),
       m_nFill(GetRValue(fill) << 16 | GetGValue(fill) << 8 | GetBValue(fill))
 {
     BITMAPINFO bi{};
@@ -105,6 +105,13 @@ Canvas::~Canvas()
     ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
     ::DeleteObject(m_hbm);
     ::DeleteDC(m_dc.Detach());
+}
+
+COLORREF Canvas::At(int x, int y) const
+{
+    ::GdiFlush();
+    const std::uint32_t p = m_pBits[y * m_nWidth + x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 
 int Canvas::ChangedPixels() const

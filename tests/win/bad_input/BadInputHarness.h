@@ -85,10 +85,12 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     CDC& Dc() { return m_dc; }
+    COLORREF At(int x, int y) const;
     // How many pixels differ from the fill colour.
     int ChangedPixels() const;
 
 private:
+    int m_nWidth;
     int m_nPixels;
     std::uint32_t m_nFill;
     CDC m_dc;

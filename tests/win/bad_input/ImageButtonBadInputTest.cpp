@@ -1,0 +1,262 @@
+#include "BadInputHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+using namespace bad_input;
+
+namespace
+{
+bool NoImages(const ProbeImageButton& b)
+{
+    return !b.m_aIcons[0].hIcon && !b.m_aIcons[1].hIcon && !b.m_aBitmaps[0].hImage &&
+           !b.m_aBitmaps[1].hImage;
+}
+
+std::size_t TargetLength(const ProbeImageButton& b)
+{
+    return strnlen(b.m_szLinkTarget, sizeof b.m_szLinkTarget);
+}
+
+HBITMAP MakeBitmap(int w, int h)
+{
+    const HDC screen = ::GetDC(nullptr);
+    const HBITMAP hbm = ::CreateCompatibleBitmap(screen, w, h);
+    ::ReleaseDC(nullptr, screen);
+    return hbm;
+}
+
+// Paints the button as the system would ask it to, into a canvas.
+void PaintInto(ProbeImageButton& b, Canvas& canvas, UINT state = 0)
+{
+    DRAWITEMSTRUCT dis{};
+    dis.CtlType = ODT_BUTTON;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = state;
+    dis.hwndItem = b.GetSafeHwnd();
+    dis.hDC = canvas.Dc().GetSafeHdc();
+    b.GetClientRect(&dis.rcItem);
+    b.DrawItem(&dis);
+}
+} // namespace
+
+TEST(ImageButtonBadInput, SettersBeforeTheWindowExistStoreTheirValue)
+{
+    const Row<ProbeImageButton> rows[] = {
+        {"SetIcons with ids that name no icon",
+         [](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetIcons(UINT(0), UINT(0)), 0u);
+             EXPECT_EQ(b.SetIcons(UINT(0xFFFFFFFF), UINT(12345)), 0u);
+             EXPECT_TRUE(NoImages(b));
+         }},
+        {"SetIcons with a made icon",
+         [](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetIcons(MakeIcon(), nullptr), 0u);
+             EXPECT_EQ(b.m_aIcons[0].dwWidth, 32u);
+         }},
+        {"SetLinkTarget with null",
+         [](ProbeImageButton& b) { EXPECT_EQ(b.SetLinkTarget(nullptr), 0u); }},
+        {"SetChecked with 5 counts as TRUE",
+         [](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetChecked(5), 0u);
+             EXPECT_EQ(b.GetChecked(), TRUE);
+         }},
+        {"SetHoverCursor with an id that names no cursor",
+         [](ProbeImageButton& b) { EXPECT_EQ(b.SetHoverCursor(UINT(4242)), 1u); }},
+        {"setters that repaint",
+         [](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetHotColors(RGB(1, 2, 3), RGB(4, 5, 6)), 0u);
+             EXPECT_EQ(b.SetIdleColors(RGB(1, 2, 3), RGB(4, 5, 6)), 0u);
+             EXPECT_EQ(b.SetImageLayout(INT_MIN), 0u);
+             EXPECT_EQ(b.SetFlatLook(FALSE), 0u);
+             EXPECT_EQ(b.SetFlatBorder(FALSE), 0u);
+             EXPECT_EQ(b.SetFlatFocusMark(TRUE), 0u);
+             EXPECT_EQ(b.SetTransparentFace(TRUE), 0u);
+             EXPECT_EQ(b.SetRepeatClicks(TRUE, 0), 0u);
+             b.LeaveHover();
+         }},
+        {"bitmaps that name nothing",
+         [](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetBitmaps(nullptr, 0, nullptr, 0), 0u);
+             EXPECT_EQ(b.SetMaskedBitmaps(nullptr, nullptr, nullptr, nullptr), 0u);
+             EXPECT_TRUE(NoImages(b));
+         }},
+        {"PreTranslateMessage of no message",
+         [](ProbeImageButton& b) { EXPECT_FALSE(b.PreTranslateMessage(nullptr)); }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        ProbeImageButton button;
+        row.run(button);
+        EXPECT_EQ(button.GetSafeHwnd(), nullptr);
+    }
+}
+
+TEST(ImageButtonBadInput, HandlesAndTextsThatDoNotFitGiveDefinedResults)
+{
+    BadInputDialog dialog;
+    ASSERT_TRUE(dialog.Open());
+    ProbeImageButton& button = dialog.m_button;
+    const std::string target259(259, 't');
+    const Row<ProbeImageButton> rows[] = {
+        {"SetIcons with a first handle that names no icon",
+         [](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetIcons(BogusHandle<HICON>(), nullptr), 1u);
+             EXPECT_TRUE(NoImages(b));
+         }},
+        {"SetIcons with a second handle that names no icon: the first is released too",
+         [](ProbeImageButton& b)
+         {
+             const HICON hIcon = MakeIcon();
+             EXPECT_EQ(b.SetIcons(hIcon, BogusHandle<HICON>()), 1u);
+             EXPECT_TRUE(NoImages(b));
+             EXPECT_FALSE(IconAlive(hIcon));
+         }},
+        {"SetIcons with one handle twice is released once",
+         [](ProbeImageButton& b)
+         {
+             const HICON hIcon = MakeIcon();
+             EXPECT_EQ(b.SetIcons(hIcon, hIcon), 0u);
+             EXPECT_EQ(b.SetIcons(HICON(nullptr), HICON(nullptr)), 0u);
+             EXPECT_FALSE(IconAlive(hIcon));
+             EXPECT_TRUE(NoImages(b));
+         }},
+        {"SetIcons without a first icon drops the second",
+         [](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetIcons(nullptr, MakeIcon()), 0u);
+             EXPECT_TRUE(NoImages(b));
+         }},
+        {"SetBitmaps with a handle that names no bitmap",
+         [](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetBitmaps(BogusHandle<HBITMAP>(), 0, nullptr, 0), 1u);
+             EXPECT_TRUE(NoImages(b));
+         }},
+        {"SetBitmaps with one bitmap for both states",
+         [](ProbeImageButton& b)
+         {
+             const HBITMAP hbm = MakeBitmap(16, 16);
+             EXPECT_EQ(b.SetBitmaps(hbm, RGB(0, 0, 0), hbm, RGB(0, 0, 0)), 0u);
+             EXPECT_EQ(b.m_aBitmaps[0].dwWidth, 16u);
+             EXPECT_EQ(b.SetBitmaps(nullptr, 0, nullptr, 0), 0u);
+             EXPECT_TRUE(NoImages(b));
+         }},
+        {"SetMaskedBitmaps with an image and no mask takes neither",
+         [](ProbeImageButton& b)
+         {
+             const HBITMAP hbm = MakeBitmap(8, 8);
+             EXPECT_EQ(b.SetMaskedBitmaps(hbm, nullptr, nullptr, nullptr), 0u);
+             EXPECT_TRUE(NoImages(b));
+             ::DeleteObject(hbm);
+         }},
+        {"SetHoverCursor with a handle that names no cursor, then none",
+         [](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetHoverCursor(BogusHandle<HCURSOR>()), 0u);
+             EXPECT_EQ(b.SetHoverCursor(HCURSOR(nullptr)), 0u);
+         }},
+        {"SetLinkTarget of 259 characters fits",
+         [&](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetLinkTarget(target259.c_str()), 0u);
+             EXPECT_EQ(TargetLength(b), 259u);
+         }},
+        {"SetLinkTarget of 260 and of 10,000 characters keeps the old target",
+         [](ProbeImageButton& b)
+         {
+             ASSERT_EQ(b.SetLinkTarget("old"), 0u);
+             EXPECT_EQ(b.SetLinkTarget(std::string(260, 'u').c_str()), 1u);
+             EXPECT_EQ(b.SetLinkTarget(std::string(10000, 'u').c_str()), 1u);
+             EXPECT_STREQ(b.m_szLinkTarget, "old");
+         }},
+        {"SetLinkTarget with null or empty text clears it",
+         [](ProbeImageButton& b)
+         {
+             ASSERT_EQ(b.SetLinkTarget("old"), 0u);
+             EXPECT_EQ(b.SetLinkTarget(nullptr), 0u);
+             EXPECT_EQ(TargetLength(b), 0u);
+         }},
+        {"SetTooltipText with null, empty and 10,000 characters",
+         [](ProbeImageButton& b)
+         {
+             EXPECT_EQ(b.SetTooltipText(nullptr), 0u);
+             EXPECT_EQ(b.SetTooltipText(""), 0u);
+             EXPECT_EQ(b.SetTooltipText(std::string(10000, 'w').c_str()), 0u);
+             EXPECT_EQ(b.m_wndTip.GetToolCount(), 1);
+             EXPECT_EQ(b.SetTooltipText(nullptr), 0u);
+         }},
+        {"PreTranslateMessage of no message",
+         [](ProbeImageButton& b) { EXPECT_FALSE(b.PreTranslateMessage(nullptr)); }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        row.run(button);
+        Canvas canvas(200, 100, RGB(1, 2, 3));
+        PaintInto(button, canvas);
+    }
+}
+
+TEST(ImageButtonBadInput, LayoutOutsideTheThreeAndOddPaintRequestsDrawSafely)
+{
+    BadInputDialog dialog;
+    ASSERT_TRUE(dialog.Open());
+    ProbeImageButton& button = dialog.m_button;
+    ASSERT_EQ(button.SetIcons(MakeIcon(), nullptr), 0u);
+    const struct
+    {
+        const char* label;
+        int layout;
+        bool atCorner;
+    } layouts[] = {
+        {"layout 0 sets the icon in from the corner", 0, false},
+        {"layout -1", -1, true},
+        {"layout 3", 3, true},
+        {"layout INT_MAX", INT_MAX, true},
+        {"layout INT_MIN", INT_MIN, true},
+    };
+    for (const auto& l : layouts)
+    {
+        SCOPED_TRACE(l.label);
+        button.SetImageLayout(l.layout, FALSE);
+        Canvas canvas(200, 100, RGB(1, 2, 3));
+        PaintInto(button, canvas);
+        // The made icon is white throughout.
+        EXPECT_EQ(canvas.At(1, 1) == RGB(255, 255, 255), l.atCorner);
+    }
+    const struct
+    {
+        const char* label;
+        RECT item;
+        UINT state;
+    } requests[] = {
+        {"empty item", {0, 0, 0, 0}, 0},
+        {"inverted item", {50, 40, 10, 5}, ODS_SELECTED},
+        {"item far outside the canvas", {-100000, -100000, 100000, 100000}, ODS_FOCUS},
+        {"every state bit", {0, 0, 20, 20}, 0xFFFFFFFF},
+    };
+    button.SetFlatLook(FALSE, FALSE);
+    for (const auto& r : requests)
+    {
+        SCOPED_TRACE(r.label);
+        Canvas canvas(200, 100, RGB(1, 2, 3));
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_BUTTON;
+        dis.itemState = r.state;
+        dis.hwndItem = button.GetSafeHwnd();
+        dis.hDC = canvas.Dc().GetSafeHdc();
+        dis.rcItem = r.item;
+        button.DrawItem(&dis);
+    }
+}
