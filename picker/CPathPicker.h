@@ -24,13 +24,21 @@ public:
     CPathPicker(const CPathPicker&) = delete;
     CPathPicker& operator=(const CPathPicker&) = delete;
 
+    // IDCANCEL also for a default-constructed picker, which has no file buffer, and for flags
+    // that ask for a hook or a template the record does not carry.
     virtual int DoModal();
+    // Empty without a file buffer; reads no further than nMaxFile bytes.
     CString GetPathName() const;
 
+    // Null for a default-constructed picker.
     POSITION GetStartPosition() const;
+    // A null position, or a picker without a file buffer, gives an empty path and a null
+    // position. Reads no further than nMaxFile bytes, so from any position the walk ends.
     CString GetNextPathName(POSITION& pos) const;
 
+    // A null title, or an initial folder that names no folder, still shows the browser.
     int BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags, CWnd* pParentWnd);
+    // After a cancel, whatever the shell left in the buffer, never more than MAX_PATH bytes.
     CString GetSelectedFolder() const;
     static int CALLBACK BrowseCallback(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
 
