@@ -260,3 +260,56 @@ TEST(ImageButtonBadInput, LayoutOutsideTheThreeAndOddPaintRequestsDrawSafely)
         button.DrawItem(&dis);
     }
 }
+
+// The behaviours below are what these operations should give; the image button does not yet,
+// so they stay disabled until it does.
+TEST(ImageButtonBadInputPending, DISABLED_ResetColorsWithoutAWindowRepaintsNoOtherWindow)
+{
+    HWND other = ::CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
+                                   200, 200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    Pump(100);
+    ::UpdateWindow(other);
+    ASSERT_FALSE(::GetUpdateRect(other, nullptr, FALSE));
+    ProbeImageButton button;
+    EXPECT_EQ(button.ResetColors(TRUE), 0u);
+    EXPECT_FALSE(::GetUpdateRect(other, nullptr, FALSE)) << "another window was invalidated";
+    ::DestroyWindow(other);
+}
+
+TEST(ImageButtonBadInputPending, DISABLED_SetIconsWithTheIconItHoldsKeepsIt)
+{
+    ProbeImageButton button;
+    const HICON hIcon = MakeIcon();
+    ASSERT_EQ(button.SetIcons(hIcon, hIcon), 0u);
+    EXPECT_EQ(button.SetIcons(hIcon, nullptr), 0u);
+    EXPECT_EQ(button.m_aIcons[0].hIcon, hIcon);
+    EXPECT_TRUE(IconAlive(hIcon));
+}
+
+TEST(ImageButtonBadInputPending, DISABLED_PaintWithoutADcOrARectangleDrawsNothing)
+{
+    ProbeImageButton button;
+    Canvas canvas(20, 20, RGB(1, 2, 3));
+    CRect rc(0, 0, 20, 20);
+    EXPECT_EQ(button.PaintFace(nullptr, &rc), 0u);
+    EXPECT_EQ(button.PaintFace(&canvas.Dc(), nullptr), 0u);
+    EXPECT_EQ(button.PaintEdge(nullptr, &rc), 0u);
+    EXPECT_EQ(button.PaintEdge(&canvas.Dc(), nullptr), 0u);
+    button.DrawItem(nullptr);
+    DRAWITEMSTRUCT dis{};
+    dis.CtlType = ODT_BUTTON;
+    dis.rcItem = rc;
+    button.DrawItem(&dis);
+    EXPECT_EQ(canvas.ChangedPixels(), 0);
+}
+
+TEST(ImageButtonBadInputPending, DISABLED_NoTooltipWindowBeforeTheButtonHasOne)
+{
+    ProbeImageButton relayed;
+    relayed.PreTranslateMessage(nullptr);
+    EXPECT_EQ(relayed.m_wndTip.GetSafeHwnd(), nullptr);
+    ProbeImageButton tipped;
+    tipped.SetTooltipText("tip");
+    EXPECT_EQ(tipped.m_wndTip.GetSafeHwnd(), nullptr);
+}
