@@ -3,6 +3,7 @@
 // three picker dialogs, and reads back what the process holds as it goes.
 //   soak_demo.exe [rounds] [picker runs]
 #include "bench/soak/ProcessProbe.h"
+#include "bench/soak/RemoteIconCounter.h"
 #include "bench/soak/SoakSeries.h"
 #include "tests/win/support/DemoProcess.h"
 #include "tests/win/support/RegisteredHandler.h"
@@ -38,7 +39,7 @@ constexpr int kButtonCyclesPerRound = 2;
 constexpr int kPressShift = 8;
 constexpr int kMoveAttempts = 4;
 constexpr DWORD kMoveWaitMs = 500;
-constexpr DWORD kSettleMs = 25;
+constexpr DWORD kSettleMs = 5000;
 // A run with this many stalls is broken, not slow: it stops and reports.
 constexpr long kStallLimit = 40;
 constexpr std::size_t kWarmUpSamples = 2;
@@ -62,14 +63,21 @@ struct Tally
     long pickerRuns[3] = {};
     std::map<std::string, long> stalls;
     std::map<std::string, long> retries;
-    long regressions = 0;
 };
 
-void SendMouse(DWORD flags)
+// A press or release at a point, moving there in the same input: a press or
+// release on its own happens wherever a late motion event has put the pointer.
+void SendMouseAt(DWORD flags, POINT pt)
 {
+    // Absolute input runs from 0 to 65536 across the screen; rounded up, the
+    // system's truncating conversion lands on the pixel itself.
+    const long width = GetSystemMetrics(SM_CXSCREEN);
+    const long height = GetSystemMetrics(SM_CYSCREEN);
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
+    input.mi.dx = static_cast<LONG>((pt.x * 65536L + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((pt.y * 65536L + height - 1) / height);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(1, &input, sizeof input);
 }
 
@@ -88,8 +96,8 @@ bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs = kStepMs)
 class Soak
 {
 public:
-    Soak(pp::test::DemoProcess& demo, ProcessProbe& probe)
-        : m_demo(demo), m_probe(probe),
+    Soak(pp::test::DemoProcess& demo, ProcessProbe& probe, soak::RemoteIconCounter& icons)
+        : m_demo(demo), m_probe(probe), m_icons(icons),
           m_dwThread(GetWindowThreadProcessId(demo.Dialog(), nullptr)), m_dwStart(GetTickCount())
     {
     }
@@ -119,7 +127,6 @@ private:
     bool MoveUntil(POINT pt, const std::function<bool()>& seen, const std::string& what);
     void ReleaseAway();
     void CancelStrayPopups(const char* after);
-    bool SettledAt(POINT pt);
     bool TryButtonCycle(Control& c);
     void ButtonCycle(Control& c);
     void LabelCycle(Control& c, bool click);
@@ -130,10 +137,10 @@ private:
 
     pp::test::DemoProcess& m_demo;
     ProcessProbe& m_probe;
+    soak::RemoteIconCounter& m_icons;
     DWORD m_dwThread;
     DWORD m_dwStart;
     std::vector<Control> m_controls;
-    bool m_bAfterLabel = false;
 };
 
 void Soak::Stall(const std::string& what)
@@ -203,6 +210,7 @@ void Soak::Sample(const char* phase, long cycles)
     s.gdi = m_probe.GdiObjects();
     s.windows = m_probe.Windows();
     s.kernelHandles = m_probe.KernelHandles();
+    s.icons = m_icons.Count();
     const soak::MemoryFigures memory = m_probe.Memory();
     s.workingSet = memory.workingSet;
     s.privateUsage = memory.privateUsage;
@@ -242,37 +250,11 @@ bool Soak::MoveUntil(POINT pt, const std::function<bool()>& seen, const std::str
     return false;
 }
 
-// The pointer held still at a point for a while. Each warp also reaches the
-// demo as an X motion event, which the demo turns back into pointer input
-// when it reads it; read late, it puts the pointer back where a warp before
-// had left it. A button released then would be released over the button.
-bool Soak::SettledAt(POINT pt)
-{
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < kSettleMs)
-    {
-        if (!CursorAt(pt))
-        {
-            ++m_tally.regressions;
-            return false;
-        }
-        Sleep(1);
-    }
-    return true;
-}
-
-// Releases the button with the pointer settled on the dialog off every
-// control, so that no click can come of it.
+// Releases the button on the dialog off every control, so that no click can
+// come of it.
 void Soak::ReleaseAway()
 {
-    for (int attempt = 0; attempt < kMoveAttempts; ++attempt)
-    {
-        MoveUntil(
-            m_away, [] { return true; }, "pointer back to the free spot");
-        if (SettledAt(m_away))
-            break;
-    }
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouseAt(MOUSEEVENTF_LEFTUP, m_away);
 }
 
 void Soak::CancelStrayPopups(const char* after)
@@ -297,7 +279,7 @@ bool Soak::TryButtonCycle(Control& c)
     if (!MoveUntil(
             at, [&] { return Capture() == c.hwnd; }, name + ": hover"))
         return false;
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouseAt(MOUSEEVENTF_LEFTDOWN, at);
     if (!WaitFor([&] { return Pushed(c.hwnd); }, kMoveWaitMs))
     {
         ReleaseAway();
@@ -335,13 +317,10 @@ void Soak::LabelCycle(Control& c, bool click)
     if (!MoveUntil(
             c.center, [&] { return soak::AnswerTime(c.hwnd, kStepMs) >= 0; }, name + ": hover"))
         return;
-    // Put back onto a button, the click would be the button's.
-    if (click && !SettledAt(c.center))
-        ++m_tally.retries[name + ": click"];
-    else if (click)
+    if (click)
     {
-        SendMouse(MOUSEEVENTF_LEFTDOWN);
-        SendMouse(MOUSEEVENTF_LEFTUP);
+        SendMouseAt(MOUSEEVENTF_LEFTDOWN, c.center);
+        SendMouseAt(MOUSEEVENTF_LEFTUP, c.center);
         Expect(soak::AnswerTime(c.hwnd, kDialogMs) >= 0, name + ": click hung");
         ++m_tally.labelClicks;
     }
@@ -350,7 +329,6 @@ void Soak::LabelCycle(Control& c, bool click)
     MoveUntil(
         m_away, [&] { return soak::AnswerTime(c.hwnd, kStepMs) >= 0; }, name + ": leave");
     c.lastLeftMs = GetTickCount();
-    m_bAfterLabel = true;
 }
 
 bool Soak::Broken() const
@@ -389,14 +367,14 @@ bool Soak::RealClick(Control& c)
     if (!MoveUntil(
             c.center, [&] { return Capture() == c.hwnd; }, name + ": hover to click"))
         return false;
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    if (!WaitFor([&] { return Pushed(c.hwnd); }, kMoveWaitMs) || !SettledAt(c.center))
+    SendMouseAt(MOUSEEVENTF_LEFTDOWN, c.center);
+    if (!WaitFor([&] { return Pushed(c.hwnd); }, kMoveWaitMs))
     {
         ++m_tally.retries[name + ": press to click"];
         ReleaseAway();
         return false;
     }
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouseAt(MOUSEEVENTF_LEFTUP, c.center);
     ++m_tally.realClicks;
     return true;
 }
@@ -472,13 +450,14 @@ bool Soak::CloseByClick()
 
 void PrintCounts(const char* label, const Sample& s)
 {
-    std::printf("%-22s gdi %d, windows %d, kernel handles %d\n", label, s.gdi, s.windows,
-                s.kernelHandles);
+    std::printf("%-22s gdi %d, windows %d, icons and cursors %d, kernel handles %d\n", label, s.gdi,
+                s.windows, s.icons, s.kernelHandles);
 }
 
 bool SameCounts(const Sample& a, const Sample& b)
 {
-    return a.gdi == b.gdi && a.windows == b.windows && a.kernelHandles == b.kernelHandles;
+    return a.gdi == b.gdi && a.windows == b.windows && a.kernelHandles == b.kernelHandles &&
+           a.icons == b.icons;
 }
 
 template <typename Key>
@@ -529,7 +508,10 @@ int main(int argc, char** argv)
         return 1;
     }
     ProcessProbe probe(demo.ProcessId());
-    Soak soak(demo, probe);
+    soak::RemoteIconCounter icons(demo.ProcessId(), pp::test::WindowsPathOf(PP_SOAK_ICON_PROBE));
+    if (!icons.Ready())
+        std::printf("no icon count: the counting library did not load in the demo\n");
+    Soak soak(demo, probe, icons);
     SetForegroundWindow(demo.Dialog());
     if (!probe.Opened())
     {
@@ -585,7 +567,12 @@ int main(int argc, char** argv)
     }
     const DWORD pickerMs = GetTickCount() - pickerStart;
 
-    pp::test::PumpFor(500);
+    // Wine's dialogs free some of their objects a moment after they close.
+    const DWORD settleStart = GetTickCount();
+    WaitFor([&]
+            { return probe.GdiObjects() == baseline.gdi && probe.Windows() == baseline.windows; },
+            kSettleMs);
+    const DWORD settleMs = GetTickCount() - settleStart;
     soak.Sample("end", 0);
     const Sample end = soak.m_samples.back();
     const auto gdiEnd = probe.GdiObjectsByType();
@@ -625,7 +612,8 @@ int main(int argc, char** argv)
                 t.pickerRuns[0], t.pickerRuns[1], t.pickerRuns[2]);
     std::printf("links opened through the recording handler: mailto %ld, http %ld (clicks %ld)\n",
                 mailtoOpens, httpOpens, t.labelClicks);
-    std::printf("time: hover phase %lu ms, picker phase %lu ms\n", hoverMs, pickerMs);
+    std::printf("time: hover phase %lu ms, picker phase %lu ms, settling %lu ms\n", hoverMs,
+                pickerMs, settleMs);
     PrintCounts("counts at start:", soak.m_samples.front());
     PrintCounts("counts at baseline:", baseline);
     PrintCounts("counts at end:", end);
@@ -654,7 +642,6 @@ int main(int argc, char** argv)
                     s.name, trend.start / 1024, trend.end / 1024, trend.growth / 1024,
                     trend.maxRise / 1024);
     }
-    std::printf("pointer put back by a late motion event: %ld times\n", t.regressions);
     for (const auto& [what, n] : t.retries)
         std::printf("moved again: %s (%ld times)\n", what.c_str(), n);
     for (const auto& [what, n] : t.stalls)
@@ -668,7 +655,7 @@ int main(int argc, char** argv)
     };
     check(alive, "the process stayed alive");
     check(t.stalls.empty(), "every step was answered in time");
-    check(SameCounts(baseline, end), "GDI objects, windows and kernel handles back to baseline");
+    check(SameCounts(baseline, end), "GDI objects, windows, icons back to baseline");
     check(recorded && mailtoOpens + httpOpens == t.labelClicks,
           "each label click opened its link once");
     check(t.pickerRuns[0] == pickerRounds + 2 && t.pickerRuns[1] == pickerRounds + 2 &&

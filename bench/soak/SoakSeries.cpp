@@ -37,15 +37,17 @@ std::vector<long long> PrivateSeries(const std::vector<Sample>& samples)
 
 void PrintSampleHeader()
 {
-    std::printf("%8s  %-10s %7s %5s %5s %6s %5s %10s %10s %10s %6s\n", "t_ms", "phase", "cycles",
-                "gdi", "wnd", "kernel", "icons", "ws_kb", "priv_kb", "commit_kb", "ans_ms");
+    std::printf("%8s  %-10s %7s %5s %5s %6s %5s %10s %10s %10s %6s %6s\n", "t_ms", "phase",
+                "cycles", "gdi", "wnd", "kernel", "icons", "ws_kb", "priv_kb", "commit_kb",
+                "ans_ms", "slot");
 }
 
 void PrintSample(const Sample& s)
 {
-    std::printf("%8lu  %-10s %7ld %5d %5d %6d %5d %10zu %10zu %10zu %6ld\n", s.elapsedMs,
+    std::printf("%8lu  %-10s %7ld %5d %5d %6d %5d %10zu %10zu %10zu %6ld %6d\n", s.elapsedMs,
                 s.phase.c_str(), s.cycles, s.gdi, s.windows, s.kernelHandles, s.icons,
-                s.workingSet / 1024, s.privateUsage / 1024, s.privateCommitted / 1024, s.answerMs);
+                s.workingSet / 1024, s.privateUsage / 1024, s.privateCommitted / 1024, s.answerMs,
+                s.gdiSlot);
     std::fflush(stdout);
 }
 } // namespace soak

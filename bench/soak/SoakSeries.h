@@ -20,6 +20,9 @@ struct Sample
     std::size_t privateUsage = 0;
     std::size_t privateCommitted = 0;
     long answerMs = -1;
+    // Where the next GDI handle was given out: Wine hands them out in turn
+    // through its table, so every new one may touch a fresh page of it.
+    int gdiSlot = -1;
 };
 
 // How a memory figure moved once the warm-up samples are behind: from the

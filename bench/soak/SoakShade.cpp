@@ -69,6 +69,9 @@ public:
         s.gdi = m_probe.GdiObjects();
         s.windows = m_probe.Windows();
         s.icons = soak::CountOwnIcons();
+        const HBRUSH hProbe = CreateSolidBrush(0);
+        s.gdiSlot = static_cast<int>(reinterpret_cast<UINT_PTR>(hProbe) & 0xFFFF);
+        DeleteObject(hProbe);
         const soak::MemoryFigures memory = m_probe.Memory();
         s.workingSet = memory.workingSet;
         s.privateUsage = memory.privateUsage;
