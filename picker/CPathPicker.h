@@ -24,8 +24,8 @@ public:
     CPathPicker(const CPathPicker&) = delete;
     CPathPicker& operator=(const CPathPicker&) = delete;
 
-    // IDCANCEL also for a default-constructed picker, which has no file buffer, and for flags
-    // that ask for a hook or a template the record does not carry.
+    // IDCANCEL also for a default-constructed picker, which has no file buffer, for flags that
+    // ask for a hook or a template the record does not carry, and once the owner is destroyed.
     virtual int DoModal();
     // Empty without a file buffer; reads no further than nMaxFile bytes.
     CString GetPathName() const;
@@ -36,7 +36,8 @@ public:
     // position. Reads no further than nMaxFile bytes, so from any position the walk ends.
     CString GetNextPathName(POSITION& pos) const;
 
-    // A null title, or an initial folder that names no folder, still shows the browser.
+    // A null title, or an initial folder that names no folder, still shows the browser; a
+    // parent whose window is destroyed gives IDCANCEL without one.
     int BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags, CWnd* pParentWnd);
     // After a cancel, whatever the shell left in the buffer, never more than MAX_PATH bytes.
     CString GetSelectedFolder() const;

@@ -259,6 +259,38 @@ TEST(PathPickerBadInput, FileDialogWithoutWhatItsFlagsNameGivesIdCancel)
     }
 }
 
+TEST(PathPickerBadInput, OwnerDestroyedBeforeTheDialogGivesIdCancel)
+{
+    const HWND hwnd = ::CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW, 10, 10, 100, 100,
+                                        nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    CWnd owner;
+    owner.Attach(hwnd);
+    CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, &owner);
+    ::DestroyWindow(hwnd);
+    const Case cases[] = {
+        {"DoModal with the owner read at construction",
+         [&]
+         {
+             DialogScript script({CloseEverything()});
+             EXPECT_EQ(picker.DoModal(), IDCANCEL);
+         }},
+        {"BrowseFolder with a parent whose window is gone",
+         [&]
+         {
+             DialogScript script({CloseEverything()});
+             EXPECT_EQ(picker.BrowseFolder("Pick", "C:\\", kBrowseFlags, &owner), IDCANCEL);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        c.run();
+        EXPECT_TRUE(VisibleThreadDialogs().empty());
+    }
+    owner.Detach();
+}
+
 // A user's path longer than 260 characters typed into Save As is left out: Wine 8's own dialog
 // overruns a stack buffer with it and the process dies inside comdlg32.
 TEST(PathPickerBadInput, ChoiceLongerThanTheCallersBufferStaysWithinIt)
