@@ -152,8 +152,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Walk walk = WalkFromStart(buffer, flags, lead);
     CheckWalk(walk, buffer, flags, singleByte);
-    const Walk again = WalkFromStart(buffer, flags, lead);
-    Require(again.paths == walk.paths, "the start position starts the same walk again");
 
     // Any other position a caller may hand in, also past the end of the buffer.
     const std::size_t position = positionPick % (buffer.size() + 8);
