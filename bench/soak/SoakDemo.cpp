@@ -9,6 +9,7 @@
 #include "tests/win/support/RegisteredHandler.h"
 #include "tests/win/support/WindowDriver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -43,6 +44,9 @@ constexpr DWORD kSettleMs = 5000;
 // A run with this many stalls is broken, not slow: it stops and reports.
 constexpr long kStallLimit = 40;
 constexpr std::size_t kWarmUpSamples = 2;
+constexpr int kPickerWarmUpRounds = 12;
+// Flat: within two of the heap's 64 KB steps over a phase.
+constexpr long long kFlatBytes = 128 * 1024;
 
 struct Control
 {
@@ -402,6 +406,7 @@ HWND Soak::WaitForPicker(int id) const
 void Soak::PickerRun(int id)
 {
     const int gdiBefore = m_probe.GdiObjects();
+    const std::size_t committedBefore = m_probe.Memory().privateCommitted;
     Control* button = nullptr;
     for (Control& c : m_controls)
         if (GetDlgCtrlID(c.hwnd) == id)
@@ -432,6 +437,10 @@ void Soak::PickerRun(int id)
     if (gdiAfter != gdiBefore)
         std::printf("gdi %d -> %d over %s run %ld\n", gdiBefore, gdiAfter, button->name,
                     m_tally.pickerRuns[kind]);
+    const std::size_t committedAfter = m_probe.Memory().privateCommitted;
+    if (committedAfter != committedBefore)
+        std::printf("committed %zu KB -> %zu KB over %s run %ld\n", committedBefore / 1024,
+                    committedAfter / 1024, button->name, m_tally.pickerRuns[kind]);
 }
 
 void Soak::PickerRound()
@@ -534,13 +543,18 @@ int main(int argc, char** argv)
     const auto windowsAtStart = probe.WindowsByClass();
 
     // Warm-up: the first hover makes the tooltips and face caches, the first
-    // picker loads the dialog libraries; counted from here on.
+    // picker loads the dialog libraries, and the system dialogs keep a few
+    // bitmaps more over their first runs (measured: level by the ninth);
+    // counted from here on.
     soak.HoverRound(0);
     soak.PickerRound();
     soak.Sample("warm-up", 1);
-    soak.HoverRound(0);
-    soak.PickerRound();
-    soak.Sample("baseline", 2);
+    for (int r = 1; r < kPickerWarmUpRounds; ++r)
+    {
+        soak.HoverRound(0);
+        soak.PickerRound();
+    }
+    soak.Sample("baseline", kPickerWarmUpRounds);
     const Sample baseline = soak.m_samples.back();
     const auto gdiBaseline = probe.GdiObjectsByType();
     const auto windowsBaseline = probe.WindowsByClass();
@@ -631,12 +645,16 @@ int main(int argc, char** argv)
         const char* name;
         std::vector<long long> values;
     };
+    long long highestGrowth[2] = {};
+    int seriesIndex = 0;
     for (const Series& s : {Series{"hover working set", soak::WorkingSetSeries(hoverSamples)},
                             Series{"hover private", soak::PrivateSeries(hoverSamples)},
                             Series{"picker working set", soak::WorkingSetSeries(pickerSamples)},
                             Series{"picker private", soak::PrivateSeries(pickerSamples)}})
     {
         const soak::Trend trend = soak::TrendAfterWarmUp(s.values, kWarmUpSamples);
+        long long& highest = highestGrowth[seriesIndex++ / 2];
+        highest = std::max(highest, trend.growth);
         std::printf("%-20s from %lld KB to %lld KB after warm-up: growth %lld KB, highest "
                     "+%lld KB\n",
                     s.name, trend.start / 1024, trend.end / 1024, trend.growth / 1024,
@@ -654,12 +672,15 @@ int main(int argc, char** argv)
         ok = ok && pass;
     };
     check(alive, "the process stayed alive");
+    check(highestGrowth[0] <= kFlatBytes, "memory flat over the hover cycles");
+    check(highestGrowth[1] <= kFlatBytes, "memory flat over the picker runs");
     check(t.stalls.empty(), "every step was answered in time");
     check(SameCounts(baseline, end), "GDI objects, windows, icons back to baseline");
     check(recorded && mailtoOpens + httpOpens == t.labelClicks,
           "each label click opened its link once");
-    check(t.pickerRuns[0] == pickerRounds + 2 && t.pickerRuns[1] == pickerRounds + 2 &&
-              t.pickerRuns[2] == pickerRounds + 2,
+    const long runsWanted = pickerRounds + kPickerWarmUpRounds;
+    check(t.pickerRuns[0] == runsWanted && t.pickerRuns[1] == runsWanted &&
+              t.pickerRuns[2] == runsWanted,
           "every picker run opened its dialog and came back");
     check(closed && exitCode == 0, "Close ended the program with exit code 0");
     return ok ? 0 : 1;

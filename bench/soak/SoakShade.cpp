@@ -1,7 +1,9 @@
 // Calls a shaded button's SetShadeStyle and SetIcons many times on a shown
 // dialog, passing the pointer over it now and then, and reads back what this
 // process holds as it goes.
-//   soak_shade.exe [calls]
+//   soak_shade.exe [calls [parts: 1 SetShadeStyle + 2 SetIcons by id +
+//                               4 SetIcons by handle + 8 pointer passes
+//                               + 16 the icon loads alone]]
 #include "bench/soak/CSoakShadeDlg.h"
 #include "bench/soak/IconCount.h"
 #include "bench/soak/ProcessProbe.h"
@@ -17,6 +19,18 @@ namespace
 constexpr UINT kIconIds[] = {IDI_SOAK_OPEN, IDI_SOAK_SAVE, IDI_SOAK_BROWSE, IDI_SOAK_CLOSE};
 constexpr std::size_t kWarmUpSamples = 2;
 constexpr long kHoverEvery = 25;
+// What a run exercises, a sum of these (all by default), so that a growth can
+// be traced to the call that makes it.
+constexpr unsigned kPartShade = 1;
+constexpr unsigned kPartIconsById = 2;
+constexpr unsigned kPartIconsByHandle = 4;
+constexpr unsigned kPartHover = 8;
+// Not in the default: the loads SetIcons by id makes, without a button, to
+// tell the system's share of a growth from the button's.
+constexpr unsigned kPartBareLoads = 16;
+constexpr unsigned kAllParts = 15;
+// Flat: within two of the heap's 64 KB steps.
+constexpr long long kFlatBytes = 128 * 1024;
 
 void Pump(DWORD ms)
 {
@@ -86,22 +100,30 @@ public:
     void Step(CShadedButton& button, long i)
     {
         const auto n = static_cast<unsigned>(i);
-        m_nFaceBytes = button.SetShadeStyle(
-            n % 9, static_cast<BYTE>(n % 21), static_cast<BYTE>((n * 7) % 41),
-            static_cast<BYTE>(n % 11), RGB((n * 37) & 0xFF, (n * 91) & 0xFF, (n * 13) & 0xFF));
+        if (m_nParts & kPartShade)
+            m_nFaceBytes = button.SetShadeStyle(
+                n % 9, static_cast<BYTE>(n % 21), static_cast<BYTE>((n * 7) % 41),
+                static_cast<BYTE>(n % 11), RGB((n * 37) & 0xFF, (n * 91) & 0xFF, (n * 13) & 0xFF));
         const UINT hot = kIconIds[n % 4];
         const UINT idle = n % 3 == 0 ? 0 : kIconIds[(n + 1) % 4];
-        if (n % 2 == 0)
+        if (n % 2 == 0 && (m_nParts & kPartIconsById))
             m_nIconStatus = button.SetIcons(hot, idle);
-        else
+        else if (n % 2 == 1 && (m_nParts & kPartIconsByHandle))
             m_nIconStatus = button.SetIcons(CopyIcon(m_masters[n % 4]),
                                             idle ? CopyIcon(m_masters[(n + 1) % 4]) : nullptr);
+        if (n % 2 == 0 && (m_nParts & kPartBareLoads))
+            for (UINT id : {hot, idle})
+                if (id)
+                    DestroyIcon(static_cast<HICON>(LoadImageA(m_hModule, MAKEINTRESOURCEA(id),
+                                                              IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR)));
         if (m_nFaceBytes == 0 || m_nIconStatus != 0)
             ++m_nFailedCalls;
     }
 
     void Hover(HWND hwnd)
     {
+        if (!(m_nParts & kPartHover))
+            return;
         RECT rc;
         GetWindowRect(hwnd, &rc);
         SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
@@ -113,12 +135,13 @@ public:
     soak::ProcessProbe m_probe;
     std::vector<soak::Sample> m_samples;
     long m_nFailedCalls = 0;
+    unsigned m_nParts = kAllParts;
 
 private:
     DWORD m_dwStart;
     HMODULE m_hModule;
     std::vector<HICON> m_masters;
-    DWORD m_nFaceBytes = 0;
+    DWORD m_nFaceBytes = 1;
     DWORD m_nIconStatus = 0;
 };
 
@@ -137,8 +160,11 @@ void PrintCounts(const char* label, const soak::Sample& s)
 int main(int argc, char** argv)
 {
     const long calls = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
+    const unsigned parts =
+        argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 0)) : kAllParts;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     ShadeSoak soak;
+    soak.m_nParts = parts;
     if (!soak.MastersLoaded())
     {
         std::printf("FAIL: the icons are not in the program's resources\n");
@@ -198,7 +224,7 @@ int main(int argc, char** argv)
     const soak::Sample after = soak.Sample("destroyed", calls);
     const DWORD elapsed = GetTickCount() - start;
 
-    std::printf("\n== shaded button soak ==\n");
+    std::printf("\n== shaded button soak (parts %u) ==\n", parts);
     std::printf("calls: SetShadeStyle %ld, SetIcons %ld (half by id, half by handle), pointer "
                 "passes %ld, failed %ld; %lu ms\n",
                 calls + 3, calls + 3, calls / kHoverEvery + 3, soak.m_nFailedCalls, elapsed);
@@ -227,5 +253,8 @@ int main(int argc, char** argv)
     check(soak.m_nFailedCalls == 0, "every call succeeded");
     check(SameCounts(baseline, end), "counts at the end of the calls back to baseline");
     check(SameCounts(before, after), "counts after destroying the dialog back to no dialog");
+    // The working set is reported, not judged: the system's own icon loading
+    // grows it (run with parts 16 to see the loads alone do the same).
+    check(priv.growth <= kFlatBytes, "committed private memory flat over the calls");
     return ok ? 0 : 1;
 }

@@ -1,0 +1,233 @@
+// The three picker dialogs opened and cancelled many times in this process,
+// in turns: once through CPathPicker, once by calling the system directly
+// with the same records. What each way leaves behind tells what of any growth
+// is the picker's and what is the system dialogs' own.
+//   soak_pickers.exe [runs of each dialog each way]
+#include "bench/soak/CSoakShadeDlg.h"
+#include "bench/soak/IconCount.h"
+#include "bench/soak/ProcessProbe.h"
+#include "picker/CPathPicker.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+const char kAllFilesFilter[] = "All files\0*.*\0";
+const char kBrowseTitle[] = "Please select a destination folder";
+const char kBrowseStart[] = "c:\\";
+constexpr UINT kCancelPeriodMs = 30;
+constexpr int kBlocks = 4;
+constexpr DWORD kSettleMs = 3000;
+
+HWND g_hOwner = nullptr;
+long g_nCancelled = 0;
+
+BOOL CALLBACK CancelDialog(HWND hwnd, LPARAM)
+{
+    char name[16] = "";
+    GetClassNameA(hwnd, name, sizeof name);
+    if (hwnd != g_hOwner && std::string(name) == "#32770" && IsWindowVisible(hwnd) &&
+        IsWindowEnabled(hwnd))
+    {
+        PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        ++g_nCancelled;
+    }
+    return TRUE;
+}
+
+// Fires inside the dialogs' own modal loops.
+void CALLBACK CancelTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), CancelDialog, 0);
+}
+
+int CALLBACK StartInFolder(HWND hwnd, UINT uMsg, LPARAM, LPARAM lpData)
+{
+    if (uMsg == BFFM_INITIALIZED)
+        SendMessageA(hwnd, BFFM_SETSELECTIONA, TRUE, lpData);
+    return 0;
+}
+
+const DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT;
+const DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+const UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE;
+
+void ThroughPicker(CWnd* pOwner, int kind)
+{
+    if (kind == 2)
+    {
+        CPathPicker picker;
+        picker.BrowseFolder(kBrowseTitle, kBrowseStart, kBrowseFlags, pOwner);
+        return;
+    }
+    CPathPicker picker(kind == 0, nullptr, nullptr, kind == 0 ? kOpenFlags : kSaveFlags,
+                       kAllFilesFilter, pOwner);
+    picker.DoModal();
+}
+
+// The same dialogs straight from the system: the record a picker builds, with
+// the size its DoModal would fill in, and a folder browser set up by hand.
+void Direct(CWnd* pOwner, int kind)
+{
+    if (kind == 2)
+    {
+        if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+            return;
+        char display[MAX_PATH] = "";
+        BROWSEINFOA info{};
+        info.hwndOwner = pOwner->m_hWnd;
+        info.pszDisplayName = display;
+        info.lpszTitle = kBrowseTitle;
+        info.ulFlags = kBrowseFlags;
+        info.lpfn = StartInFolder;
+        info.lParam = reinterpret_cast<LPARAM>(kBrowseStart);
+        if (LPITEMIDLIST pidl = SHBrowseForFolderA(&info))
+            CoTaskMemFree(pidl);
+        CoUninitialize();
+        return;
+    }
+    CPathPicker picker(kind == 0, nullptr, nullptr, kind == 0 ? kOpenFlags : kSaveFlags,
+                       kAllFilesFilter, pOwner);
+    picker.m_openFileName.lStructSize = sizeof(OPENFILENAMEA);
+    if (kind == 0)
+        GetOpenFileNameA(&picker.m_openFileName);
+    else
+        GetSaveFileNameA(&picker.m_openFileName);
+}
+
+void Pump(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    do
+    {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    } while (GetTickCount() - start < ms);
+}
+
+struct Reading
+{
+    int gdi;
+    int windows;
+    int icons;
+    long long commitKb;
+    long long workingSetKb;
+};
+
+Reading Read(const soak::ProcessProbe& probe)
+{
+    const soak::MemoryFigures memory = probe.Memory();
+    return {probe.GdiObjects(), probe.Windows(), soak::CountOwnIcons(),
+            static_cast<long long>(memory.privateCommitted / 1024),
+            static_cast<long long>(memory.workingSet / 1024)};
+}
+
+// Waits out what the dialogs free a moment after they close.
+Reading Settled(const soak::ProcessProbe& probe)
+{
+    Reading last = Read(probe);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kSettleMs)
+    {
+        Pump(200);
+        const Reading now = Read(probe);
+        if (now.gdi == last.gdi && now.windows == last.windows && now.icons == last.icons)
+            return now;
+        last = now;
+    }
+    return last;
+}
+
+struct Tally
+{
+    long runs = 0;
+    Reading growth{};
+};
+
+void Add(Tally& t, const Reading& before, const Reading& after, long runs)
+{
+    t.runs += runs;
+    t.growth.gdi += after.gdi - before.gdi;
+    t.growth.windows += after.windows - before.windows;
+    t.growth.icons += after.icons - before.icons;
+    t.growth.commitKb += after.commitKb - before.commitKb;
+    t.growth.workingSetKb += after.workingSetKb - before.workingSetKb;
+}
+
+void PrintTally(const char* way, const Tally& t)
+{
+    std::printf("%-20s %6ld runs: gdi %+d, windows %+d, icons %+d, committed %+lld KB, "
+                "working set %+lld KB\n",
+                way, t.runs, t.growth.gdi, t.growth.windows, t.growth.icons, t.growth.commitKb,
+                t.growth.workingSetKb);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    CSoakShadeDlg owner;
+    if (!owner.Open())
+    {
+        std::printf("FAIL: no owner window\n");
+        return 1;
+    }
+    g_hOwner = owner.m_hWnd;
+    SetTimer(nullptr, 0, kCancelPeriodMs, CancelTimer);
+    soak::ProcessProbe probe(GetCurrentProcessId());
+
+    using Way = void (*)(CWnd*, int);
+    const struct
+    {
+        const char* name;
+        Way way;
+    } ways[] = {{"through CPathPicker", ThroughPicker}, {"system directly", Direct}};
+    for (int warmUp = 0; warmUp < 3; ++warmUp)
+        for (const auto& w : ways)
+            for (int kind = 0; kind < 3; ++kind)
+                w.way(&owner, kind);
+
+    long shown[2][3] = {};
+    Tally tallies[2];
+    const long perBlock = runs / kBlocks > 0 ? runs / kBlocks : 1;
+    const DWORD start = GetTickCount();
+    for (int block = 0; block < kBlocks; ++block)
+        for (int w = 0; w < 2; ++w)
+        {
+            const Reading before = Settled(probe);
+            for (long i = 0; i < perBlock; ++i)
+                for (int kind = 0; kind < 3; ++kind)
+                {
+                    const long cancelled = g_nCancelled;
+                    ways[w].way(&owner, kind);
+                    shown[w][kind] += g_nCancelled - cancelled;
+                }
+            Add(tallies[w], before, Settled(probe), perBlock * 3);
+        }
+    std::printf("\n== picker dialogs, each way in turn ==\n");
+    std::printf("dialogs cancelled: %ld in %lu ms\n", g_nCancelled, GetTickCount() - start);
+    for (int w = 0; w < 2; ++w)
+    {
+        PrintTally(ways[w].name, tallies[w]);
+        std::printf("%-20s dialogs cancelled: Open %ld, Save As %ld, folder browser %ld\n", "",
+                    shown[w][0], shown[w][1], shown[w][2]);
+    }
+    // What the system dialogs keep themselves is allowed for, nothing beyond.
+    const Reading& p = tallies[0].growth;
+    const Reading& d = tallies[1].growth;
+    const auto within = [](int picker, int direct) { return picker <= (direct > 0 ? direct : 0); };
+    const bool ok =
+        within(p.gdi, d.gdi) && within(p.windows, d.windows) && within(p.icons, d.icons);
+    std::printf("%s: the picker keeps no GDI object, window or icon beyond what the system "
+                "dialogs keep\n",
+                ok ? "PASS" : "FAIL");
+    return ok ? 0 : 1;
+}
