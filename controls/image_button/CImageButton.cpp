@@ -141,8 +141,8 @@ DWORD CImageButton::ResetColors(BOOL bRepaint)
     m_crIdleFace = ::GetSysColor(COLOR_BTNFACE);
     m_crHotText = ::GetSysColor(COLOR_BTNTEXT);
     m_crIdleText = ::GetSysColor(COLOR_BTNTEXT);
-    if (bRepaint)
-        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    // Without a window, InvalidateRect(NULL) would repaint the whole desktop.
+    Repaint(bRepaint != FALSE);
     return 0;
 }
 
@@ -310,6 +310,25 @@ BOOL CImageButton::RepeatLoopEnded(HWND hWnd)
     return m_bRepeatButtonUpSeen || ::GetCapture() != hWnd || !::IsWindowEnabled(hWnd);
 }
 
+void CImageButton::PauseUnlessReleased(HWND hWnd, DWORD nDelayMs)
+{
+    // As a Sleep, but a button-up cuts it short, so even an endless delay ends at the release.
+    const DWORD start = ::GetTickCount();
+    for (;;)
+    {
+        MSG msg;
+        if (::PeekMessageA(&msg, hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) ||
+            ::GetCapture() != hWnd)
+            return;
+        const DWORD elapsed = ::GetTickCount() - start;
+        if (nDelayMs != INFINITE && elapsed >= nDelayMs)
+            return;
+        // In slices, so a capture taken away meanwhile is seen too.
+        const DWORD left = nDelayMs == INFINITE ? INFINITE : nDelayMs - elapsed;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, left < 50 ? left : 50, QS_MOUSEBUTTON);
+    }
+}
+
 void CImageButton::RunRepeatLoop()
 {
     const HWND hWnd = m_hWnd;
@@ -329,7 +348,7 @@ void CImageButton::RunRepeatLoop()
             ++nPasses;
             if (!::IsWindow(hWnd))
                 return;
-            ::Sleep(m_nRepeatDelayMs);
+            PauseUnlessReleased(hWnd, m_nRepeatDelayMs);
             bEnded = RepeatLoopEnded(hWnd);
         }
         if (imgbtn::RepeatNotifications(nPasses) > nPasses)
@@ -483,6 +502,10 @@ DWORD CImageButton::SetIcons(UINT nHotIconId, UINT nIdleIconId)
 
 DWORD CImageButton::SetIcons(HICON hHotIcon, HICON hIdleIcon)
 {
+    // An icon handed in again is kept, not destroyed and then stored dangling.
+    for (IconSlot& slot : m_aIcons)
+        if (slot.hIcon && (slot.hIcon == hHotIcon || slot.hIcon == hIdleIcon))
+            slot = IconSlot{};
     ReleaseImages(TRUE);
     if (hHotIcon)
     {
@@ -518,7 +541,14 @@ DWORD CImageButton::SetMaskedBitmaps(HBITMAP hHotBitmap, HBITMAP hHotMask, HBITM
     for (int i = 0; i < 2; ++i)
     {
         if (!images[i] || !masks[i])
+        {
+            // The button owns what it is given: half a pair cannot be drawn, so it goes now.
+            if (images[i])
+                ::DeleteObject(images[i]);
+            if (masks[i])
+                ::DeleteObject(masks[i]);
             continue;
+        }
         const SIZE size = BitmapSize(images[i]);
         m_aBitmaps[i] = {images[i], static_cast<DWORD>(size.cx), static_cast<DWORD>(size.cy),
                          masks[i]};
@@ -563,7 +593,9 @@ DWORD CImageButton::SetBitmaps(HBITMAP hHotBitmap, COLORREF crHotKey, HBITMAP hI
 
 void CImageButton::CreateTip()
 {
-    if (m_wndTip.GetSafeHwnd())
+    // A tooltip made before the button has a window would have no owner and a tool for no
+    // window; it is made once the button is attached.
+    if (m_wndTip.GetSafeHwnd() || !::IsWindow(m_hWnd))
         return;
     m_wndTip.Create(this, 0);
     if (!m_wndTip.GetSafeHwnd())
@@ -591,6 +623,8 @@ DWORD CImageButton::SetTooltipText(LPCTSTR lpszText)
 
 BOOL CImageButton::PreTranslateMessage(MSG* pMsg)
 {
+    if (!pMsg)
+        return FALSE;
     CreateTip();
     if (m_wndTip.GetSafeHwnd())
         m_wndTip.SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
@@ -609,6 +643,8 @@ BOOL CImageButton::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 void CImageButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
+    if (!lpDrawItemStruct || !lpDrawItemStruct->hDC)
+        return;
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
     const UINT state = lpDrawItemStruct->itemState;
     m_bPushed = (state & ODS_SELECTED) || (m_bCheckMode && m_bChecked);
@@ -714,6 +750,8 @@ void CImageButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 
 DWORD CImageButton::PaintFace(CDC* pDC, CRect* pRect)
 {
+    if (!pDC || !pRect)
+        return 0;
     CBrush brush((m_bHover || m_bPushed) ? m_crHotFace : m_crIdleFace);
     pDC->FillRect(pRect, &brush);
     return 0;
@@ -721,6 +759,8 @@ DWORD CImageButton::PaintFace(CDC* pDC, CRect* pRect)
 
 DWORD CImageButton::PaintEdge(CDC* pDC, CRect* pRect)
 {
+    if (!pDC || !pRect)
+        return 0;
     if (m_bPushed)
         pDC->Draw3dRect(pRect, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
     else

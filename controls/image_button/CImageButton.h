@@ -132,6 +132,7 @@ protected:
 
 private:
     void Repaint(bool bRepaint);
+    void PauseUnlessReleased(HWND hWnd, DWORD nDelayMs);
     void RunRepeatLoop();
     BOOL RepeatLoopEnded(HWND hWnd);
     void ReleaseBitmaps();

@@ -261,9 +261,7 @@ TEST(ImageButtonBadInput, LayoutOutsideTheThreeAndOddPaintRequestsDrawSafely)
     }
 }
 
-// The behaviours below are what these operations should give; the image button does not yet,
-// so they stay disabled until it does.
-TEST(ImageButtonBadInputPending, DISABLED_ResetColorsWithoutAWindowRepaintsNoOtherWindow)
+TEST(ImageButtonBadInput, ResetColorsWithoutAWindowRepaintsNoOtherWindow)
 {
     HWND other = ::CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
                                    200, 200, nullptr, nullptr, nullptr, nullptr);
@@ -277,7 +275,7 @@ TEST(ImageButtonBadInputPending, DISABLED_ResetColorsWithoutAWindowRepaintsNoOth
     ::DestroyWindow(other);
 }
 
-TEST(ImageButtonBadInputPending, DISABLED_SetIconsWithTheIconItHoldsKeepsIt)
+TEST(ImageButtonBadInput, SetIconsWithTheIconItHoldsKeepsIt)
 {
     ProbeImageButton button;
     const HICON hIcon = MakeIcon();
@@ -287,7 +285,7 @@ TEST(ImageButtonBadInputPending, DISABLED_SetIconsWithTheIconItHoldsKeepsIt)
     EXPECT_TRUE(IconAlive(hIcon));
 }
 
-TEST(ImageButtonBadInputPending, DISABLED_PaintWithoutADcOrARectangleDrawsNothing)
+TEST(ImageButtonBadInput, PaintWithoutADcOrARectangleDrawsNothing)
 {
     ProbeImageButton button;
     Canvas canvas(20, 20, RGB(1, 2, 3));
@@ -304,7 +302,7 @@ TEST(ImageButtonBadInputPending, DISABLED_PaintWithoutADcOrARectangleDrawsNothin
     EXPECT_EQ(canvas.ChangedPixels(), 0);
 }
 
-TEST(ImageButtonBadInputPending, DISABLED_NoTooltipWindowBeforeTheButtonHasOne)
+TEST(ImageButtonBadInput, NoTooltipWindowBeforeTheButtonHasOne)
 {
     ProbeImageButton relayed;
     relayed.PreTranslateMessage(nullptr);
