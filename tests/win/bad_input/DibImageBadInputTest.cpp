@@ -68,7 +68,9 @@ TEST(DibImageBadInput, CreateRefusesSizesItCannotHoldAndStaysSafeToUse)
         {"INT_MIN both ways", INT_MIN, INT_MIN, 8, true, 0},
         {"INT_MAX both ways, 32-bit", INT_MAX, INT_MAX, 32, true, 0},
         {"65536 x 65536, 24-bit: beyond 32-bit byte counts", 65536, 65536, 24, true, 0},
-        {"40000 x 40000, 8-bit: more than a 32-bit process can hold", 40000, 40000, 8, true, 0},
+        // A 64-bit process can hold it.
+        {"40000 x 40000, 8-bit: more than a 32-bit process can hold", 40000, 40000, 8,
+         sizeof(void*) == 4, 40 + 1024 + 40000u * 40000u},
     };
     const HDC hdc = ::CreateCompatibleDC(nullptr);
     for (const auto& c : cases)
