@@ -1,5 +1,5 @@
 # The two commands: `make run` and `make test`. `make build` builds both builds.
-.PHONY: setup build build-host build-win32 run test screenshot clean
+.PHONY: setup build build-host build-win32 run test screenshot bench clean
 
 setup:
 	@scripts/setup
@@ -26,6 +26,10 @@ test: build
 # Refreshes the README's picture of the dialog.
 screenshot: build-win32
 	env -u DISPLAY scripts/run-demo docs/screenshot.png
+
+# Benchmarks (not tests): start-up, painting, the selection walk, faces, size.
+bench: build
+	scripts/bench
 
 clean:
 	rm -rf build
