@@ -84,19 +84,23 @@ PathStep NextPathName(std::string_view buffer, std::uint32_t flags, std::size_t 
     const ByteCursor cursor(buffer, isLeadByte);
     const bool explorer = (flags & kExplorerFlag) != 0;
     const unsigned char delimiter = explorer ? kNul : kSpace;
-    const std::size_t firstEnd = cursor.FindDelimiterOrNul(0, kNul);
+    // The directory ends at the first delimiter in both styles. Only a whole-buffer answer
+    // needs the first string's NUL: in the old style that string is the whole list, and
+    // scanning it on every call would make a walk quadratic.
+    const std::size_t directoryEnd = cursor.FindDelimiterOrNul(0, delimiter);
+    const auto firstString = [&cursor]
+    { return cursor.Text(0, cursor.FindDelimiterOrNul(0, kNul)); };
 
     std::size_t p = position;
     if (p == 0)
     {
         if ((flags & kAllowMultiSelectFlag) == 0)
-            return {cursor.Text(0, firstEnd), std::nullopt};
-        p = cursor.FindDelimiterOrNul(0, delimiter) + 1;
+            return {firstString(), std::nullopt};
+        p = directoryEnd + 1;
         if (cursor.At(p) == kNul)
-            return {cursor.Text(0, firstEnd), std::nullopt};
+            return {firstString(), std::nullopt};
     }
 
-    const std::size_t directoryEnd = explorer ? firstEnd : cursor.FindDelimiterOrNul(0, kSpace);
     const std::string directory = cursor.Text(0, directoryEnd);
 
     const std::size_t nameStart = p;
