@@ -21,6 +21,7 @@ run: build-win32
 
 test: build
 	ctest --preset host
+	scripts/fuzz --seconds 5
 	scripts/wine-session ctest --preset win32
 
 # Refreshes the README's picture of the dialog.
