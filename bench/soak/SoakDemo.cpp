@@ -675,7 +675,10 @@ int main(int argc, char** argv)
     check(highestGrowth[0] <= kFlatBytes, "memory flat over the hover cycles");
     check(highestGrowth[1] <= kFlatBytes, "memory flat over the picker runs");
     check(t.stalls.empty(), "every step was answered in time");
-    check(SameCounts(baseline, end), "GDI objects, windows, icons back to baseline");
+    const Sample& hoverEnd = soak.m_samples[pickerFirst - 1];
+    check(SameCounts(baseline, hoverEnd),
+          "GDI objects, windows, icons at baseline after the hover cycles");
+    check(SameCounts(baseline, end), "GDI objects, windows, icons at baseline after the pickers");
     check(recorded && mailtoOpens + httpOpens == t.labelClicks,
           "each label click opened its link once");
     const long runsWanted = pickerRounds + kPickerWarmUpRounds;

@@ -21,17 +21,31 @@ constexpr UINT kCancelPeriodMs = 30;
 constexpr int kBlocks = 4;
 constexpr DWORD kSettleMs = 3000;
 
+// As long as the demo's dialogs stay up when they are answered from another
+// process: long enough for them to fill their lists and icons.
+constexpr DWORD kShownMs = 150;
+
 HWND g_hOwner = nullptr;
+HWND g_hSeen = nullptr;
+DWORD g_dwSeenAt = 0;
 long g_nCancelled = 0;
 
 BOOL CALLBACK CancelDialog(HWND hwnd, LPARAM)
 {
     char name[16] = "";
     GetClassNameA(hwnd, name, sizeof name);
-    if (hwnd != g_hOwner && std::string(name) == "#32770" && IsWindowVisible(hwnd) &&
-        IsWindowEnabled(hwnd))
+    if (hwnd == g_hOwner || std::string(name) != "#32770" || !IsWindowVisible(hwnd) ||
+        !IsWindowEnabled(hwnd))
+        return TRUE;
+    if (hwnd != g_hSeen)
+    {
+        g_hSeen = hwnd;
+        g_dwSeenAt = GetTickCount();
+    }
+    else if (GetTickCount() - g_dwSeenAt >= kShownMs)
     {
         PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        g_hSeen = nullptr;
         ++g_nCancelled;
     }
     return TRUE;
