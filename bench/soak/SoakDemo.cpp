@@ -45,6 +45,8 @@ constexpr DWORD kSettleMs = 5000;
 constexpr long kStallLimit = 40;
 constexpr std::size_t kWarmUpSamples = 2;
 constexpr int kPickerWarmUpRounds = 12;
+// Longer than a tooltip's initial delay (500 ms), with time for it to show.
+constexpr DWORD kRestMs = 1500;
 // Flat: within two of the heap's 64 KB steps over a phase.
 constexpr long long kFlatBytes = 128 * 1024;
 
@@ -110,6 +112,7 @@ public:
     bool Broken() const;
     void Sample(const char* phase, long cycles);
     void HoverRound(long round);
+    void RestOnEach();
     void PickerRound();
     bool CloseByClick();
     void Report(const std::vector<soak::Sample>& samples) const;
@@ -335,6 +338,22 @@ void Soak::LabelCycle(Control& c, bool click)
     c.lastLeftMs = GetTickCount();
 }
 
+// The pointer rests on each control past the tooltip delay, as a reader of
+// the tips would; the cycles themselves move on before any tip is due.
+void Soak::RestOnEach()
+{
+    for (Control& c : m_controls)
+    {
+        MoveUntil(
+            c.center, [&] { return soak::AnswerTime(c.hwnd, kStepMs) >= 0; },
+            std::string(c.name) + ": rest");
+        Sleep(kRestMs);
+        MoveUntil(
+            m_away, [] { return true; }, std::string(c.name) + ": leave after rest");
+        Sleep(kLabelRestMs);
+    }
+}
+
 bool Soak::Broken() const
 {
     long n = 0;
@@ -549,6 +568,8 @@ int main(int argc, char** argv)
     soak.HoverRound(0);
     soak.PickerRound();
     soak.Sample("warm-up", 1);
+    soak.RestOnEach();
+    soak.Sample("tips shown", 1);
     for (int r = 1; r < kPickerWarmUpRounds; ++r)
     {
         soak.HoverRound(0);
