@@ -45,6 +45,7 @@ constexpr DWORD kSettleMs = 5000;
 constexpr long kStallLimit = 40;
 constexpr std::size_t kWarmUpSamples = 2;
 constexpr int kPickerWarmUpRounds = 12;
+constexpr DWORD kLingerMs = 1500;
 // Longer than a tooltip's initial delay (500 ms), with time for it to show.
 constexpr DWORD kRestMs = 1500;
 // Flat: within two of the heap's 64 KB steps over a phase.
@@ -113,7 +114,7 @@ public:
     void Sample(const char* phase, long cycles);
     void HoverRound(long round);
     void RestOnEach();
-    void PickerRound();
+    void PickerRound(DWORD lingerMs = 0);
     bool CloseByClick();
     void Report(const std::vector<soak::Sample>& samples) const;
 
@@ -138,7 +139,7 @@ private:
     void ButtonCycle(Control& c);
     void LabelCycle(Control& c, bool click);
     bool RealClick(Control& c);
-    void PickerRun(int id);
+    void PickerRun(int id, DWORD lingerMs);
     HWND WaitForPicker(int id) const;
     std::vector<HWND> Popups() const;
 
@@ -422,7 +423,7 @@ HWND Soak::WaitForPicker(int id) const
     return found;
 }
 
-void Soak::PickerRun(int id)
+void Soak::PickerRun(int id, DWORD lingerMs)
 {
     const int gdiBefore = m_probe.GdiObjects();
     const std::size_t committedBefore = m_probe.Memory().privateCommitted;
@@ -439,6 +440,7 @@ void Soak::PickerRun(int id)
         Stall(std::string(button->name) + ": no picker dialog");
         return;
     }
+    Sleep(lingerMs);
     PostMessageA(picker, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(picker, IDCANCEL)));
     Expect(
@@ -462,10 +464,10 @@ void Soak::PickerRun(int id)
                     committedAfter / 1024, button->name, m_tally.pickerRuns[kind]);
 }
 
-void Soak::PickerRound()
+void Soak::PickerRound(DWORD lingerMs)
 {
     for (int id : {kOpenId, kSaveId, kBrowseId})
-        PickerRun(id);
+        PickerRun(id, lingerMs);
 }
 
 bool Soak::CloseByClick()
@@ -562,11 +564,12 @@ int main(int argc, char** argv)
     const auto windowsAtStart = probe.WindowsByClass();
 
     // Warm-up: the first hover makes the tooltips and face caches, the first
-    // picker loads the dialog libraries, and the system dialogs keep a few
-    // bitmaps more over their first runs (measured: level by the ninth);
-    // counted from here on.
+    // picker loads the dialog libraries. A system dialog left up a while
+    // does some work of its own once per process (two bitmaps, about 1.2 MB
+    // of working set, measured): answered at once, it does it on whichever
+    // run first happens to stay up long enough. Counted from here on.
     soak.HoverRound(0);
-    soak.PickerRound();
+    soak.PickerRound(kLingerMs);
     soak.Sample("warm-up", 1);
     soak.RestOnEach();
     soak.Sample("tips shown", 1);
