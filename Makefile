@@ -1,5 +1,5 @@
-# The two commands: `make run` and `make test`. `make build` builds both builds.
-.PHONY: setup build build-host build-win32 run test screenshot bench clean
+# The two commands: `make run` and `make test`. `make build` builds all three builds.
+.PHONY: setup build build-host build-win32 build-win64 run test screenshot bench clean
 
 setup:
 	@scripts/setup
@@ -8,13 +8,17 @@ build/host/CMakeCache.txt:
 	cmake --preset host
 build/win32/CMakeCache.txt:
 	cmake --preset win32
+build/win64/CMakeCache.txt:
+	cmake --preset win64
 
 build-host: setup build/host/CMakeCache.txt
 	cmake --build --preset host
 build-win32: setup build/win32/CMakeCache.txt
 	cmake --build --preset win32
+build-win64: setup build/win64/CMakeCache.txt
+	cmake --build --preset win64
 
-build: build-host build-win32
+build: build-host build-win32 build-win64
 
 run: build-win32
 	scripts/run-demo
@@ -22,6 +26,7 @@ run: build-win32
 test: build
 	ctest --preset host
 	scripts/fuzz --seconds 5
+	PP_WINEARCH=win64 PP_WINEPREFIX=build/wineprefix64 scripts/wine-session ctest --preset win64
 	scripts/wine-session ctest --preset win32
 
 # Refreshes the README's picture of the dialog.
