@@ -26,7 +26,7 @@ run: build-win32
 test: build
 	ctest --preset host
 	scripts/fuzz --seconds 5
-	PP_WINEARCH=win64 PP_WINEPREFIX=build/wineprefix64 scripts/wine-session ctest --preset win64
+	PP_WINEARCH=win64 PP_WINEPREFIX=$(CURDIR)/build/wineprefix64 scripts/wine-session ctest --preset win64
 	scripts/wine-session ctest --preset win32
 
 # Refreshes the README's picture of the dialog.
