@@ -593,6 +593,11 @@ int main(int argc, char** argv)
             soak.Sample("hover", r);
     }
     const DWORD hoverMs = GetTickCount() - hoverStart;
+    // A reading taken mid-paint counts the paint's own DC or region.
+    WaitFor([&]
+            { return probe.GdiObjects() == baseline.gdi && probe.Windows() == baseline.windows; },
+            kSettleMs);
+    soak.Sample("hover end", rounds);
     const std::size_t pickerFirst = soak.m_samples.size();
 
     const DWORD pickerStart = GetTickCount();
