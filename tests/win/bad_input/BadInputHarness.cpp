@@ -2,6 +2,8 @@
 
 #include "BadInputIds.h"
 
+#include "tests/win/support/WindowDriver.h"
+
 #include <vector>
 
 namespace bad_input
@@ -44,17 +46,7 @@ void BadInputDialog::DoDataExchange(CDataExchange* pDX)
 
 void Pump(DWORD ms)
 {
-    const DWORD end = ::GetTickCount() + ms;
-    do
-    {
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-        ::Sleep(5);
-    } while (static_cast<int>(end - ::GetTickCount()) > 0);
+    pp::test::PumpFor(ms);
 }
 
 HICON MakeIcon()

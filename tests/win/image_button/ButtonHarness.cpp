@@ -2,6 +2,8 @@
 
 #include "ImageButtonTestIds.h"
 
+#include "tests/win/support/WindowDriver.h"
+
 #include <winternl.h>
 
 #include <cstddef>
@@ -183,17 +185,7 @@ std::string Hex(COLORREF c)
 
 void Pump(DWORD ms)
 {
-    const DWORD end = ::GetTickCount() + ms;
-    do
-    {
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-        ::Sleep(5);
-    } while (static_cast<LONG>(end - ::GetTickCount()) > 0);
+    pp::test::PumpFor(ms);
 }
 
 namespace

@@ -1,5 +1,7 @@
 #include "ShadeHarness.h"
 
+#include "tests/win/support/WindowDriver.h"
+
 #include <cstdio>
 
 namespace shade_test
@@ -118,16 +120,6 @@ std::string Hex(COLORREF c)
 
 void Pump(DWORD ms)
 {
-    const DWORD end = ::GetTickCount() + ms;
-    do
-    {
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-        ::Sleep(5);
-    } while (static_cast<LONG>(end - ::GetTickCount()) > 0);
+    pp::test::PumpFor(ms);
 }
 } // namespace shade_test
