@@ -133,11 +133,11 @@ CString CPathPicker::GetNextPathName(POSITION& pos) const
     // nothing.
     const std::size_t index =
         reinterpret_cast<std::uintptr_t>(pos) - reinterpret_cast<std::uintptr_t>(base);
-    const picker::PathStep step =
-        picker::NextPathName(std::string_view(base, m_openFileName.nMaxFile), m_openFileName.Flags,
-                             index, PlatformLeadByte);
-    pos = step.next ? reinterpret_cast<POSITION>(base + *step.next) : nullptr;
-    return CString(step.path);
+    const picker::PathPieces pieces =
+        picker::NextPathPieces(std::string_view(base, m_openFileName.nMaxFile),
+                               m_openFileName.Flags, index, PlatformLeadByte);
+    pos = pieces.next ? reinterpret_cast<POSITION>(base + *pieces.next) : nullptr;
+    return CString(pieces.Joined());
 }
 
 int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags,

@@ -16,21 +16,42 @@ using LeadByteTest = std::function<bool(unsigned char)>;
 inline constexpr std::uint32_t kExplorerFlag = 0x00080000;
 inline constexpr std::uint32_t kAllowMultiSelectFlag = 0x00000200;
 
+// One full path as it lies in the buffer: the directory, one backslash when `separator` is
+// set, then the name. A single-path answer is all directory, with no separator and no name.
+struct PathPieces
+{
+    std::string_view directory;
+    std::string_view name;
+    // Byte index of the next name, or none after the last path.
+    std::optional<std::size_t> next;
+    bool separator = false;
+
+    std::size_t Length() const { return directory.size() + (separator ? 1 : 0) + name.size(); }
+    std::string Joined() const;
+};
+
 struct PathStep
 {
     std::string path;
-    // Byte index of the next name, or none after the last path.
     std::optional<std::size_t> next;
 };
 
 // One full path from a file dialog's result buffer, starting at position (0 is the start of
 // the buffer, which holds a single path or a directory followed by names). Every byte from the
-// buffer's end on reads as NUL, so no buffer content leads the walk outside it.
+// buffer's end on reads as NUL, so no buffer content leads the walk outside it. The pieces
+// point into the buffer; nothing is copied.
+PathPieces NextPathPieces(std::string_view buffer, std::uint32_t flags, std::size_t position,
+                          const LeadByteTest& isLeadByte);
+
+// NextPathPieces with the path joined into a string of its own.
 PathStep NextPathName(std::string_view buffer, std::uint32_t flags, std::size_t position,
                       const LeadByteTest& isLeadByte);
 
-// The directory joined to a name: directly when the directory ends in its separator (its last
-// backslash or, when it holds none, its last slash), otherwise with one backslash between.
+// Whether a name joined to the directory needs a backslash first: not when the directory ends
+// in its separator (its last backslash or, when it holds none, its last slash).
+bool NeedsSeparator(std::string_view directory, const LeadByteTest& isLeadByte);
+
+// The directory joined to a name, with one backslash between them when NeedsSeparator says so.
 std::string JoinDirectoryAndName(std::string_view directory, std::string_view name,
                                  const LeadByteTest& isLeadByte);
 } // namespace picker

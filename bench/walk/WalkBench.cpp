@@ -148,23 +148,35 @@ void SingleScan(benchmark::State& state)
     SetNameRate(state, names);
 }
 
-// The picker's loop: from the start position to the last path. Gives the
-// number of paths, and of lead-byte questions asked when a counter is given.
-int WalkList(const std::string& list, std::uint32_t flags, const picker::LeadByteTest& isLeadByte)
+// The picker's loop: from the start position to the last path, finding each path's pieces
+// and, when joining, making each path a string of its own as GetNextPathName does. Gives the
+// number of paths.
+int WalkList(const std::string& list, std::uint32_t flags, const picker::LeadByteTest& isLeadByte,
+             bool join)
 {
     int walked = 0;
     std::optional<std::size_t> position = 0;
     while (position)
     {
-        picker::PathStep step = picker::NextPathName(list, flags, *position, isLeadByte);
-        benchmark::DoNotOptimize(step.path.data());
-        position = step.next;
+        if (join)
+        {
+            const picker::PathStep step = picker::NextPathName(list, flags, *position, isLeadByte);
+            benchmark::DoNotOptimize(step.path.data());
+            position = step.next;
+        }
+        else
+        {
+            const picker::PathPieces pieces =
+                picker::NextPathPieces(list, flags, *position, isLeadByte);
+            benchmark::DoNotOptimize(pieces);
+            position = pieces.next;
+        }
         ++walked;
     }
     return walked;
 }
 
-void Walk(benchmark::State& state)
+void WalkCase(benchmark::State& state, bool join)
 {
     const int names = int(state.range(0));
     const bool explorer = state.range(1) != 0;
@@ -174,7 +186,7 @@ void Walk(benchmark::State& state)
         picker::kAllowMultiSelectFlag | (explorer ? picker::kExplorerFlag : 0);
     const picker::LeadByteTest isLeadByte = NoLeadByte;
     for (auto _ : state)
-        benchmark::DoNotOptimize(WalkList(list, flags, isLeadByte));
+        benchmark::DoNotOptimize(WalkList(list, flags, isLeadByte, join));
 
     // Outside the timing: how many bytes the walk looks at for each name.
     long questions = 0;
@@ -183,10 +195,20 @@ void Walk(benchmark::State& state)
         ++questions;
         return false;
     };
-    if (WalkList(list, flags, counting) != names)
+    if (WalkList(list, flags, counting, join) != names)
         state.SkipWithError("the walk gave a different number of paths than the list holds");
     SetNameRate(state, names);
     state.counters["tests_per_name"] = double(questions) / names;
+}
+
+void Walk(benchmark::State& state)
+{
+    WalkCase(state, false);
+}
+
+void WalkAndJoin(benchmark::State& state)
+{
+    WalkCase(state, true);
 }
 
 constexpr int kSizes[] = {100, 1000, 10000};
@@ -222,7 +244,8 @@ BENCHMARK(Strlen)->Apply(NameCounts);
 BENCHMARK(StrlenAndJoin)->Apply(NameCounts);
 BENCHMARK(SingleScan)->Apply(NameCounts);
 BENCHMARK(Walk)->Apply(WalkCases);
-BENCHMARK(Walk)->Name("WalkOldForm")->Apply(OldFormCases)->Repetitions(3);
+BENCHMARK(WalkAndJoin)->Apply(WalkCases);
+BENCHMARK(WalkAndJoin)->Name("WalkOldForm")->Apply(OldFormCases)->Repetitions(3);
 
 // Keeps the medians of the interleaved repetitions for the summary.
 class MedianReporter : public benchmark::ConsoleReporter
@@ -294,17 +317,19 @@ void PrintSummary(const MedianReporter& medians)
 {
     std::printf("\nmultiple-selection walk, explorer form unless named: medians of the "
                 "interleaved repetitions, ns per name\n");
-    std::printf("%8s %8s %12s %12s %8s %10s %10s %12s %11s\n", "names", "strlen", "strlen+join",
-                "single-scan", "walk", "walk(C:\\)", "walk(old)", "walk/strlen", "tests/name");
+    std::printf("%8s %8s %8s %10s %12s %12s %10s %10s %12s %11s\n", "names", "strlen", "walk",
+                "walk(C:\\)", "strlen+join", "single-scan", "walk+join", "walk(old)", "walk/strlen",
+                "tests/name");
     for (int names : kSizes)
     {
         const double strlenNs = medians.NsPerName("Strlen", names);
         const MedianReporter::Figures walk = medians.Of("Walk", names);
-        std::printf("%8d %8s %12s %12s %8s %10s %10s %12s %11s\n", names, Cell(strlenNs).c_str(),
+        std::printf("%8d %8s %8s %10s %12s %12s %10s %10s %12s %11s\n", names,
+                    Cell(strlenNs).c_str(), Cell(walk.nsPerName).c_str(),
+                    Cell(medians.NsPerName("WalkRoot", names)).c_str(),
                     Cell(medians.NsPerName("StrlenAndJoin", names)).c_str(),
                     Cell(medians.NsPerName("SingleScan", names)).c_str(),
-                    Cell(walk.nsPerName).c_str(),
-                    Cell(medians.NsPerName("WalkRoot", names)).c_str(),
+                    Cell(medians.NsPerName("WalkAndJoin", names)).c_str(),
                     Cell(medians.NsPerName("WalkOldForm", names)).c_str(),
                     Cell(Ratio(walk.nsPerName, strlenNs)).c_str(), Cell(walk.testsPerName).c_str());
     }
@@ -313,11 +338,16 @@ void PrintSummary(const MedianReporter& medians)
     const double ratio = Ratio(medians.NsPerName("Walk", most), medians.NsPerName("Strlen", most));
     std::printf("ratio walk/strlen at %d names: %.2f (goal at most 3: %s)\n", most, ratio,
                 ratio <= 3 ? "met" : "missed");
-    std::printf("ratio walk/(strlen+join) at %d names: %.2f\n", most,
-                Ratio(medians.NsPerName("Walk", most), medians.NsPerName("StrlenAndJoin", most)));
-    std::printf("ratios to strlen at %d names: strlen+join %.2f, single-scan %.2f\n", most,
+    // Making each path a string costs the same on both sides; the join baseline shows it.
+    std::printf(
+        "ratio walk+join/(strlen+join) at %d names: %.2f\n", most,
+        Ratio(medians.NsPerName("WalkAndJoin", most), medians.NsPerName("StrlenAndJoin", most)));
+    std::printf("ratios to strlen at %d names: strlen+join %.2f, single-scan %.2f, "
+                "walk+join %.2f\n",
+                most,
                 Ratio(medians.NsPerName("StrlenAndJoin", most), medians.NsPerName("Strlen", most)),
-                Ratio(medians.NsPerName("SingleScan", most), medians.NsPerName("Strlen", most)));
+                Ratio(medians.NsPerName("SingleScan", most), medians.NsPerName("Strlen", most)),
+                Ratio(medians.NsPerName("WalkAndJoin", most), medians.NsPerName("Strlen", most)));
     std::printf("lead-byte tests per name: explorer form %.1f, directory C:\\ %.1f (%d names), "
                 "old form %.1f (%d names)\n",
                 medians.Of("Walk", most).testsPerName, medians.Of("WalkRoot", most).testsPerName,
@@ -327,8 +357,8 @@ void PrintSummary(const MedianReporter& medians)
         const char* side;
         int most;
     };
-    for (const Growth& g :
-         {Growth{"Walk", most}, Growth{"WalkRoot", most}, Growth{"WalkOldForm", kOldFormMost}})
+    for (const Growth& g : {Growth{"Walk", most}, Growth{"WalkRoot", most},
+                            Growth{"WalkAndJoin", most}, Growth{"WalkOldForm", kOldFormMost}})
     {
         const double growth =
             Ratio(medians.NsPerName(g.side, g.most), medians.NsPerName(g.side, fewest));

@@ -47,6 +47,15 @@ std::vector<std::string> WalkAll(const std::vector<char>& buffer, std::uint32_t 
         picker::PathStep step = NextPathName(view, flags, *pos, lead);
         EXPECT_TRUE(!step.next || *step.next < buffer.size())
             << "position " << *step.next << " outside a buffer of " << buffer.size();
+        // The pieces lie inside the buffer and make the same path.
+        const picker::PathPieces pieces = picker::NextPathPieces(view, flags, *pos, lead);
+        EXPECT_EQ(pieces.Joined(), step.path);
+        EXPECT_EQ(pieces.Length(), step.path.size());
+        EXPECT_EQ(pieces.next, step.next);
+        for (std::string_view piece : {pieces.directory, pieces.name})
+            EXPECT_TRUE(piece.empty() ||
+                        (piece.data() >= buffer.data() &&
+                         piece.data() + piece.size() <= buffer.data() + buffer.size()));
         paths.push_back(step.path);
         pos = step.next;
     }
