@@ -32,31 +32,44 @@ public:
     ~CImageButton() override;
 
     BOOL IsDefaultLook();
+    // Without a window nothing is repainted, whatever bRepaint says.
     DWORD ResetColors(BOOL bRepaint);
     void LeaveHover();
 
+    // Ids that name no icon leave the button without icons and return 0.
     DWORD SetIcons(UINT nHotIconId, UINT nIdleIconId);
+    // The button takes over both icons. A handle that names no icon returns 1 and leaves no
+    // icons (both given are destroyed); without a first icon the second is destroyed and none
+    // is kept; one handle given twice, or given again while held, is kept and destroyed once.
     DWORD SetIcons(HICON hHotIcon, HICON hIdleIcon);
     void ReleaseImages(BOOL bDestroy);
     void CreateTip();
 
     DWORD SetHotColors(COLORREF crFace, COLORREF crText, BOOL bRepaint = TRUE);
     DWORD SetIdleColors(COLORREF crFace, COLORREF crText, BOOL bRepaint = TRUE);
+    // A layout other than the three draws the image at the item's corner, with no caption
+    // room made for it.
     DWORD SetImageLayout(int nLayout, BOOL bRepaint = TRUE);
     DWORD SetFlatLook(BOOL bFlatLook, BOOL bRepaint = TRUE);
     DWORD SetFlatBorder(BOOL bFlatBorder, BOOL bRepaint = TRUE);
     DWORD SetFlatFocusMark(BOOL bFlatFocusMark, BOOL bRepaint = TRUE);
     DWORD SetTransparentFace(BOOL bTransparentFace, BOOL bRepaint = TRUE);
+    // A delay of 0 repeats as fast as messages allow; any delay ends at the button-up.
     DWORD SetRepeatClicks(BOOL bRepeatClicks, DWORD nDelayMs = 100);
     // The button takes over the cursor and destroys it; NULL restores the class cursor.
     DWORD SetHoverCursor(HCURSOR hCursor);
+    // Returns 1 when the id names no cursor in the resources, and keeps the cursor it had.
     DWORD SetHoverCursor(UINT nCursorId);
-    // Returns 1 and keeps the old target when the text does not fit.
+    // Returns 1 and keeps the old target when the text does not fit (260 characters or more);
+    // NULL or empty text clears the target.
     DWORD SetLinkTarget(LPCTSTR lpszTarget);
+    // Any non-zero value is stored as TRUE.
     DWORD SetChecked(BOOL bChecked, BOOL bRepaint = TRUE);
     BOOL GetChecked() const { return m_bChecked; }
     // Takes over the images; pixels of the key colour become the transparent
-    // part (the mask is built and the image blackened there). Either may be NULL.
+    // part (the mask is built and the image blackened there). Either may be NULL;
+    // one bitmap may serve both states. A handle that names no bitmap returns 1
+    // and leaves no bitmaps.
     DWORD SetBitmaps(HBITMAP hHotBitmap, COLORREF crHotKey, HBITMAP hIdleBitmap,
                      COLORREF crIdleKey);
     // Takes over images and masks; mask bits 1 let the face show through and
@@ -64,13 +77,19 @@ public:
     // not taken; an idle pair alone becomes the one shown in every state.
     DWORD SetMaskedBitmaps(HBITMAP hHotBitmap, HBITMAP hHotMask, HBITMAP hIdleBitmap,
                            HBITMAP hIdleMask);
-    // An empty or NULL text deactivates the tip.
+    // An empty or NULL text deactivates the tip; text of any length is taken. Before the
+    // window exists no tooltip is made: the text waits for the first relayed message.
     DWORD SetTooltipText(LPCTSTR lpszText);
 
+    // Draws nothing for a null request or one without a DC; an empty, inverted or huge item
+    // rectangle and unknown state bits are drawn within the DC's clipping.
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // Both draw nothing and return 0 without a DC or a rectangle.
     virtual DWORD PaintFace(CDC* pDC, CRect* pRect);
     virtual DWORD PaintEdge(CDC* pDC, CRect* pRect);
 
+    // A null message is passed on to the base, which does not consume it; no tooltip is made
+    // for it.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:

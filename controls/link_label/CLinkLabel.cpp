@@ -30,6 +30,8 @@ link_label::LabelRect ToLabelRect(const RECT& r)
 
 void CLinkLabel::CursorDestroyer::operator()(HCURSOR hCursor) const
 {
+    if (!bOwned)
+        return;
     // A cursor must not be destroyed while it is the one shown.
     if (::GetCursor() == hCursor)
         ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
@@ -165,7 +167,7 @@ void CLinkLabel::SetFitToText(BOOL bFit)
 
 void CLinkLabel::SetLinkCursor(HCURSOR hCursor)
 {
-    m_hHandCursor.reset(hCursor ? ::CopyIcon(hCursor) : nullptr);
+    m_hHandCursor = OwnedCursor(hCursor ? ::CopyIcon(hCursor) : nullptr);
 }
 
 void CLinkLabel::FitWindowToText()
@@ -217,17 +219,16 @@ void CLinkLabel::LoadHandCursor()
             if (HMODULE hViewer = ::LoadLibraryA(path->c_str()))
             {
                 if (HCURSOR hCursor = ::LoadCursorA(hViewer, MAKEINTRESOURCEA(kHelpViewerCursorId)))
-                    m_hHandCursor.reset(::CopyIcon(hCursor));
+                    m_hHandCursor = OwnedCursor(::CopyIcon(hCursor));
                 ::FreeLibrary(hViewer);
             }
         }
     }
-    // Wine's help viewer has no cursor 106: the system's own pointing hand stands in.
+    // Wine's help viewer has no cursor 106: the system's own pointing hand stands in. It is
+    // used as the system shares it, not copied: a copy costs each label more than a
+    // millisecond of the dialog's start.
     if (!m_hHandCursor)
-    {
-        if (HCURSOR hHand = ::LoadCursor(nullptr, IDC_HAND))
-            m_hHandCursor.reset(::CopyIcon(hHand));
-    }
+        m_hHandCursor = OwnedCursor(::LoadCursor(nullptr, IDC_HAND), CursorDestroyer{false});
 }
 
 HBRUSH CLinkLabel::CtlColor(CDC* pDC, UINT /*nCtlColor*/)

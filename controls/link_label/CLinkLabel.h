@@ -67,9 +67,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A shared system cursor is not the label's to destroy.
     struct CursorDestroyer
     {
+        CursorDestroyer() : bOwned(true) {}
+        explicit CursorDestroyer(bool owned) : bOwned(owned) {}
         void operator()(HCURSOR hCursor) const;
+        bool bOwned;
     };
     using OwnedCursor = std::unique_ptr<std::remove_pointer_t<HCURSOR>, CursorDestroyer>;
 

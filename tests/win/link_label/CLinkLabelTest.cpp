@@ -501,16 +501,8 @@ TEST_F(LinkLabelTest, HandCursorIsShownOverTheLabelUnlessItHasNone)
     CLinkLabel& label = m_dlg.m_left;
     const HCURSOR hand = label.GetLinkCursor();
     ASSERT_NE(hand, nullptr);
-    // Wine's help viewer has no cursor 106: the copy is of the system's pointing hand.
-    ICONINFO mine{};
-    ICONINFO system{};
-    ASSERT_TRUE(GetIconInfo(hand, &mine));
-    ASSERT_TRUE(GetIconInfo(LoadCursor(nullptr, IDC_HAND), &system));
-    EXPECT_EQ(mine.xHotspot, system.xHotspot);
-    EXPECT_EQ(mine.yHotspot, system.yHotspot);
-    for (HBITMAP bmp : {mine.hbmMask, mine.hbmColor, system.hbmMask, system.hbmColor})
-        if (bmp)
-            DeleteObject(bmp);
+    // Wine's help viewer has no cursor 106: the system's pointing hand stands in.
+    EXPECT_EQ(hand, LoadCursor(nullptr, IDC_HAND));
 
     const LPARAM hit = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
@@ -872,7 +864,12 @@ TEST(LinkLabelResources, FontsTooltipAndCursorAreReleasedWithTheLabel)
         label.SetUnderlineMode(CLinkLabel::UnderlineNever);
         HGDIOBJ plain = reinterpret_cast<HGDIOBJ>(label.SendMessage(WM_GETFONT));
         HWND tip = TooltipOf(label.m_hWnd);
+        // The shared hand stays the system's; a cursor given to the label is copied and the
+        // copy goes with the label.
+        ASSERT_EQ(label.GetLinkCursor(), LoadCursor(nullptr, IDC_HAND));
+        label.SetLinkCursor(LoadCursor(nullptr, IDC_CROSS));
         HCURSOR cursor = label.GetLinkCursor();
+        ASSERT_NE(cursor, LoadCursor(nullptr, IDC_CROSS));
         ASSERT_EQ(GetObjectType(underlined), static_cast<DWORD>(OBJ_FONT));
         ASSERT_EQ(GetObjectType(plain), static_cast<DWORD>(OBJ_FONT));
         ASSERT_NE(underlined, plain);
@@ -889,6 +886,9 @@ TEST(LinkLabelResources, FontsTooltipAndCursorAreReleasedWithTheLabel)
         EXPECT_EQ(GetObjectType(plain), 0u);
         EXPECT_FALSE(IsWindow(tip));
         EXPECT_FALSE(GetIconInfo(cursor, &info));
+        ASSERT_TRUE(GetIconInfo(LoadCursor(nullptr, IDC_HAND), &info));
+        DeleteObject(info.hbmMask);
+        DeleteObject(info.hbmColor);
     }
 }
 } // namespace
