@@ -196,6 +196,10 @@ int StartUp(const Sides& sides, int rounds)
                     samples, BaselineDrawingDlls, Baseline);
         PrintRatios("the demo's own work, demo/baseline-all-dlls", samples, Demo, BaselineAllDlls);
     }
+    // The program as shipped: without its debug information the file is a tenth the size.
+    if (count > BaselineDrawingDlls + 1)
+        PrintRatios("the demo stripped, stripped/baseline", samples, BaselineDrawingDlls + 1,
+                    Baseline);
     return failures;
 }
 
@@ -592,8 +596,11 @@ int main(int argc, char** argv)
                          {"baseline-drawing-dlls.exe", WindowsPath(options.baselineDrawingDlls)}};
     const bool all = options.mode == "all";
     int failures = 0;
+    Sides withStripped = sides;
+    if (!options.strippedDemo.empty())
+        withStripped.push_back({"pathpicker.exe stripped", WindowsPath(options.strippedDemo)});
     if (all || options.mode == "startup")
-        failures += StartUp(sides, options.rounds);
+        failures += StartUp(withStripped, options.rounds);
     if (all || options.mode == "phases")
         failures += StartPhasesOf(sides, options.phaseRounds);
     if (all || options.mode == "probe")
@@ -602,12 +609,7 @@ int main(int argc, char** argv)
     if (all || options.mode == "paint")
         failures += Painting(sides, options.paintRounds, options.repaints);
     if (all || options.mode == "memory")
-    {
-        Sides memorySides = sides;
-        if (!options.strippedDemo.empty())
-            memorySides.push_back({"pathpicker.exe stripped", WindowsPath(options.strippedDemo)});
-        failures += Memory(memorySides, options.hoverMs);
-    }
+        failures += Memory(withStripped, options.hoverMs);
     std::fflush(stdout);
     return failures == 0 ? 0 : 1;
 }
