@@ -2,6 +2,7 @@
 
 #include "BadInputIds.h"
 
+#include "tests/win/support/ModelessDialog.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <vector>
@@ -18,14 +19,7 @@ BadInputDialog::~BadInputDialog()
 
 BOOL BadInputDialog::Open()
 {
-    if (!Create(IDD_BAD_INPUT, nullptr))
-        return FALSE;
-    ShowWindow(SW_SHOW);
-    ::SetForegroundWindow(m_hWnd);
-    ::SetActiveWindow(m_hWnd);
-    UpdateWindow();
-    Pump(50);
-    return TRUE;
+    return pp::test::OpenModeless(*this, IDD_BAD_INPUT);
 }
 
 void BadInputDialog::ClickLink()
@@ -68,54 +62,6 @@ bool IconAlive(HICON hIcon)
     if (info.hbmColor)
         ::DeleteObject(info.hbmColor);
     return true;
-}
-
-Canvas::Canvas(int width, int height, COLORREF fill)
-    : m_nWidth(width), m_nPixels(width * height),
-      m_nFill(GetRValue(fill) << 16 | GetGValue(fill) << 8 | GetBValue(fill))
-{
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    m_dc.Attach(::CreateCompatibleDC(nullptr));
-    void* bits = nullptr;
-    m_hbm = ::CreateDIBSection(m_dc.GetSafeHdc(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    m_pBits = static_cast<const std::uint32_t*>(bits);
-    m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hbm);
-    const HBRUSH brush = ::CreateSolidBrush(fill);
-    const RECT all{0, 0, width, height};
-    ::FillRect(m_dc.GetSafeHdc(), &all, brush);
-    ::DeleteObject(brush);
-    ::GdiFlush();
-}
-
-Canvas::~Canvas()
-{
-    ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
-    ::DeleteObject(m_hbm);
-    ::DeleteDC(m_dc.Detach());
-}
-
-COLORREF Canvas::At(int x, int y) const
-{
-    ::GdiFlush();
-    const std::uint32_t p = m_pBits[y * m_nWidth + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
-int Canvas::ChangedPixels() const
-{
-    ::GdiFlush();
-    int changed = 0;
-    for (int i = 0; i < m_nPixels; ++i)
-    {
-        if ((m_pBits[i] & 0x00FFFFFF) != m_nFill)
-            ++changed;
-    }
-    return changed;
 }
 
 GuardedBuffer::GuardedBuffer(std::size_t size, char fill) : m_size(size), m_bytes(kGuard, kPattern)

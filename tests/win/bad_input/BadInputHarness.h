@@ -3,15 +3,17 @@
 #include "controls/image_button/CImageButton.h"
 #include "controls/link_label/CLinkLabel.h"
 #include "controls/shaded_button/CShadedButton.h"
+#include "tests/win/support/Canvas.h"
 
 #include <windows.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace bad_input
 {
+using pp::test::Canvas;
+
 class ProbeImageButton : public CImageButton
 {
 public:
@@ -74,30 +76,6 @@ template <class Handle> Handle BogusHandle()
 }
 // True while the handle still names a live icon.
 bool IconAlive(HICON hIcon);
-
-// A 32-bit DIB section in a memory DC, filled with one colour: whatever is drawn into it shows.
-class Canvas
-{
-public:
-    Canvas(int width, int height, COLORREF fill);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    CDC& Dc() { return m_dc; }
-    COLORREF At(int x, int y) const;
-    // How many pixels differ from the fill colour.
-    int ChangedPixels() const;
-
-private:
-    int m_nWidth;
-    int m_nPixels;
-    std::uint32_t m_nFill;
-    CDC m_dc;
-    HBITMAP m_hbm = nullptr;
-    HGDIOBJ m_hOld = nullptr;
-    const std::uint32_t* m_pBits = nullptr;
-};
 
 // Bytes set to a pattern around a region handed to the code under test: any byte of the
 // pattern found changed afterwards is a write out of bounds.

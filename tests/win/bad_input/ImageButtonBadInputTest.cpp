@@ -37,7 +37,7 @@ void PaintInto(ProbeImageButton& b, Canvas& canvas, UINT state = 0)
     dis.itemAction = ODA_DRAWENTIRE;
     dis.itemState = state;
     dis.hwndItem = b.GetSafeHwnd();
-    dis.hDC = canvas.Dc().GetSafeHdc();
+    dis.hDC = canvas.Dc();
     b.GetClientRect(&dis.rcItem);
     b.DrawItem(&dis);
 }
@@ -255,7 +255,7 @@ TEST(ImageButtonBadInput, LayoutOutsideTheThreeAndOddPaintRequestsDrawSafely)
         dis.CtlType = ODT_BUTTON;
         dis.itemState = r.state;
         dis.hwndItem = button.GetSafeHwnd();
-        dis.hDC = canvas.Dc().GetSafeHdc();
+        dis.hDC = canvas.Dc();
         dis.rcItem = r.item;
         button.DrawItem(&dis);
     }
@@ -291,9 +291,9 @@ TEST(ImageButtonBadInput, PaintWithoutADcOrARectangleDrawsNothing)
     Canvas canvas(20, 20, RGB(1, 2, 3));
     CRect rc(0, 0, 20, 20);
     EXPECT_EQ(button.PaintFace(nullptr, &rc), 0u);
-    EXPECT_EQ(button.PaintFace(&canvas.Dc(), nullptr), 0u);
+    EXPECT_EQ(button.PaintFace(CDC::FromHandle(canvas.Dc()), nullptr), 0u);
     EXPECT_EQ(button.PaintEdge(nullptr, &rc), 0u);
-    EXPECT_EQ(button.PaintEdge(&canvas.Dc(), nullptr), 0u);
+    EXPECT_EQ(button.PaintEdge(CDC::FromHandle(canvas.Dc()), nullptr), 0u);
     button.DrawItem(nullptr);
     DRAWITEMSTRUCT dis{};
     dis.CtlType = ODT_BUTTON;

@@ -23,7 +23,7 @@ TEST(ShadedButtonBadInput, WithoutAWindowTheFacesHaveNoPixels)
     EXPECT_EQ(button.m_dibHotFace.Block().GetHeight(), 0);
     Canvas canvas(8, 8, RGB(1, 2, 3));
     CRect rc(0, 0, 8, 8);
-    EXPECT_EQ(button.PaintFace(&canvas.Dc(), &rc), 0u);
+    EXPECT_EQ(button.PaintFace(CDC::FromHandle(canvas.Dc()), &rc), 0u);
     EXPECT_EQ(canvas.ChangedPixels(), 0);
 }
 
@@ -43,16 +43,16 @@ TEST(ShadedButtonBadInput, PaintHooksTakeMissingArgumentsWithoutDrawing)
     } cases[] = {
         {"PaintFace without a DC", [&] { return button.PaintFace(nullptr, &rc); }, false},
         {"PaintFace without a rectangle, which it does not use",
-         [&] { return button.PaintFace(&canvas.Dc(), nullptr); }, true},
+         [&] { return button.PaintFace(CDC::FromHandle(canvas.Dc()), nullptr); }, true},
         {"PaintEdge without a DC", [&] { return button.PaintEdge(nullptr, &rc); }, false},
-        {"PaintEdge without a rectangle", [&] { return button.PaintEdge(&canvas.Dc(), nullptr); },
-         false},
+        {"PaintEdge without a rectangle",
+         [&] { return button.PaintEdge(CDC::FromHandle(canvas.Dc()), nullptr); }, false},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
         Canvas fresh(200, 100, RGB(1, 2, 3));
-        canvas.Dc().BitBlt(0, 0, 200, 100, &fresh.Dc(), 0, 0, SRCCOPY);
+        ::BitBlt(canvas.Dc(), 0, 0, 200, 100, fresh.Dc(), 0, 0, SRCCOPY);
         EXPECT_EQ(c.call(), 0u);
         EXPECT_EQ(canvas.ChangedPixels() > 0, c.draws) << canvas.ChangedPixels() << " pixels drawn";
     }

@@ -44,28 +44,6 @@ const char* Name(Popup kind)
     }
 }
 
-struct ChildSearch
-{
-    const char* className;
-    HWND found;
-};
-
-BOOL CALLBACK FindChildOfClass(HWND hwnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<ChildSearch*>(lParam);
-    if (lstrcmpiA(ClassName(hwnd).c_str(), search->className) != 0)
-        return TRUE;
-    search->found = hwnd;
-    return FALSE;
-}
-
-HWND ChildOfClass(HWND parent, const char* className)
-{
-    ChildSearch search{className, nullptr};
-    EnumChildWindows(parent, FindChildOfClass, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // Told apart by structure, not by caption (captions follow the locale): the
 // file dialogs by their file-name box, Open from Save As by the multiple
 // selection the demo asks for in Open only.

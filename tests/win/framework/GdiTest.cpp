@@ -1,41 +1,13 @@
 #include "framework/Afx.h"
+#include "tests/win/support/ObjectCounts.h"
 
 #include <gtest/gtest.h>
-
-#include <winternl.h>
 
 #include <vector>
 
 namespace
 {
-// Live GDI objects of this process. Wine's GetGuiResources is a stub that
-// reports 0; there the count comes from the GDI handle table the process sees
-// through its PEB (GdiSharedHandleTable, at 0x94 in a 32-bit PEB and 0xF8 in
-// a 64-bit one): 0x10000 entries of 24 bytes, the object type at byte 14,
-// zero for a free entry.
-long GdiObjectCount()
-{
-    ::SetLastError(0);
-    const DWORD n = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
-    if (n != 0 || ::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED)
-        return static_cast<long>(n);
-    using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
-    const auto query = reinterpret_cast<QueryProcess>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
-    PROCESS_BASIC_INFORMATION info{};
-    if (query == nullptr ||
-        query(::GetCurrentProcess(), ProcessBasicInformation, &info, sizeof(info), nullptr) != 0)
-        return -1;
-    const auto* peb = reinterpret_cast<const unsigned char*>(info.PebBaseAddress);
-    const size_t offset = sizeof(void*) == 8 ? 0xF8 : 0x94;
-    const auto* table = *reinterpret_cast<const unsigned char* const*>(peb + offset);
-    if (table == nullptr)
-        return -1;
-    long count = 0;
-    for (int i = 0; i < 0x10000; ++i)
-        count += table[i * 24 + 14] != 0 ? 1 : 0;
-    return count;
-}
+using pp::test::GdiObjectCount;
 
 // Makes, selects and restores one of each owning wrapper; returns their handles.
 std::vector<HGDIOBJ> UseEveryKindOfObject()
@@ -71,7 +43,7 @@ std::vector<HGDIOBJ> UseEveryKindOfObject()
 TEST(GdiObjects, WrappersReleaseEveryHandleTheyMade)
 {
     UseEveryKindOfObject(); // the system's own first-use objects are made here
-    const long before = GdiObjectCount();
+    const int before = GdiObjectCount();
     ASSERT_GT(before, 0) << "no way to count GDI objects here";
     const std::vector<HGDIOBJ> handles = UseEveryKindOfObject();
     EXPECT_EQ(before, GdiObjectCount());

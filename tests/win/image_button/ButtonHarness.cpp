@@ -2,12 +2,10 @@
 
 #include "ImageButtonTestIds.h"
 
+#include "tests/win/support/ModelessDialog.h"
 #include "tests/win/support/WindowDriver.h"
 
-#include <winternl.h>
-
 #include <cstddef>
-#include <cstdio>
 
 namespace imgbtn_test
 {
@@ -32,14 +30,7 @@ BOOL TestDialog::Open()
 {
     // Real pointer moves over a flat button would light it behind a test's back.
     ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-    if (!Create(IDD_IMGBTN_TEST, nullptr))
-        return FALSE;
-    ShowWindow(SW_SHOW);
-    ::SetForegroundWindow(m_hWnd);
-    ::SetActiveWindow(m_hWnd);
-    UpdateWindow();
-    Pump(50);
-    return TRUE;
+    return pp::test::OpenModeless(*this, IDD_IMGBTN_TEST);
 }
 
 ProbeButton& TestDialog::Button(int id)
@@ -111,51 +102,6 @@ void TestDialog::Record(int id)
         m_onClick(id);
 }
 
-Canvas::Canvas(int width, int height, COLORREF fill) : m_width(width), m_height(height)
-{
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    m_hdc = ::CreateCompatibleDC(nullptr);
-    m_hbm = ::CreateDIBSection(m_hdc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    m_bits = static_cast<std::uint32_t*>(bits);
-    m_hOld = ::SelectObject(m_hdc, m_hbm);
-    HBRUSH brush = ::CreateSolidBrush(fill);
-    RECT all{0, 0, width, height};
-    ::FillRect(m_hdc, &all, brush);
-    ::DeleteObject(brush);
-}
-
-Canvas::~Canvas()
-{
-    ::SelectObject(m_hdc, m_hOld);
-    ::DeleteObject(m_hbm);
-    ::DeleteDC(m_hdc);
-}
-
-COLORREF Canvas::At(int x, int y) const
-{
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
-        return CLR_INVALID;
-    ::GdiFlush();
-    const std::uint32_t p = m_bits[y * m_width + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
-
-int Canvas::Count(const RECT& r, COLORREF c) const
-{
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            n += At(x, y) == c ? 1 : 0;
-    return n;
-}
-
 RECT ClientRectOf(HWND hwnd)
 {
     RECT r{};
@@ -174,13 +120,6 @@ void DrawThroughDialog(TestDialog& dlg, CImageButton& button, Canvas& canvas, UI
     dis.hDC = canvas.Dc();
     dis.rcItem = ClientRectOf(button.m_hWnd);
     ::SendMessageA(dlg.m_hWnd, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
-}
-
-std::string Hex(COLORREF c)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof(buf), "0x%06lX", static_cast<unsigned long>(c));
-    return buf;
 }
 
 void Pump(DWORD ms)
@@ -230,52 +169,4 @@ void RunModal(TestDialog& dlg, std::vector<std::function<void()>> steps)
     g_steps.clear();
 }
 
-int GdiObjectCount()
-{
-    const DWORD n = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
-    if (n != 0 || ::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED)
-        return static_cast<int>(n);
-    // Wine's GetGuiResources is a stub; its GDI handle table is shared with
-    // the process through the PEB (GdiSharedHandleTable, offset 0x94 on 32-bit,
-    // 0xF8 on 64-bit), 0x10000 entries of 24 bytes with the object type at byte 14.
-    using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
-    const auto query = reinterpret_cast<QueryProcess>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
-    PROCESS_BASIC_INFORMATION info{};
-    if (!query ||
-        query(::GetCurrentProcess(), ProcessBasicInformation, &info, sizeof info, nullptr) != 0)
-        return -1;
-    const auto* peb = reinterpret_cast<const unsigned char*>(info.PebBaseAddress);
-    const std::size_t tableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
-    const auto* table = *reinterpret_cast<const unsigned char* const*>(peb + tableOffset);
-    if (!table)
-        return -1;
-    int count = 0;
-    for (int i = 0; i < 0x10000; ++i)
-        count += table[i * 24 + 14] != 0 ? 1 : 0;
-    return count;
-}
-
-namespace
-{
-BOOL CALLBACK CountChild(HWND, LPARAM lParam)
-{
-    ++*reinterpret_cast<int*>(lParam);
-    return TRUE;
-}
-
-BOOL CALLBACK CountTopLevel(HWND hwnd, LPARAM lParam)
-{
-    ++*reinterpret_cast<int*>(lParam);
-    ::EnumChildWindows(hwnd, CountChild, lParam);
-    return TRUE;
-}
-} // namespace
-
-int ThreadWindowCount()
-{
-    int n = 0;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CountTopLevel, reinterpret_cast<LPARAM>(&n));
-    return n;
-}
 } // namespace imgbtn_test

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "controls/image_button/CImageButton.h"
+#include "tests/win/support/Canvas.h"
+#include "tests/win/support/ObjectCounts.h"
 
 #include <windows.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace imgbtn_test
 {
+using pp::test::Canvas;
+using pp::test::GdiObjectCount;
+using pp::test::Hex;
+using pp::test::ThreadWindowCount;
+
 // Opens the protected state to the tests.
 class ProbeButton : public CImageButton
 {
@@ -74,36 +80,9 @@ private:
     HBRUSH m_hBackground = nullptr;
 };
 
-// A 32-bit top-down DIB section selected into a memory DC, filled with one
-// colour, read back pixel by pixel as COLORREF.
-class Canvas
-{
-public:
-    Canvas(int width, int height, COLORREF fill);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC Dc() const { return m_hdc; }
-    COLORREF At(int x, int y) const;
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    // How many pixels of a rectangle have this colour.
-    int Count(const RECT& r, COLORREF c) const;
-
-private:
-    int m_width;
-    int m_height;
-    HDC m_hdc = nullptr;
-    HBITMAP m_hbm = nullptr;
-    HGDIOBJ m_hOld = nullptr;
-    std::uint32_t* m_bits = nullptr;
-};
-
 // Paints the button through the dialog's WM_DRAWITEM into the canvas.
 void DrawThroughDialog(TestDialog& dlg, CImageButton& button, Canvas& canvas, UINT itemState);
 RECT ClientRectOf(HWND hwnd);
-std::string Hex(COLORREF c);
 
 // Pumps this thread's messages for a while (no pre-translation).
 void Pump(DWORD ms);
@@ -111,8 +90,4 @@ void Pump(DWORD ms);
 // with IDCANCEL; the modal loop handles what each step queued before the next.
 void RunModal(TestDialog& dlg, std::vector<std::function<void()>> steps);
 
-// GDI objects of this process.
-int GdiObjectCount();
-// Windows of this thread, top-level ones and all their descendants.
-int ThreadWindowCount();
 } // namespace imgbtn_test

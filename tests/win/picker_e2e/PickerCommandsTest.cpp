@@ -18,7 +18,7 @@ namespace
 using picker_e2e::RemoteTree;
 using picker_test::QuotedList;
 using picker_test::TempFolder;
-using pp::test::ClassName;
+using pp::test::ChildOfClass;
 using pp::test::DemoProcess;
 using pp::test::MessageBoxText;
 using pp::test::PumpFor;
@@ -31,28 +31,6 @@ constexpr int kSaveButton = 1001;
 constexpr int kBrowseButton = 1004;
 constexpr int kFileNameCombo = 0x47C;
 constexpr DWORD kWaitMs = 15000;
-
-struct ChildSearch
-{
-    const char* className;
-    HWND found;
-};
-
-BOOL CALLBACK FindChildOfClass(HWND hwnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<ChildSearch*>(lParam);
-    if (lstrcmpiA(ClassName(hwnd).c_str(), search->className) != 0)
-        return TRUE;
-    search->found = hwnd;
-    return FALSE;
-}
-
-HWND ChildOfClass(HWND parent, const char* className)
-{
-    ChildSearch search{className, nullptr};
-    EnumChildWindows(parent, FindChildOfClass, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 void PostCommand(HWND dialog, int id)
 {

@@ -55,6 +55,31 @@ std::string ClassName(HWND hwnd)
 
 namespace
 {
+struct ChildSearch
+{
+    const char* className;
+    HWND found;
+};
+
+BOOL CALLBACK FindChildOfClass(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<ChildSearch*>(lParam);
+    if (lstrcmpiA(ClassName(hwnd).c_str(), search->className) != 0)
+        return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+} // namespace
+
+HWND ChildOfClass(HWND parent, const char* className)
+{
+    ChildSearch search{className, nullptr};
+    EnumChildWindows(parent, FindChildOfClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+namespace
+{
 struct EnumState
 {
     DWORD processId;

@@ -18,6 +18,8 @@ void PumpFor(DWORD ms);
 
 std::string WindowText(HWND hwnd);
 std::string ClassName(HWND hwnd);
+// The first descendant of a class (compared without case), or NULL.
+HWND ChildOfClass(HWND parent, const char* className);
 
 // Visible top-level windows of a class ("#32770" for dialogs and message boxes)
 // belonging to a process, or owned by a window.
