@@ -1,6 +1,7 @@
 #include "framework/AfxTempMap.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 // Wrapper objects for handles the program does not own (FromHandle of a
 // foreign window or a DC). Such a wrapper lives until the outermost message

@@ -19,16 +19,6 @@ CBitmap* CBitmap::FromHandle(HBITMAP hBitmap)
                    });
 }
 
-BOOL CBitmap::LoadBitmap(UINT nIDResource)
-{
-    return Attach(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)));
-}
-
-BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
-{
-    return Attach(::LoadBitmapA(AfxGetResourceHandle(), lpszResourceName));
-}
-
 BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount,
                            const void* lpBits)
 {
@@ -43,16 +33,4 @@ BOOL CBitmap::CreateBitmapIndirect(const BITMAP* lpBitmap)
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
 {
     return Attach(::CreateCompatibleBitmap(pDC->GetSafeHdc(), nWidth, nHeight));
-}
-
-int CBitmap::GetBitmap(BITMAP* pBitMap) const
-{
-    return GetObject(sizeof(BITMAP), pBitMap);
-}
-
-CSize CBitmap::GetBitmapDimension() const
-{
-    SIZE size{0, 0};
-    ::GetBitmapDimensionEx(static_cast<HBITMAP>(m_hObject), &size);
-    return CSize(size);
 }

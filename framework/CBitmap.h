@@ -13,11 +13,7 @@ public:
     operator HBITMAP() const noexcept { return static_cast<HBITMAP>(m_hObject); }
     static CBitmap* FromHandle(HBITMAP hBitmap);
 
-    BOOL LoadBitmap(UINT nIDResource);
-    BOOL LoadBitmap(LPCTSTR lpszResourceName);
     BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);
     BOOL CreateBitmapIndirect(const BITMAP* lpBitmap);
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
-    int GetBitmap(BITMAP* pBitMap) const;
-    CSize GetBitmapDimension() const;
 };

@@ -47,13 +47,3 @@ BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush)
 {
     return Attach(::CreateBrushIndirect(lpLogBrush));
 }
-
-BOOL CBrush::CreateSysColorBrush(int nIndex)
-{
-    return Attach(::GetSysColorBrush(nIndex));
-}
-
-int CBrush::GetLogBrush(LOGBRUSH* pLogBrush) const
-{
-    return GetObject(sizeof(LOGBRUSH), pLogBrush);
-}

@@ -101,31 +101,6 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ hObject)
     return ::SelectObject(m_hDC, hObject);
 }
 
-CGdiObject* CDC::SelectStockObject(int nIndex)
-{
-    return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(nIndex)));
-}
-
-CPen* CDC::GetCurrentPen() const
-{
-    return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN)));
-}
-
-CBrush* CDC::GetCurrentBrush() const
-{
-    return CBrush::FromHandle(static_cast<HBRUSH>(::GetCurrentObject(m_hDC, OBJ_BRUSH)));
-}
-
-CFont* CDC::GetCurrentFont() const
-{
-    return CFont::FromHandle(static_cast<HFONT>(::GetCurrentObject(m_hDC, OBJ_FONT)));
-}
-
-CBitmap* CDC::GetCurrentBitmap() const
-{
-    return CBitmap::FromHandle(static_cast<HBITMAP>(::GetCurrentObject(m_hDC, OBJ_BITMAP)));
-}
-
 COLORREF CDC::SetTextColor(COLORREF crColor)
 {
     return ::SetTextColor(m_hDC, crColor);
@@ -267,16 +242,6 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat)
     return ::DrawTextA(m_hDC, str, str.GetLength(), lpRect, nFormat);
 }
 
-BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
-{
-    return ::TextOutA(m_hDC, x, y, lpszString, nCount);
-}
-
-BOOL CDC::TextOut(int x, int y, const CString& str)
-{
-    return ::TextOutA(m_hDC, x, y, str, str.GetLength());
-}
-
 CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
 {
     SIZE size{0, 0};
@@ -287,11 +252,6 @@ CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
 CSize CDC::GetTextExtent(const CString& str) const
 {
     return GetTextExtent(str, str.GetLength());
-}
-
-BOOL CDC::GetTextMetrics(LPTEXTMETRICA lpMetrics) const
-{
-    return ::GetTextMetricsA(m_hDC, lpMetrics);
 }
 
 BOOL CDC::DrawState(CPoint pt, CSize size, HBITMAP hBitmap, UINT nFlags, HBRUSH hBrush)
@@ -449,18 +409,4 @@ int CDC::ExcludeClipRect(LPCRECT lpRect)
 int CDC::GetClipBox(LPRECT lpRect) const
 {
     return ::GetClipBox(m_hDC, lpRect);
-}
-
-CPoint CDC::SetViewportOrg(int x, int y)
-{
-    POINT old{0, 0};
-    ::SetViewportOrgEx(m_hDC, x, y, &old);
-    return CPoint(old);
-}
-
-CPoint CDC::SetWindowOrg(int x, int y)
-{
-    POINT old{0, 0};
-    ::SetWindowOrgEx(m_hDC, x, y, &old);
-    return CPoint(old);
 }

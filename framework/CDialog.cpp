@@ -253,16 +253,6 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode)
     return pApp != nullptr && pApp->OnCmdMsg(nID, nCode);
 }
 
-void CDialog::NextDlgCtrl() const
-{
-    ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 0, 0);
-}
-
-void CDialog::PrevDlgCtrl() const
-{
-    ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 1, 0);
-}
-
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 {
     if (pWndCtrl != nullptr)
@@ -272,9 +262,4 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 void CDialog::SetDefID(UINT nID)
 {
     ::SendMessageA(m_hWnd, DM_SETDEFID, nID, 0);
-}
-
-DWORD CDialog::GetDefID() const
-{
-    return static_cast<DWORD>(::SendMessageA(m_hWnd, DM_GETDEFID, 0, 0));
 }

@@ -27,11 +27,8 @@ public:
     // Commands the dialog's map does not handle go on to the application.
     BOOL OnCmdMsg(UINT nID, int nCode) override;
 
-    void NextDlgCtrl() const;
-    void PrevDlgCtrl() const;
     void GotoDlgCtrl(CWnd* pWndCtrl);
     void SetDefID(UINT nID);
-    DWORD GetDefID() const;
 
     UINT m_nIDHelp = 0;
     LPCTSTR m_lpszTemplateName = nullptr;

@@ -3,22 +3,6 @@
 #include "framework/AfxWin.h"
 #include "framework/CString.h"
 
-#include <cstring>
-
-BOOL CException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
-{
-    if (pnHelpContext != nullptr)
-        *pnHelpContext = 0;
-    const LPCTSTR text = MessageText();
-    if (lpszError != nullptr && nMaxError > 0)
-        lpszError[0] = '\0';
-    if (text == nullptr)
-        return FALSE;
-    if (lpszError != nullptr && nMaxError > 0)
-        ::lstrcpynA(lpszError, text, static_cast<int>(nMaxError));
-    return TRUE;
-}
-
 int CException::ReportError(UINT nType, UINT nMessageID) const
 {
     CString text;

@@ -10,10 +10,6 @@ class CException
 public:
     virtual ~CException() = default;
 
-    // Copies the message into lpszError (at most nMaxError bytes with the
-    // terminator); FALSE when there is no message.
-    virtual BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError,
-                                 PUINT pnHelpContext = nullptr) const;
     virtual int ReportError(UINT nType = MB_OK, UINT nMessageID = 0) const;
     // Exceptions are values here; kept so that code written for pointer
     // exceptions still compiles.

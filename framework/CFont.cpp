@@ -25,16 +25,6 @@ BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont)
     return Attach(::CreateFontIndirectA(lpLogFont));
 }
 
-BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
-                       BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
-                       BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily,
-                       LPCTSTR lpszFacename)
-{
-    return Attach(::CreateFontA(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic,
-                                bUnderline, cStrikeOut, nCharSet, nOutPrecision, nClipPrecision,
-                                nQuality, nPitchAndFamily, lpszFacename));
-}
-
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC)
 {
     LOGFONTA logFont{};
@@ -56,9 +46,4 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONTA* lpLogFont, CDC* pDC)
     // Tenths of a point to pixels; negative asks for the character height.
     logFont.lfHeight = -::MulDiv(std::abs(lpLogFont->lfHeight), dpi, 720);
     return CreateFontIndirect(&logFont);
-}
-
-int CFont::GetLogFont(LOGFONTA* pLogFont) const
-{
-    return GetObject(sizeof(LOGFONTA), pLogFont);
 }

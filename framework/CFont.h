@@ -13,13 +13,8 @@ public:
     static CFont* FromHandle(HFONT hFont);
 
     BOOL CreateFontIndirect(const LOGFONTA* lpLogFont);
-    BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
-                    BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
-                    BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily,
-                    LPCTSTR lpszFacename);
     // nPointSize in tenths of a point, converted with pDC's (or the screen's)
     // vertical resolution.
     BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC = nullptr);
     BOOL CreatePointFontIndirect(const LOGFONTA* lpLogFont, CDC* pDC = nullptr);
-    int GetLogFont(LOGFONTA* pLogFont) const;
 };

@@ -63,12 +63,6 @@ UINT CGdiObject::GetObjectType() const
     return static_cast<UINT>(::GetObjectType(m_hObject));
 }
 
-BOOL CGdiObject::CreateStockObject(int nIndex)
-{
-    // Stock objects survive DeleteObject, so owning one is harmless.
-    return Attach(::GetStockObject(nIndex));
-}
-
 BOOL CGdiObject::UnrealizeObject()
 {
     return ::UnrealizeObject(m_hObject);

@@ -23,7 +23,6 @@ public:
     BOOL DeleteObject();
     int GetObject(int nCount, LPVOID lpObject) const;
     UINT GetObjectType() const;
-    BOOL CreateStockObject(int nIndex);
     BOOL UnrealizeObject();
 
 protected:

@@ -31,8 +31,3 @@ BOOL CPen::CreatePenIndirect(const LOGPEN* lpLogPen)
 {
     return Attach(::CreatePenIndirect(lpLogPen));
 }
-
-int CPen::GetLogPen(LOGPEN* pLogPen) const
-{
-    return GetObject(sizeof(LOGPEN), pLogPen);
-}

@@ -14,5 +14,4 @@ public:
 
     BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
     BOOL CreatePenIndirect(const LOGPEN* lpLogPen);
-    int GetLogPen(LOGPEN* pLogPen) const;
 };

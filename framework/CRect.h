@@ -2,8 +2,6 @@
 
 #include "framework/CPoint.h"
 
-#include <utility>
-
 class CRect : public RECT
 {
 public:
@@ -23,29 +21,13 @@ public:
     int Width() const noexcept { return right - left; }
     int Height() const noexcept { return bottom - top; }
     CSize Size() const noexcept { return CSize(Width(), Height()); }
-    // RECT lays out left, top, right, bottom: two POINTs in a row.
-    CPoint& TopLeft() noexcept { return *reinterpret_cast<CPoint*>(this); }
-    CPoint& BottomRight() noexcept { return *(reinterpret_cast<CPoint*>(this) + 1); }
-    const CPoint& TopLeft() const noexcept { return *reinterpret_cast<const CPoint*>(this); }
-    const CPoint& BottomRight() const noexcept
-    {
-        return *(reinterpret_cast<const CPoint*>(this) + 1);
-    }
     CPoint CenterPoint() const noexcept { return CPoint((left + right) / 2, (top + bottom) / 2); }
 
     operator LPRECT() noexcept { return this; }
     operator LPCRECT() const noexcept { return this; }
 
-    BOOL IsRectEmpty() const noexcept { return ::IsRectEmpty(this); }
-    BOOL IsRectNull() const noexcept { return left == 0 && right == 0 && top == 0 && bottom == 0; }
     BOOL PtInRect(POINT point) const noexcept { return ::PtInRect(this, point); }
 
-    void SetRect(int x1, int y1, int x2, int y2) noexcept { ::SetRect(this, x1, y1, x2, y2); }
-    void SetRect(POINT topLeft, POINT bottomRight) noexcept
-    {
-        ::SetRect(this, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
-    }
-    void SetRectEmpty() noexcept { ::SetRectEmpty(this); }
     void CopyRect(LPCRECT lpSrcRect) noexcept { ::CopyRect(this, lpSrcRect); }
     BOOL EqualRect(LPCRECT lpRect) const noexcept { return ::EqualRect(this, lpRect); }
 
@@ -85,29 +67,6 @@ public:
     void OffsetRect(int x, int y) noexcept { ::OffsetRect(this, x, y); }
     void OffsetRect(SIZE size) noexcept { ::OffsetRect(this, size.cx, size.cy); }
     void OffsetRect(POINT point) noexcept { ::OffsetRect(this, point.x, point.y); }
-    void MoveToY(int y) noexcept
-    {
-        bottom = Height() + y;
-        top = y;
-    }
-    void MoveToX(int x) noexcept
-    {
-        right = Width() + x;
-        left = x;
-    }
-    void MoveToXY(int x, int y) noexcept
-    {
-        MoveToX(x);
-        MoveToY(y);
-    }
-    void MoveToXY(POINT point) noexcept { MoveToXY(point.x, point.y); }
-    void NormalizeRect() noexcept
-    {
-        if (left > right)
-            std::swap(left, right);
-        if (top > bottom)
-            std::swap(top, bottom);
-    }
 
     BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept
     {
@@ -116,10 +75,6 @@ public:
     BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept
     {
         return ::UnionRect(this, lpRect1, lpRect2);
-    }
-    BOOL SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2) noexcept
-    {
-        return ::SubtractRect(this, lpRectSrc1, lpRectSrc2);
     }
 
     void operator=(const RECT& srcRect) noexcept { ::CopyRect(this, &srcRect); }

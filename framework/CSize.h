@@ -26,11 +26,6 @@ public:
         cx -= size.cx;
         cy -= size.cy;
     }
-    void SetSize(int CX, int CY) noexcept
-    {
-        cx = CX;
-        cy = CY;
-    }
     CSize operator+(SIZE size) const noexcept { return CSize(cx + size.cx, cy + size.cy); }
     CSize operator-(SIZE size) const noexcept { return CSize(cx - size.cx, cy - size.cy); }
     CSize operator-() const noexcept { return CSize(-cx, -cy); }

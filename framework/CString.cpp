@@ -64,12 +64,6 @@ LPTSTR CString::GetBuffer(int nMinBufLength)
     return m_str.data();
 }
 
-LPTSTR CString::GetBufferSetLength(int nNewLength)
-{
-    m_str.resize(nNewLength > 0 ? static_cast<size_t>(nNewLength) : 0);
-    return m_str.data();
-}
-
 void CString::ReleaseBuffer(int nNewLength)
 {
     // -1: the text ends at its terminator, which the caller wrote inside the buffer.
@@ -223,12 +217,6 @@ CString& CString::TrimRight()
     const auto last = std::find_if_not(m_str.rbegin(), m_str.rend(), IsSpace);
     m_str.erase(last.base(), m_str.end());
     return *this;
-}
-
-CString& CString::Trim()
-{
-    TrimRight();
-    return TrimLeft();
 }
 
 CString operator+(const CString& lhs, const CString& rhs)

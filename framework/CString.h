@@ -32,13 +32,11 @@ public:
     char GetAt(int nIndex) const { return m_str.at(static_cast<size_t>(nIndex)); }
     char operator[](int nIndex) const { return GetAt(nIndex); }
     char operator[](unsigned int nIndex) const { return GetAt(static_cast<int>(nIndex)); }
-    void SetAt(int nIndex, char ch) { m_str.at(static_cast<size_t>(nIndex)) = ch; }
 
     // The buffer holds at least nMinBufLength characters plus a terminator and
     // stays valid until the next change of the string; ReleaseBuffer ends it.
     LPTSTR GetBuffer(int nMinBufLength);
     LPTSTR GetBuffer() { return GetBuffer(0); }
-    LPTSTR GetBufferSetLength(int nNewLength);
     void ReleaseBuffer(int nNewLength = -1);
 
     // printf formatting. A CString argument is passed as its text, so
@@ -71,7 +69,6 @@ public:
     CString& MakeLower();
     CString& TrimLeft();
     CString& TrimRight();
-    CString& Trim();
 
 private:
     static LPCTSTR FormatArg(const CString& str) noexcept { return str; }

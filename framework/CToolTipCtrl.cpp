@@ -45,24 +45,11 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UIN
         ::SendMessageA(m_hWnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)));
 }
 
-void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool)
-{
-    TTTOOLINFOA ti = MakeToolInfo(pWnd, nIDTool);
-    ::SendMessageA(m_hWnd, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
-}
-
 void CToolTipCtrl::UpdateTipText(LPCTSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool)
 {
     TTTOOLINFOA ti = MakeToolInfo(pWnd, nIDTool);
     ti.lpszText = const_cast<LPSTR>(lpszText);
     ::SendMessageA(m_hWnd, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
-}
-
-void CToolTipCtrl::SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRect)
-{
-    TTTOOLINFOA ti = MakeToolInfo(pWnd, nIDTool);
-    ti.rect = *lpRect;
-    ::SendMessageA(m_hWnd, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
 void CToolTipCtrl::GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool) const
@@ -95,14 +82,4 @@ int CToolTipCtrl::SetMaxTipWidth(int iWidth)
 int CToolTipCtrl::GetToolCount() const
 {
     return static_cast<int>(::SendMessageA(m_hWnd, TTM_GETTOOLCOUNT, 0, 0));
-}
-
-void CToolTipCtrl::SetDelayTime(UINT nDelay)
-{
-    ::SendMessageA(m_hWnd, TTM_SETDELAYTIME, TTDT_AUTOMATIC, static_cast<LPARAM>(nDelay));
-}
-
-void CToolTipCtrl::Pop()
-{
-    ::SendMessageA(m_hWnd, TTM_POP, 0, 0);
 }

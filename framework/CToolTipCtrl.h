@@ -16,16 +16,12 @@ public:
     // otherwise the tool nIDTool of pWnd covering lpRectTool.
     BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText = LPSTR_TEXTCALLBACKA, LPCRECT lpRectTool = nullptr,
                  UINT_PTR nIDTool = 0);
-    void DelTool(CWnd* pWnd, UINT_PTR nIDTool = 0);
     void UpdateTipText(LPCTSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool = 0);
-    void SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRect);
     void GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool = 0) const;
     void RelayEvent(LPMSG lpMsg);
     void Activate(BOOL bActivate);
     int SetMaxTipWidth(int iWidth);
     int GetToolCount() const;
-    void SetDelayTime(UINT nDelay);
-    void Pop();
 
     // The record size sent with every tool: the oldest layout, which every
     // comctl32 version accepts (the full one is refused without version 6).

@@ -84,19 +84,9 @@ HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const
     return ::LoadIconA(AfxGetResourceHandle(), lpszResourceName);
 }
 
-HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const
-{
-    return ::LoadIconA(nullptr, lpszIconName);
-}
-
 HCURSOR CWinApp::LoadCursor(UINT nIDResource) const
 {
     return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
-}
-
-HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const
-{
-    return ::LoadCursorA(nullptr, lpszCursorName);
 }
 
 void CWinApp::OnHelp() {}

@@ -378,11 +378,6 @@ LRESULT CWnd::Default()
     return DefWindowProc(g_currentMsg.message, g_currentMsg.wParam, g_currentMsg.lParam);
 }
 
-const MSG* CWnd::GetCurrentMessage()
-{
-    return &g_currentMsg;
-}
-
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     LRESULT lResult = 0;
@@ -609,45 +604,9 @@ DWORD CWnd::GetStyle() const
     return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE));
 }
 
-DWORD CWnd::GetExStyle() const
-{
-    return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_EXSTYLE));
-}
-
-namespace
-{
-BOOL ModifyLong(HWND hWnd, int nIndex, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
-{
-    const DWORD dwOld = static_cast<DWORD>(::GetWindowLongA(hWnd, nIndex));
-    const DWORD dwNew = (dwOld & ~dwRemove) | dwAdd;
-    if (dwOld == dwNew)
-        return FALSE;
-    ::SetWindowLongA(hWnd, nIndex, static_cast<LONG>(dwNew));
-    if (nFlags != 0)
-        ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
-    return TRUE;
-}
-} // namespace
-
-BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
-{
-    return ModifyLong(m_hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
-}
-
-BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
-{
-    return ModifyLong(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
-}
-
 int CWnd::GetDlgCtrlID() const
 {
     return ::GetDlgCtrlID(m_hWnd);
-}
-
-int CWnd::SetDlgCtrlID(int nID)
-{
-    return static_cast<int>(::SetWindowLongPtrA(m_hWnd, GWLP_ID, nID));
 }
 
 CWnd* CWnd::GetParent() const
@@ -671,14 +630,6 @@ void CWnd::SetOwner(CWnd* pOwnerWnd)
     m_hWndOwner = pOwnerWnd != nullptr ? pOwnerWnd->m_hWnd : nullptr;
 }
 
-CWnd* CWnd::GetTopLevelParent() const
-{
-    HWND hWnd = m_hWnd;
-    for (HWND hParent; (hParent = ::GetParent(hWnd)) != nullptr;)
-        hWnd = hParent;
-    return FromHandle(hWnd);
-}
-
 CWnd* CWnd::GetDlgItem(int nID) const
 {
     return FromHandle(::GetDlgItem(m_hWnd, nID));
@@ -687,21 +638,6 @@ CWnd* CWnd::GetDlgItem(int nID) const
 void CWnd::GetDlgItem(int nID, HWND* phWnd) const
 {
     *phWnd = ::GetDlgItem(m_hWnd, nID);
-}
-
-UINT CWnd::GetDlgItemText(int nID, CString& rString) const
-{
-    rString.Empty();
-    HWND hWnd = ::GetDlgItem(m_hWnd, nID);
-    if (hWnd == nullptr)
-        return 0;
-    FromHandle(hWnd)->GetWindowText(rString);
-    return static_cast<UINT>(rString.GetLength());
-}
-
-void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString)
-{
-    ::SetDlgItemTextA(m_hWnd, nID, lpszString);
 }
 
 BOOL CWnd::IsChild(const CWnd* pWnd) const
@@ -771,11 +707,6 @@ void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const
 {
     ::MapWindowPoints(m_hWnd, pwndTo != nullptr ? pwndTo->m_hWnd : nullptr,
                       reinterpret_cast<LPPOINT>(lpRect), 2);
-}
-
-void CWnd::Invalidate(BOOL bErase)
-{
-    ::InvalidateRect(m_hWnd, nullptr, bErase);
 }
 
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase)
@@ -895,18 +826,6 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     return ::ShowWindow(m_hWnd, nCmdShow);
 }
 
-void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
-{
-    ::SendMessageA(m_hWnd, WM_SETFONT,
-                   reinterpret_cast<WPARAM>(pFont != nullptr ? pFont->GetSafeHandle() : nullptr),
-                   bRedraw);
-}
-
-CFont* CWnd::GetFont() const
-{
-    return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
-}
-
 CDC* CWnd::GetDC()
 {
     return CDC::FromHandle(::GetDC(m_hWnd));
@@ -926,18 +845,6 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
     return ::MessageBoxA(m_hWnd, lpszText, lpszCaption != nullptr ? lpszCaption : AfxGetAppName(),
                          nType);
-}
-
-HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
-{
-    return reinterpret_cast<HICON>(::SendMessageA(
-        m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
-}
-
-HICON CWnd::GetIcon(BOOL bBigIcon) const
-{
-    return reinterpret_cast<HICON>(
-        ::SendMessageA(m_hWnd, WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL, 0));
 }
 
 namespace
@@ -1027,11 +934,6 @@ HWND CWnd::GetSafeOwner_(HWND hParent, HWND* pWndTop)
     if (pWndTop != nullptr)
         *pWndTop = hWndTop;
     return hWnd;
-}
-
-CWnd* CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
-{
-    return FromHandle(GetSafeOwner_(pParent != nullptr ? pParent->m_hWnd : nullptr, pWndTop));
 }
 
 void CWnd::OnMouseMove(UINT, CPoint)

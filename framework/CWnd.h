@@ -59,7 +59,6 @@ public:
     // Offers the current message to the permanent object of hWndChild.
     static BOOL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
     LRESULT Default();
-    static const MSG* GetCurrentMessage();
     // Offers pMsg to PreTranslateMessage of its window and that window's
     // parents up to and including hWndStop; TRUE when one consumed it.
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
@@ -69,20 +68,13 @@ public:
 
     // Thin wrappers.
     DWORD GetStyle() const;
-    DWORD GetExStyle() const;
-    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
-    BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     int GetDlgCtrlID() const;
-    int SetDlgCtrlID(int nID);
     CWnd* GetParent() const;
     CWnd* SetParent(CWnd* pWndNewParent);
     CWnd* GetOwner() const;
     void SetOwner(CWnd* pOwnerWnd);
-    CWnd* GetTopLevelParent() const;
     CWnd* GetDlgItem(int nID) const;
     void GetDlgItem(int nID, HWND* phWnd) const;
-    UINT GetDlgItemText(int nID, CString& rString) const;
-    void SetDlgItemText(int nID, LPCTSTR lpszString);
     BOOL IsChild(const CWnd* pWnd) const;
     BOOL IsWindow() const;
     void GetWindowText(CString& rString) const;
@@ -96,7 +88,6 @@ public:
     void ScreenToClient(LPPOINT lpPoint) const;
     void ScreenToClient(LPRECT lpRect) const;
     void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const;
-    void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     void ValidateRect(LPCRECT lpRect);
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, HRGN hrgnUpdate = nullptr,
@@ -121,19 +112,14 @@ public:
     BOOL IsWindowEnabled() const;
     BOOL IsWindowVisible() const;
     BOOL ShowWindow(int nCmdShow);
-    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
-    CFont* GetFont() const;
     CDC* GetDC();
     CDC* GetWindowDC();
     int ReleaseDC(CDC* pDC);
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
-    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
-    HICON GetIcon(BOOL bBigIcon) const;
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
                                   BOOL bDeep = TRUE);
-    static CWnd* GetSafeOwner(CWnd* pParent = nullptr, HWND* pWndTop = nullptr);
     static HWND GetSafeOwner_(HWND hParent, HWND* pWndTop);
 
     // Default handlers: the window's own processing of the current message.

@@ -60,7 +60,6 @@ private:
 
 constexpr unsigned char kNul = 0;
 constexpr unsigned char kSpace = 0x20;
-
 } // namespace
 
 std::string PathPieces::Joined() const
@@ -92,13 +91,6 @@ bool NeedsSeparator(std::string_view directory, const LeadByteTest& isLeadByte)
     }
     const std::optional<std::size_t> separator = lastBackslash ? lastBackslash : lastSlash;
     return !separator || *separator + 1 != directory.size();
-}
-
-std::string JoinDirectoryAndName(std::string_view directory, std::string_view name,
-                                 const LeadByteTest& isLeadByte)
-{
-    return PathPieces{directory, name, std::nullopt, NeedsSeparator(directory, isLeadByte)}
-        .Joined();
 }
 
 PathPieces NextPathPieces(std::string_view buffer, std::uint32_t flags, std::size_t position,

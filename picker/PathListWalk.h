@@ -50,8 +50,4 @@ PathStep NextPathName(std::string_view buffer, std::uint32_t flags, std::size_t 
 // Whether a name joined to the directory needs a backslash first: not when the directory ends
 // in its separator (its last backslash or, when it holds none, its last slash).
 bool NeedsSeparator(std::string_view directory, const LeadByteTest& isLeadByte);
-
-// The directory joined to a name, with one backslash between them when NeedsSeparator says so.
-std::string JoinDirectoryAndName(std::string_view directory, std::string_view name,
-                                 const LeadByteTest& isLeadByte);
 } // namespace picker
