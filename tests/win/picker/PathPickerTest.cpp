@@ -418,8 +418,13 @@ bool ThreadHasCom()
 
 TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
 {
-    TempFolder folder("pp_browse", {});
-    const std::string target = folder.AddFolder("Chosen Folder");
+    // A folder that has long been there: Wine's browser rebuilds its tree, losing the
+    // selection, when the shell reports a change made shortly before it opened, such as a
+    // folder the test would have just created.
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    const std::string target = system;
+    const std::string leaf = target.substr(target.find_last_of('\\') + 1);
     OwnerWindow owner;
     ExposedPicker picker;
     HWND seenOwner = nullptr;
@@ -432,7 +437,7 @@ TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
                                  if (browser == nullptr)
                                      return false;
                                  selected = SelectedFolderText(browser);
-                                 if (selected != "Chosen Folder")
+                                 if (lstrcmpiA(selected.c_str(), leaf.c_str()) != 0)
                                      return false;
                                  seenOwner = GetWindow(browser, GW_OWNER);
                                  PostCommand(browser, IDOK);
