@@ -212,16 +212,7 @@ TempFolder::~TempFolder()
 {
     for (const std::string& file : m_files)
         DeleteFileA(file.c_str());
-    for (auto it = m_folders.rbegin(); it != m_folders.rend(); ++it)
-        RemoveDirectoryA(it->c_str());
     RemoveDirectoryA(m_path.c_str());
-}
-
-std::string TempFolder::AddFolder(const std::string& name)
-{
-    m_folders.push_back(PathOf(name));
-    CreateDirectoryA(m_folders.back().c_str(), nullptr);
-    return m_folders.back();
 }
 
 std::string QuotedList(const std::vector<std::string>& names)

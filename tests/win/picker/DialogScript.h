@@ -70,12 +70,10 @@ public:
 
     const std::string& Path() const { return m_path; }
     std::string PathOf(const std::string& file) const { return m_path + "\\" + file; }
-    std::string AddFolder(const std::string& name);
 
 private:
     std::string m_path;
     std::vector<std::string> m_files;
-    std::vector<std::string> m_folders;
 };
 
 // Names as the Open dialog's file name box takes a list: each in double quotes.
