@@ -1,5 +1,6 @@
 # pp_add_host_tests(NAME sources... LIBS libs...) and pp_add_win_tests(...):
-# one GoogleTest executable per subsystem, each test case registered with CTest.
+# one GoogleTest executable per subsystem, each test case registered with CTest
+# (on the host, also the whole program as one more test).
 function(pp_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RESOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${ARG_RESOURCES})
@@ -10,5 +11,8 @@ function(pp_add_tests name)
       PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)
   else()
     gtest_discover_tests(${name} PROPERTIES TIMEOUT 60)
+    # Also every test in one process: state one test leaves behind must not change another's.
+    add_test(NAME ${name}.whole COMMAND ${name})
+    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 120)
   endif()
 endfunction()
