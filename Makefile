@@ -23,11 +23,13 @@ build: build-host build-win32 build-win64
 run: build-win32
 	scripts/run-demo
 
+# The 64-bit build runs each Wine test program whole, every test in one process; the
+# 32-bit build runs each test in a process of its own. The host does both.
 test: build
 	ctest --preset host
 	scripts/fuzz --seconds 5
-	PP_WINEARCH=win64 PP_WINEPREFIX=$(CURDIR)/build/wineprefix64 scripts/wine-session ctest --preset win64
-	scripts/wine-session ctest --preset win32
+	PP_WINEARCH=win64 PP_WINEPREFIX=$(CURDIR)/build/wineprefix64 scripts/wine-session ctest --preset win64 -LE each
+	scripts/wine-session ctest --preset win32 -LE whole
 
 # Refreshes the README's picture of the dialog.
 screenshot: build-win32

@@ -1,18 +1,21 @@
 # pp_add_host_tests(NAME sources... LIBS libs...) and pp_add_win_tests(...):
-# one GoogleTest executable per subsystem, each test case registered with CTest
-# (on the host, also the whole program as one more test).
+# one GoogleTest executable per subsystem, each test case registered with CTest,
+# and the whole program as one more test.
 function(pp_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RESOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${ARG_RESOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # Each case in a process of its own (label "each"), and the whole program in one process
+  # (label "whole"): state one test leaves behind must not change another's.
   if(WIN32)
     # Wine tests share one display, one pointer and one focus: never in parallel.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)
-  else()
-    gtest_discover_tests(${name} PROPERTIES TIMEOUT 60)
-    # Also every test in one process: state one test leaves behind must not change another's.
+      PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 LABELS each)
     add_test(NAME ${name}.whole COMMAND ${name})
-    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 120)
+    set_tests_properties(${name}.whole PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 LABELS whole)
+  else()
+    gtest_discover_tests(${name} PROPERTIES TIMEOUT 60 LABELS each)
+    add_test(NAME ${name}.whole COMMAND ${name})
+    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 120 LABELS whole)
   endif()
 endfunction()
