@@ -278,6 +278,98 @@ TEST(ShadeLevels, ExactCurvesOnAFourByFourFace)
     }
 }
 
+// Every style with grain: the C runtime's sequence from seed 1, a granularity
+// other than 0 so that each term that depends on it shows, and sizes that
+// reach every branch (the hard bump's bands are two pixels wide at 13 x 5; the
+// metal's streaks cover the face). Expected levels worked out by hand from the
+// formulas; the hot face carries the same levels.
+TEST(ShadeLevels, EveryStyleWithGrainAndGranularity)
+{
+    const struct
+    {
+        unsigned style;
+        int w, h, g;
+        Rows want;
+    } cases[] = {
+        {ShadeNoise,
+         5,
+         3,
+         3,
+         {{125, 128, 126, 129, 128}, {127, 127, 130, 129, 129}, {126, 130, 129, 128, 126}}},
+        {ShadeDiagonal,
+         7,
+         4,
+         20,
+         {{107, 113, 83, 93, 68, 49, 29},
+          {168, 149, 131, 93, 105, 84, 61},
+          {172, 144, 132, 128, 103, 89, 107},
+          {204, 175, 156, 141, 140, 131, 117}}},
+        {ShadeHorizontal,
+         5,
+         3,
+         30,
+         {{0, 33, 11, 48, 35}, {93, 86, 118, 114, 109}, {140, 181, 172, 160, 148}}},
+        {ShadeVertical,
+         7,
+         4,
+         12,
+         {{231, 212, 184, 149, 101, 89, 33},
+          {244, 209, 182, 144, 107, 76, 42},
+          {235, 206, 169, 139, 102, 68, 45},
+          {250, 219, 185, 132, 102, 66, 46}}},
+        {ShadeHorizontalBump,
+         5,
+         4,
+         40,
+         {{3, 48, 18, 67, 49},
+          {115, 105, 148, 142, 136},
+          {101, 156, 144, 129, 112},
+          {100, 106, 128, 110, 112}}},
+        {ShadeVerticalBump,
+         7,
+         3,
+         40,
+         {{176, 182, 122, 147, 144, 83, 69},
+          {221, 164, 165, 101, 129, 89, 71},
+          {191, 156, 159, 156, 112, 111, 137}}},
+        {ShadeSoftBump,
+         5,
+         4,
+         40,
+         {{90, 66, 18, 67, 46},
+          {203, 123, 149, 142, 119},
+          {188, 174, 144, 129, 95},
+          {176, 124, 128, 110, 95}}},
+        {ShadeHardBump,
+         13,
+         5,
+         20,
+         {{251, 36, 20, 58, 53, 55, 46, 57, 43, 61, 27, 55, 101},
+          {244, 155, 94, 89, 114, 100, 99, 124, 94, 84, 88, 160, 84},
+          {254, 181, 125, 118, 120, 133, 108, 129, 110, 117, 156, 133, 100},
+          {242, 163, 134, 128, 163, 136, 99, 141, 129, 145, 103, 135, 96},
+          {234, 151, 150, 150, 132, 128, 161, 133, 151, 137, 152, 112, 78}}},
+        {ShadeMetal,
+         7,
+         4,
+         20,
+         {{96, 137, 98, 126, 60, 39, 44},
+          {170, 130, 134, 124, 92, 91, 66},
+          {149, 154, 170, 142, 146, 96, 105},
+          {189, 177, 143, 157, 138, 129, 116}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", g " << c.g);
+        Lcg lcg(1);
+        DibBlock face, hot;
+        MakeFaces(face, hot, c.w, c.h, {c.style, std::uint8_t(c.g), 20, 5, 0x00FF3737},
+                  kClassicGrey, [&] { return lcg.Next(); });
+        EXPECT_EQ(Levels(face), c.want);
+        EXPECT_EQ(Levels(hot), c.want);
+    }
+}
+
 TEST(ShadeLevels, GranularityEightKeepsNoiseWithinEightLevels)
 {
     // 0 and 32767 are the extreme draws: terms -8 and +8.
