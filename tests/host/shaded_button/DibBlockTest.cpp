@@ -196,7 +196,9 @@ TEST(DibPixels, PackedDepthsSetOnlyTheirOwnBitsAndTrueColourIsIgnored)
     mono.FillPixels(0);
     mono.SetPixelValue(0, 0, 1);
     mono.SetPixelValue(8, 0, 0xFF);
-    EXPECT_EQ(Pixels(mono), (std::vector<std::uint8_t>{0x80, 0x80, 0, 0}));
+    // Only the value's low bit counts: the 1 above it must not reach pixel 2.
+    mono.SetPixelValue(3, 0, 0x03);
+    EXPECT_EQ(Pixels(mono), (std::vector<std::uint8_t>{0x90, 0x80, 0, 0}));
 
     DibBlock sixteen;
     sixteen.Create(3, 1, 4);
@@ -252,14 +254,17 @@ TEST(DibPalette, BlendMovesEveryEntryTowardsTheTargetAndClampsThePercentage)
     const struct
     {
         const char* label;
+        Colour target;
         int percent;
         std::vector<std::uint8_t> want; // blue, green, red, 0
     } cases[] = {
-        {"5 percent towards red 55, green 55, blue 255", 5, {195, 185, 185, 0}},
-        {"0 leaves the entry", 0, {192, 192, 192, 0}},
-        {"100 gives the target", 100, {255, 55, 55, 0}},
-        {"250 acts as 100", 250, {255, 55, 55, 0}},
-        {"negative acts as 0", -30, {192, 192, 192, 0}},
+        {"5 percent towards red 55, green 55, blue 255", 0x00FF3737, 5, {195, 185, 185, 0}},
+        {"0 leaves the entry", 0x00FF3737, 0, {192, 192, 192, 0}},
+        {"100 gives the target", 0x00FF3737, 100, {255, 55, 55, 0}},
+        {"250 acts as 100", 0x00FF3737, 250, {255, 55, 55, 0}},
+        {"negative acts as 0", 0x00FF3737, -30, {192, 192, 192, 0}},
+        // Red 20, green 60, blue 250: each channel moves towards its own.
+        {"30 percent, every channel apart", 0x00FA3C14, 30, {209, 152, 140, 0}},
     };
     for (const auto& c : cases)
     {
@@ -268,7 +273,7 @@ TEST(DibPalette, BlendMovesEveryEntryTowardsTheTargetAndClampsThePercentage)
         dib.Create(1, 1, 8);
         for (int i = 0; i < 256; ++i)
             dib.SetPaletteColor(i, 192, 192, 192);
-        dib.BlendPalette(0x00FF3737, c.percent);
+        dib.BlendPalette(c.target, c.percent);
         EXPECT_EQ(Entry(dib, 0), c.want);
         EXPECT_EQ(Entry(dib, 255), c.want);
     }
