@@ -1,10 +1,14 @@
 #include "ShadeHarness.h"
 #include "ShadeTestIds.h"
 
+#include "tests/win/support/WindowDriver.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace
@@ -23,18 +27,55 @@ int Height(const RECT& r)
     return r.bottom - r.top;
 }
 
-COLORREF Blend(COLORREF from, COLORREF to, int percent)
+// The stored levels row by row, without the row padding, which nothing writes.
+std::vector<BYTE> Levels(const shade::DibBlock& b)
 {
-    const auto mix = [&](int a, int b) { return (a * (100 - percent) + b * percent) / 100; };
-    return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
-               mix(GetBValue(from), GetBValue(to)));
+    std::vector<BYTE> levels;
+    for (int r = 0; r < b.GetHeight(); ++r)
+    {
+        const BYTE* row = b.GetBits() + r * b.GetRowBytes();
+        levels.insert(levels.end(), row, row + b.GetWidth());
+    }
+    return levels;
+}
+std::vector<BYTE> Levels(const CDibImage& image)
+{
+    return Levels(image.Block());
 }
 
-std::vector<BYTE> PixelBytes(const CDibImage& image)
+int CrtRandom()
 {
-    const shade::DibBlock& b = image.Block();
-    return std::vector<BYTE>(b.GetBits(), b.GetBits() + b.GetHeader().biSizeImage);
+    return std::rand() & 0x7FFF;
 }
+
+// Puts the classic grey button colours in place for one test and restores the
+// system's own afterwards.
+class ClassicGreyColours
+{
+public:
+    ClassicGreyColours()
+    {
+        for (std::size_t i = 0; i < kElements.size(); ++i)
+            m_saved[i] = ::GetSysColor(kElements[i]);
+        const std::array<COLORREF, 3> grey = {RGB(255, 255, 255), RGB(192, 192, 192),
+                                              RGB(128, 128, 128)};
+        m_bSet = ::SetSysColors(int(kElements.size()), kElements.data(), grey.data()) != FALSE;
+    }
+    ~ClassicGreyColours()
+    {
+        if (m_bSet)
+            ::SetSysColors(int(kElements.size()), kElements.data(), m_saved.data());
+    }
+    ClassicGreyColours(const ClassicGreyColours&) = delete;
+    ClassicGreyColours& operator=(const ClassicGreyColours&) = delete;
+    bool IsSet() const { return m_bSet; }
+
+private:
+    static constexpr std::array<INT, 3> kElements = {COLOR_BTNHIGHLIGHT, COLOR_BTNFACE,
+                                                     COLOR_BTNSHADOW};
+    std::array<COLORREF, 3> m_saved{};
+    bool m_bSet = false;
+};
 
 // A 16 x 16 opaque red icon.
 HICON RedIcon()
@@ -77,6 +118,8 @@ TEST(ShadedButtonShade, FacesTakeTheWindowSizeAndTheSystemColours)
     const RECT wr = ScreenRectOf(button.m_hWnd);
     EXPECT_EQ(button.m_dibFace.Block().GetBlock(), nullptr) << "no face before the first call";
 
+    const ClassicGreyColours grey;
+    ASSERT_TRUE(grey.IsSet());
     const DWORD total =
         button.SetShadeStyle(CShadedButton::ShadeHorizontalBump, 8, 20, 5, kDemoTint);
 
@@ -87,30 +130,55 @@ TEST(ShadedButtonShade, FacesTakeTheWindowSizeAndTheSystemColours)
     EXPECT_EQ(total, 40u + 1024u + DWORD(face.GetRowBytes() * Height(wr)));
     EXPECT_EQ(total, button.m_dibHotFace.GetTotalBytes());
 
-    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
-    const COLORREF highlight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-    const COLORREF normal0 = Blend(shadow, kDemoTint, 5);
-    const COLORREF normal255 = Blend(highlight, kDemoTint, 5);
-    EXPECT_EQ(Hex(TableColour(button.m_dibFace, 0)), Hex(normal0));
-    EXPECT_EQ(Hex(TableColour(button.m_dibFace, 255)), Hex(normal255));
-    EXPECT_EQ(Hex(TableColour(button.m_dibHotFace, 0)), Hex(Blend(normal0, highlight, 20)));
-    EXPECT_EQ(Hex(TableColour(button.m_dibHotFace, 255)), Hex(Blend(normal255, highlight, 20)));
-    EXPECT_EQ(PixelBytes(button.m_dibHotFace), PixelBytes(button.m_dibFace));
+    // Shadow at 0, face at 128, highlight at 255; tinted 5 percent, the hot
+    // face 20 percent towards the highlight.
+    const struct
+    {
+        int entry;
+        COLORREF normal, hot;
+    } table[] = {
+        {0, RGB(124, 124, 134), RGB(150, 150, 158)},
+        {11, RGB(129, 129, 139), RGB(154, 154, 162)},
+        {128, RGB(185, 185, 195), RGB(199, 199, 207)},
+        {255, RGB(245, 245, 255), RGB(247, 247, 255)},
+    };
+    for (const auto& row : table)
+    {
+        SCOPED_TRACE(row.entry);
+        EXPECT_EQ(Hex(TableColour(button.m_dibFace, row.entry)), Hex(row.normal));
+        EXPECT_EQ(Hex(TableColour(button.m_dibHotFace, row.entry)), Hex(row.hot));
+    }
+    EXPECT_EQ(Levels(button.m_dibHotFace), Levels(button.m_dibFace));
 }
 
+// Each call takes the next stretch of the runtime's sequence: b, shaded after
+// a, shows what a would show with the stretch a used skipped.
 TEST(ShadedButtonShade, GrainContinuesTheRuntimesRandomSequence)
 {
     ShadeDialog dlg(IDD_SHADE_TEST, IDC_SHADED, 2);
     ASSERT_TRUE(dlg.Open());
     ProbeShadedButton& a = dlg.m_buttons[0];
     ProbeShadedButton& b = dlg.m_buttons[1];
+    const RECT ar = ScreenRectOf(a.m_hWnd);
+    const int stretch = Width(ar) * Height(ar);
+
     std::srand(5);
     a.SetShadeStyle(CShadedButton::ShadeNoise, 8, 20, 5, kDemoTint);
+    const std::vector<BYTE> first = Levels(a.m_dibFace);
+    b.SetShadeStyle(CShadedButton::ShadeNoise, 8, 20, 5, kDemoTint);
+    const int after = CrtRandom();
+
     std::srand(5);
-    b.SetShadeStyle(CShadedButton::ShadeNoise, 8, 20, 5, kDemoTint);
-    EXPECT_EQ(PixelBytes(a.m_dibFace), PixelBytes(b.m_dibFace)) << "the same stretch of rand";
-    b.SetShadeStyle(CShadedButton::ShadeNoise, 8, 20, 5, kDemoTint);
-    EXPECT_NE(PixelBytes(a.m_dibFace), PixelBytes(b.m_dibFace)) << "not reseeded";
+    a.SetShadeStyle(CShadedButton::ShadeNoise, 8, 20, 5, kDemoTint);
+    EXPECT_EQ(Levels(a.m_dibFace), first) << "the sequence as the runtime seeds it";
+
+    std::srand(5);
+    for (int i = 0; i < stretch; ++i)
+        CrtRandom();
+    a.SetShadeStyle(CShadedButton::ShadeNoise, 8, 20, 5, kDemoTint);
+    EXPECT_EQ(Levels(a.m_dibFace), Levels(b.m_dibFace)) << "b took the stretch after a's";
+    EXPECT_NE(Levels(b.m_dibFace), first) << "not reseeded";
+    EXPECT_EQ(CrtRandom(), after) << "one value per pixel, none left over";
 }
 
 TEST(ShadedButtonPaintFace, PicksTheFaceAndOffsetByHoverAndPress)
@@ -169,14 +237,21 @@ int StripMismatches(const Canvas& shot, const CDibImage& face, int offset)
     return n;
 }
 
+enum class Paint
+{
+    Afresh, // after a change that repaints nothing by itself
+    AsItIs, // after real input: what the control's own repaint left there
+};
+
 // What the screen shows of the button, in its window coordinates.
 struct Shot
 {
-    explicit Shot(HWND hwnd)
+    explicit Shot(HWND hwnd, Paint paint = Paint::Afresh)
         : rect(ScreenRectOf(hwnd)), canvas(Width(rect), Height(rect), kSentinel)
     {
-        ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        Pump(30);
+        if (paint == Paint::Afresh)
+            ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        pp::test::PumpUntil([&] { return !::GetUpdateRect(hwnd, nullptr, FALSE); }, 2000);
         canvas.GrabScreen(rect);
     }
     RECT rect;
@@ -214,7 +289,7 @@ TEST(ShadedButtonOnScreen, FaceUnderEdgeIconAndCaptionLighterUnderThePointer)
 
     MoveMouse(Centre(wr));
     ASSERT_TRUE(button.m_bHover) << "the pointer over the button lights it";
-    const Shot hot(button.m_hWnd);
+    const Shot hot(button.m_hWnd, Paint::AsItIs);
     EXPECT_EQ(StripMismatches(hot.canvas, button.m_dibHotFace, 0), 0);
     EXPECT_EQ(Hex(hot.canvas.At(5, 0)), Hex(::GetSysColor(COLOR_BTNHIGHLIGHT)))
         << "raised edge, top";
@@ -225,43 +300,71 @@ TEST(ShadedButtonOnScreen, FaceUnderEdgeIconAndCaptionLighterUnderThePointer)
         << "hot " << hot.canvas.Brightness() << ", normal " << idle.canvas.Brightness();
 
     LeftButton(MOUSEEVENTF_LEFTDOWN);
-    const Shot pressed(button.m_hWnd);
+    const Shot pressed(button.m_hWnd, Paint::AsItIs);
     LeftButton(MOUSEEVENTF_LEFTUP);
     EXPECT_EQ(StripMismatches(pressed.canvas, button.m_dibHotFace, 1), 0)
         << "the hot face one pixel down and right";
     EXPECT_EQ(Hex(pressed.canvas.At(5, 0)), Hex(::GetSysColor(COLOR_BTNSHADOW))) << "sunken edge";
 
     MoveMouse({wr.right + 40, wr.bottom + 40});
-    const Shot left(button.m_hWnd);
+    const Shot left(button.m_hWnd, Paint::AsItIs);
     EXPECT_FALSE(button.m_bHover);
     EXPECT_EQ(StripMismatches(left.canvas, button.m_dibFace, 0), 0);
 }
 
+// The face each style shows on the screen is the one its rule generates from
+// the same stretch of the runtime's sequence, and no other style's.
 TEST(ShadedButtonOnScreen, NineStylesEachShowTheirOwnFace)
 {
     ShadeDialog dlg(IDD_SHADE_STYLES, IDC_STYLE_FIRST, 9);
     ASSERT_TRUE(dlg.Open());
+    constexpr unsigned kSeed = 11;
+    constexpr BYTE kGranularity = 12; // none of the other arguments' values
     for (unsigned style = 0; style < 9; ++style)
-        dlg.m_buttons[style].SetShadeStyle(style, 8, 20, 5, kDemoTint);
+    {
+        std::srand(kSeed + style);
+        dlg.m_buttons[style].SetShadeStyle(style, kGranularity, 20, 5, kDemoTint);
+    }
     ::SetCursorPos(1200, 1000);
     ::RedrawWindow(dlg.m_hWnd, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Pump(100);
+
+    std::vector<std::unique_ptr<Shot>> shots;
     for (unsigned style = 0; style < 9; ++style)
     {
         SCOPED_TRACE(style);
         ProbeShadedButton& button = dlg.m_buttons[style];
-        const Shot shot(button.m_hWnd);
-        const int w = shot.canvas.Width(), h = shot.canvas.Height();
-        int matching = 0, samples = 0;
-        // The left and right strips: clear of the centred caption.
-        for (int y = 0; y < h; ++y)
-            for (const int x : {1, 2, w - 3, w - 2})
-            {
-                ++samples;
-                matching += shot.canvas.At(x, y) == ImageColour(button.m_dibFace, x, y) ? 1 : 0;
-            }
-        EXPECT_EQ(matching, samples);
+        const shade::DibBlock& face = button.m_dibFace.Block();
+        shade::DibBlock generated;
+        generated.Create(face.GetWidth(), face.GetHeight(), 8);
+        std::srand(kSeed + style);
+        shade::WriteLevels(generated, style, kGranularity, CrtRandom);
+        EXPECT_EQ(Levels(face), Levels(generated)) << "the style's own rule";
+        shots.push_back(std::make_unique<Shot>(button.m_hWnd));
+    }
+    // The left and right strips: clear of the centred caption.
+    const auto stripMatches = [](const Canvas& shot, const CDibImage& face)
+    {
+        int n = 0;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (const int x : {1, 2, shot.Width() - 3, shot.Width() - 2})
+                n += shot.At(x, y) == ImageColour(face, x, y) ? 1 : 0;
+        return n;
+    };
+    for (unsigned style = 0; style < 9; ++style)
+    {
+        const Canvas& shot = shots[style]->canvas;
+        const int samples = 4 * shot.Height();
+        for (unsigned other = 0; other < 9; ++other)
+        {
+            SCOPED_TRACE(testing::Message() << "style " << style << " against " << other);
+            const int n = stripMatches(shot, dlg.m_buttons[other].m_dibFace);
+            if (other == style)
+                EXPECT_EQ(n, samples);
+            else
+                EXPECT_LT(n, samples / 2);
+        }
     }
     // Keeps the dialog up for a screenshot (import -window root) when asked.
     if (const char* hold = std::getenv("PP_SHADE_HOLD_MS"))
