@@ -81,6 +81,28 @@ TEST(DibImageDraw, PackedAndTrueColourDepthsDrawAsTheyAreStored)
     EXPECT_EQ(Hex(canvas.At(0, 0)), Hex(RGB(0x10, 0x20, 0x30)));
 }
 
+// The image's own blend and copy, as a caller other than the shaded button
+// meets them: the copy draws the blended table.
+TEST(DibImageDraw, ACopyDrawsTheBlendedTable)
+{
+    CDibImage source;
+    ASSERT_NE(source.Create(3, 2, 8), nullptr);
+    for (int i = 0; i < 256; ++i)
+        source.SetPaletteColor(i, 192, 192, 192);
+    source.SetPaletteColor(1, 20, 60, 250);
+    source.FillPixels(0);
+    source.SetPixelValue(2, 1, 1);
+    source.BlendPalette(0x00FF3737, 5);
+
+    CDibImage copy;
+    EXPECT_EQ(copy.CopyFrom(source), 40u + 1024u + 8u);
+    source.FillPixels(1);
+    Canvas canvas(3, 2, kSentinel);
+    ASSERT_TRUE(copy.Draw(canvas.Dc(), 0, 0));
+    EXPECT_EQ(Hex(canvas.At(0, 0)), Hex(RGB(185, 185, 195)));
+    EXPECT_EQ(Hex(canvas.At(2, 1)), Hex(RGB(21, 59, 250)));
+}
+
 TEST(DibImageDraw, DrawsNothingWithoutStorageOrDevice)
 {
     Canvas canvas(4, 4, kSentinel);

@@ -120,12 +120,25 @@ TEST(ShadedButtonShade, FacesTakeTheWindowSizeAndTheSystemColours)
 
     const ClassicGreyColours grey;
     ASSERT_TRUE(grey.IsSet());
+    pp::test::PumpUntil([&] { return !::GetUpdateRect(button.m_hWnd, nullptr, FALSE); }, 2000);
     const DWORD total =
         button.SetShadeStyle(CShadedButton::ShadeHorizontalBump, 8, 20, 5, kDemoTint);
+    EXPECT_FALSE(::GetUpdateRect(button.m_hWnd, nullptr, FALSE)) << "repaints nothing";
 
     const shade::DibBlock& face = button.m_dibFace.Block();
     EXPECT_EQ(face.GetWidth(), Width(wr));
     EXPECT_EQ(face.GetHeight(), Height(wr));
+    {
+        // The window's size, border included, not the client area's.
+        ProbeShadedButton& bordered = dlg.m_buttons[1];
+        const RECT br = ScreenRectOf(bordered.m_hWnd);
+        RECT client{};
+        ::GetClientRect(bordered.m_hWnd, &client);
+        ASSERT_LT(client.right, Width(br));
+        bordered.SetShadeStyle(CShadedButton::ShadeNoise, 8, 20, 5, kDemoTint);
+        EXPECT_EQ(bordered.m_dibFace.Block().GetWidth(), Width(br));
+        EXPECT_EQ(bordered.m_dibFace.Block().GetHeight(), Height(br));
+    }
     EXPECT_EQ(face.GetHeader().biBitCount, 8);
     EXPECT_EQ(total, 40u + 1024u + DWORD(face.GetRowBytes() * Height(wr)));
     EXPECT_EQ(total, button.m_dibHotFace.GetTotalBytes());
