@@ -29,9 +29,11 @@ TEST(DibBitCount, RoundsUpToTheNextSupportedDepth)
     {
         std::uint16_t requested;
         Depth want;
+        std::int32_t rowBytes; // 3 pixels wide, at the depth used
     } cases[] = {
-        {0, {1, 2}},   {1, {1, 2}},  {2, {4, 16}},  {4, {4, 16}},  {5, {8, 256}},    {6, {8, 256}},
-        {8, {8, 256}}, {9, {24, 0}}, {16, {24, 0}}, {32, {24, 0}}, {65535, {24, 0}},
+        {0, {1, 2}, 4},    {1, {1, 2}, 4},    {2, {4, 16}, 4},      {4, {4, 16}, 4},
+        {5, {8, 256}, 4},  {6, {8, 256}, 4},  {8, {8, 256}, 4},     {9, {24, 0}, 12},
+        {16, {24, 0}, 12}, {32, {24, 0}, 12}, {65535, {24, 0}, 12},
     };
     for (const auto& c : cases)
     {
@@ -42,6 +44,8 @@ TEST(DibBitCount, RoundsUpToTheNextSupportedDepth)
         EXPECT_EQ(dib.GetHeader().biBitCount, c.want.bitCount);
         EXPECT_EQ(dib.GetPaletteEntries(), c.want.paletteEntries);
         EXPECT_EQ(dib.GetPaletteBytes(), 4 * c.want.paletteEntries);
+        EXPECT_EQ(dib.GetRowBytes(), c.rowBytes);
+        EXPECT_EQ(dib.GetHeader().biSizeImage, std::uint32_t(2 * c.rowBytes));
     }
 }
 
@@ -225,7 +229,8 @@ TEST(DibPalette, IndexUsesItsLowByteAndStaysInsideTheTable)
     } cases[] = {
         {"8-bit, 261 writes entry 5", 8, 261, 5},   {"8-bit, -1 writes entry 255", 8, -1, 255},
         {"4-bit, 15 is the last entry", 4, 15, 15}, {"4-bit, 20 is ignored", 4, 20, -1},
-        {"1-bit, 2 is ignored", 1, 2, -1},          {"24-bit has no table", 24, 0, -1},
+        {"4-bit, 16 is past the table", 4, 16, -1}, {"1-bit, 2 is ignored", 1, 2, -1},
+        {"24-bit has no table", 24, 0, -1},
     };
     for (const auto& c : cases)
     {
@@ -234,8 +239,10 @@ TEST(DibPalette, IndexUsesItsLowByteAndStaysInsideTheTable)
         dib.Create(2, 2, c.bits);
         std::uint8_t* table = dib.GetBits() - dib.GetPaletteBytes();
         std::memset(table, 0xEE, dib.GetPaletteBytes());
+        dib.FillPixels(0xEE);
+        // The whole block: an entry past the table would land in the pixels.
         const std::vector<std::uint8_t> before(dib.GetBlock(),
-                                               dib.GetBlock() + 40 + dib.GetPaletteBytes());
+                                               dib.GetBlock() + dib.GetTotalBytes());
         dib.SetPaletteColor(c.index, 10, 20, 30);
         std::vector<std::uint8_t> want = before;
         if (c.wantEntry >= 0)
@@ -243,9 +250,8 @@ TEST(DibPalette, IndexUsesItsLowByteAndStaysInsideTheTable)
             const std::uint8_t bgr0[] = {30, 20, 10, 0};
             std::memcpy(want.data() + 40 + 4 * c.wantEntry, bgr0, 4);
         }
-        EXPECT_EQ(
-            std::vector<std::uint8_t>(dib.GetBlock(), dib.GetBlock() + 40 + dib.GetPaletteBytes()),
-            want);
+        EXPECT_EQ(std::vector<std::uint8_t>(dib.GetBlock(), dib.GetBlock() + dib.GetTotalBytes()),
+                  want);
     }
 }
 
