@@ -128,6 +128,9 @@ TEST(ShadedButtonShade, FacesTakeTheWindowSizeAndTheSystemColours)
     const shade::DibBlock& face = button.m_dibFace.Block();
     EXPECT_EQ(face.GetWidth(), Width(wr));
     EXPECT_EQ(face.GetHeight(), Height(wr));
+    EXPECT_EQ(face.GetHeader().biBitCount, 8);
+    EXPECT_EQ(total, 40u + 1024u + DWORD(face.GetRowBytes() * Height(wr)));
+    EXPECT_EQ(total, button.m_dibHotFace.GetTotalBytes());
     {
         // The window's size, border included, not the client area's.
         ProbeShadedButton& bordered = dlg.m_buttons[1];
@@ -139,9 +142,6 @@ TEST(ShadedButtonShade, FacesTakeTheWindowSizeAndTheSystemColours)
         EXPECT_EQ(bordered.m_dibFace.Block().GetWidth(), Width(br));
         EXPECT_EQ(bordered.m_dibFace.Block().GetHeight(), Height(br));
     }
-    EXPECT_EQ(face.GetHeader().biBitCount, 8);
-    EXPECT_EQ(total, 40u + 1024u + DWORD(face.GetRowBytes() * Height(wr)));
-    EXPECT_EQ(total, button.m_dibHotFace.GetTotalBytes());
 
     // Shadow at 0, face at 128, highlight at 255; tinted 5 percent, the hot
     // face 20 percent towards the highlight.
