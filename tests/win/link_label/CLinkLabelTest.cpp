@@ -1,6 +1,7 @@
 #include "controls/link_label/CLinkLabel.h"
 
 #include "LinkTestResource.h"
+#include "tests/win/support/Canvas.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -78,32 +79,6 @@ std::string Describe(const Colours& c)
     return os.str();
 }
 
-// What the label paints, background and text, read back from a memory DC.
-Colours PaintedColours(HWND hwnd)
-{
-    RECT rc;
-    GetClientRect(hwnd, &rc);
-    HDC screen = GetDC(hwnd);
-    HDC mem = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, rc.right, rc.bottom);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    SendMessageA(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT | PRF_ERASEBKGND);
-    Colours c;
-    for (int y = 0; y < rc.bottom; ++y)
-        for (int x = 0; x < rc.right; ++x)
-        {
-            const COLORREF px = GetPixel(mem, x, y);
-            c.blue += px == kBlue;
-            c.purple += px == kPurple;
-            c.red += px == kRed;
-        }
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(hwnd, screen);
-    return c;
-}
-
 enum class Shown
 {
     Link,
@@ -111,10 +86,28 @@ enum class Shown
     Hover,
 };
 
-// Which link colour the text is painted in; the others must not appear at all.
-std::optional<Shown> ShownColour(HWND hwnd)
+POINT ScreenPoint(HWND hwnd, int x, int y)
 {
-    const Colours c = PaintedColours(hwnd);
+    POINT p{x, y};
+    ClientToScreen(hwnd, &p);
+    return p;
+}
+
+// What the screen shows of the label's client area now: stale paint stays visible here, where
+// a fresh WM_PRINT would paint the current state.
+Colours ScreenColours(HWND hwnd)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    const POINT origin = ScreenPoint(hwnd, 0, 0);
+    pp::test::Canvas canvas(rc.right, rc.bottom, RGB(1, 2, 3));
+    canvas.GrabScreen({origin.x, origin.y, origin.x + rc.right, origin.y + rc.bottom});
+    return {canvas.Count(rc, kBlue), canvas.Count(rc, kPurple), canvas.Count(rc, kRed)};
+}
+
+// Which link colour the text shows in; the others must not appear at all.
+std::optional<Shown> ShownColour(const Colours& c)
+{
     if (c.blue > 0 && c.purple == 0 && c.red == 0)
         return Shown::Link;
     if (c.purple > 0 && c.blue == 0 && c.red == 0)
@@ -140,18 +133,28 @@ const char* Name(std::optional<Shown> s)
     return "?";
 }
 
+// Waits for the screen to show the label in that colour, as the messages already sent leave it;
+// fails with what it showed last.
+testing::AssertionResult ShowsOnScreen(HWND hwnd, Shown expected, DWORD timeoutMs = 1000)
+{
+    Colours seen;
+    if (PumpUntil(
+            [&]
+            {
+                seen = ScreenColours(hwnd);
+                return ShownColour(seen) == expected;
+            },
+            timeoutMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the screen shows " << Name(ShownColour(seen)) << " ("
+                                       << Describe(seen) << "), not " << Name(expected);
+}
+
 bool FontIsUnderlined(HWND hwnd)
 {
     LOGFONTA lf{};
     GetObjectA(reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd, WM_GETFONT, 0, 0)), sizeof lf, &lf);
     return lf.lfUnderline != 0;
-}
-
-POINT ScreenPoint(HWND hwnd, int x, int y)
-{
-    POINT p{x, y};
-    ClientToScreen(hwnd, &p);
-    return p;
 }
 
 RECT ClientRect(HWND hwnd)
@@ -417,16 +420,15 @@ TEST_F(LinkLabelTest, FontAndColourFollowThePointerByUnderlineMode)
         label.SetUnderlineMode(c.mode);
         PumpFor(30);
         EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedIdle);
-        EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "link");
+        EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Link));
 
         Enter(label);
         EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedHovered);
-        EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "hover")
-            << Describe(PaintedColours(label.m_hWnd));
+        EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Hover));
 
         Leave();
         EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedAfterLeaving);
-        EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "link");
+        EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Link));
     }
 }
 
@@ -434,13 +436,13 @@ TEST_F(LinkLabelTest, VisitedLinkIsPurpleAndHoverWinsOverIt)
 {
     CLinkLabel& label = m_dlg.m_left;
     label.MarkVisited(TRUE);
-    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "visited");
+    EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Visited));
     Enter(label);
-    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "hover");
+    EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Hover));
     Leave();
-    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "visited");
+    EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Visited));
     label.MarkVisited(FALSE);
-    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "link");
+    EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Link));
 }
 
 TEST_F(LinkLabelTest, PointerOnTheRightOrBottomEdgeCountsAsOutside)
@@ -462,9 +464,9 @@ TEST_F(LinkLabelTest, PointerOnTheRightOrBottomEdgeCountsAsOutside)
     {
         SCOPED_TRACE(c.label);
         Enter(label);
-        ASSERT_STREQ(Name(ShownColour(label.m_hWnd)), "hover");
+        ASSERT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Hover));
         PointAt(ScreenPoint(label.m_hWnd, c.client.x, c.client.y), 350);
-        EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), c.staysHovered ? "hover" : "link");
+        EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, c.staysHovered ? Shown::Hover : Shown::Link));
         Leave();
     }
 }
@@ -473,15 +475,15 @@ TEST_F(LinkLabelTest, AnyTimerMessageRunsTheLeaveTest)
 {
     CLinkLabel& label = m_dlg.m_left;
     Enter(label);
-    ASSERT_STREQ(Name(ShownColour(label.m_hWnd)), "hover");
+    ASSERT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Hover));
     // Only a stranger's timer id is left to notice that the pointer has gone.
     KillTimer(label.m_hWnd, 100);
     SetCursorPos(Elsewhere(m_dlg.m_hWnd).x, Elsewhere(m_dlg.m_hWnd).y);
     PumpFor(50);
-    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "hover");
+    EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Hover));
     PostMessageA(label.m_hWnd, WM_TIMER, 7, 0);
     PumpFor(50);
-    EXPECT_STREQ(Name(ShownColour(label.m_hWnd)), "link");
+    EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Link));
 }
 
 TEST_F(LinkLabelTest, SettingTheCurrentModeAgainChangesNoFont)
@@ -767,7 +769,7 @@ TEST_F(LinkActivationTest, ShellOpensTheTargetAndTheLinkTurnsVisited)
     Click(m_dlg.m_left);
     ASSERT_TRUE(PumpUntil([&] { return m_dlg.m_left.IsVisited() != FALSE; }, 5000));
     // Visited shows at once, though the pointer is still over the label.
-    EXPECT_STREQ(Name(ShownColour(m_dlg.m_left.m_hWnd)), "visited");
+    EXPECT_TRUE(ShowsOnScreen(m_dlg.m_left.m_hWnd, Shown::Visited));
 
     const auto line = recording.Wait(5000);
     ASSERT_TRUE(line.has_value());
@@ -846,7 +848,7 @@ TEST_F(LinkActivationTest, FailureBeepsShowsTheReasonAndClearsVisited)
         EXPECT_FALSE(m_dlg.m_left.IsVisited());
         EXPECT_FALSE(recording.Wait(200).has_value());
         Leave();
-        EXPECT_STREQ(Name(ShownColour(m_dlg.m_left.m_hWnd)), "link");
+        EXPECT_TRUE(ShowsOnScreen(m_dlg.m_left.m_hWnd, Shown::Link));
         EXPECT_EQ(m_dlg.m_linkClicksSeen, 0);
     }
 }
