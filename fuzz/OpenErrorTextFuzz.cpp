@@ -21,6 +21,7 @@ bool HasOwnText(int code)
     case 5:
     case 8:
     case 11:
+    case 13:
     case 26:
     case 27:
     case 28:

@@ -4,7 +4,6 @@
 #include "controls/link_label/LinkOpenRules.h"
 
 #include <array>
-#include <cstring>
 
 namespace
 {
@@ -15,11 +14,18 @@ constexpr int kHelpViewerCursorId = 106;
 constexpr LONG kValueBytes = 260;
 constexpr std::size_t kPathBytes = 260;
 constexpr int kLeaveRepaintBelow = 10;
-constexpr std::size_t kShellTargetLimit = 1024 - MAX_PATH;
 
 bool IsActiveCodePageLeadByte(unsigned char c)
 {
     return ::IsDBCSLeadByte(c) != FALSE;
+}
+
+// Wine's shell has the overrun on long names; its ntdll alone exports this.
+bool ShellOverrunsLongNames()
+{
+    static const bool bWine =
+        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+    return bWine;
 }
 
 link_label::LabelRect ToLabelRect(const RECT& r)
@@ -330,13 +336,14 @@ void CLinkLabel::OnLinkClicked()
 
 int CLinkLabel::OpenLinkTarget(LPCTSTR target, int show)
 {
-    // Wine's shell joins the name to each folder of the search path in 1024 characters and
-    // overruns its stack beyond that. A target that leaves no room for a folder of MAX_PATH is
-    // answered as the shell answers a name it cannot find.
-    if (std::strlen(target) >= kShellTargetLimit)
+    const auto handed = link_label::HandlerTarget(target, IsActiveCodePageLeadByte);
+    if (!handed)
+        return link_label::kUnsafeTargetCode;
+    // Answered as the shell answers a name it cannot find.
+    if (link_label::TargetTooLongForShell(handed->size(), ShellOverrunsLongNames()))
         return ERROR_FILE_NOT_FOUND;
     const int shellResult = static_cast<int>(reinterpret_cast<INT_PTR>(
-        ::ShellExecuteA(nullptr, "open", target, nullptr, nullptr, show)));
+        ::ShellExecuteA(nullptr, "open", handed->c_str(), nullptr, nullptr, show)));
     if (shellResult > 32)
         return shellResult;
 
@@ -348,10 +355,10 @@ int CLinkLabel::OpenLinkTarget(LPCTSTR target, int show)
         ERROR_SUCCESS)
         return shellResult;
 
-    // A target that could break out of its quotes, or a line too long for the buffer of
-    // kCommandLineBytes, is not run: the shell's own answer stands.
+    // A line too long for the buffer of kCommandLineBytes is not run: the shell's own answer
+    // stands.
     const auto line =
-        link_label::BuildFallbackCommand(LPCTSTR(command), target, IsActiveCodePageLeadByte);
+        link_label::BuildFallbackCommand(LPCTSTR(command), *handed, IsActiveCodePageLeadByte);
     if (!line)
         return shellResult;
     return static_cast<int>(::WinExec(line->c_str(), static_cast<UINT>(show)));

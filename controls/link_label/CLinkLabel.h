@@ -19,8 +19,9 @@ public:
     CLinkLabel();
     ~CLinkLabel() override;
 
-    // Any length is stored; a click on a target of 764 characters or more fails with
-    // ERROR_FILE_NOT_FOUND without asking the shell.
+    // Any length is stored. Under Wine a click on a target of 764 characters or more fails
+    // with ERROR_FILE_NOT_FOUND without asking the shell. A target beginning with '-', or a
+    // target that is no URL and holds a double quote, is handed to no program.
     void SetLinkUrl(CString url);
     CString GetLinkUrl() const { return m_linkUrl; }
     // A value other than the three behaves as UnderlineNever.

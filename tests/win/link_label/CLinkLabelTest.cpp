@@ -671,7 +671,14 @@ private:
     bool m_ok = false;
 };
 
-// The command line the stand-in browser was started with.
+// What the stand-in browser was started with: its command line, and its arguments as it
+// received them.
+struct Record
+{
+    std::string commandLine;
+    std::vector<std::string> args;
+};
+
 class Recording
 {
 public:
@@ -680,30 +687,47 @@ public:
         char dir[MAX_PATH] = "";
         GetTempPathA(sizeof dir, dir);
         m_path = std::string(dir) + "pp_link_record.txt";
-        DeleteFileA(m_path.c_str());
+        Remove();
         SetEnvironmentVariableA("PP_LINK_RECORD", m_path.c_str());
     }
-    ~Recording() { DeleteFileA(m_path.c_str()); }
+    ~Recording() { Remove(); }
 
-    std::optional<std::string> Wait(DWORD timeoutMs) const
+    std::optional<Record> Wait(DWORD timeoutMs) const
     {
-        std::optional<std::string> line;
+        std::optional<Record> record;
         PumpUntil(
             [&]
             {
-                std::ifstream in(m_path, std::ios::binary);
-                if (!in)
+                const auto line = ReadAll(m_path);
+                if (!line)
                     return false;
-                std::ostringstream all;
-                all << in.rdbuf();
-                line = all.str();
+                record = Record{*line, {}};
+                std::istringstream args(ReadAll(m_path + ".args").value_or(""));
+                for (std::string arg; std::getline(args, arg, '\0');)
+                    record->args.push_back(arg);
                 return true;
             },
             timeoutMs);
-        return line;
+        return record;
     }
 
 private:
+    static std::optional<std::string> ReadAll(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+
+    void Remove() const
+    {
+        DeleteFileA(m_path.c_str());
+        DeleteFileA((m_path + ".args").c_str());
+    }
+
     std::string m_path;
 };
 
@@ -712,10 +736,19 @@ std::string Quoted(const std::string& s)
     return "\"" + s + "\"";
 }
 
+std::string Joined(const std::vector<std::string>& args)
+{
+    std::string all;
+    for (const std::string& a : args)
+        all += "[" + a + "]";
+    return all;
+}
+
 // Answers the first message box that appears on this thread, keeping its text.
 struct BoxAnswer
 {
     HWND dialog = nullptr;
+    UINT_PTR timer = 0;
     std::string text;
     bool seen = false;
 };
@@ -749,8 +782,15 @@ void AnswerNextMessageBox(HWND dialog)
 {
     g_box = BoxAnswer{};
     g_box.dialog = dialog;
-    SetTimer(nullptr, 0, 50, AnswerMessageBox);
+    g_box.timer = SetTimer(nullptr, 0, 50, AnswerMessageBox);
 }
+
+const std::string kPrefix = "Unable to open hyperlink:\n\n";
+const std::string kNoAssociation =
+    "There is no application associated\nwith the given filename extension.";
+const std::string kUnsafe =
+    "The link target cannot be passed to a program:\nit begins with a hyphen or holds a "
+    "quotation mark.";
 
 class LinkActivationTest : public LinkLabelTest
 {
@@ -758,22 +798,45 @@ protected:
     void Click(CLinkLabel& label) { pp::test::ClickAt(ScreenPoint(label.m_hWnd, 2, 2)); }
 };
 
-TEST_F(LinkActivationTest, ShellOpensTheTargetAndTheLinkTurnsVisited)
+// A handler registered as "program" "%1" gets the target as one argument, whatever it holds.
+TEST_F(LinkActivationTest, ShellOpensTheTargetAsOneArgumentAndTheLinkTurnsVisited)
 {
-    Recording recording;
     RegisteredClass scheme("pplinktest", Quoted(RecorderPath()) + " \"%1\"");
     ASSERT_TRUE(scheme.ok());
-    const std::string target = "pplinktest:hello?to=a b";
-    m_dlg.m_left.SetLinkUrl(target.c_str());
+    struct Case
+    {
+        const char* label;
+        std::string target;
+        std::string received;
+    } cases[] = {
+        {"plain URL as it is", "pplinktest:hello?to=a b", "pplinktest:hello?to=a b"},
+        {"quotes encoded", "pplinktest:a\" \"--evil", "pplinktest:a%22 %22--evil"},
+        {"trailing backslash encoded", "pplinktest:x\\", "pplinktest:x%5C"},
+    };
+    CLinkLabel& label = m_dlg.m_left;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Recording recording;
+        label.SetLinkUrl(c.target.c_str());
+        label.MarkVisited(FALSE);
 
-    Click(m_dlg.m_left);
-    ASSERT_TRUE(PumpUntil([&] { return m_dlg.m_left.IsVisited() != FALSE; }, 5000));
-    // Visited shows at once, though the pointer is still over the label.
-    EXPECT_TRUE(ShowsOnScreen(m_dlg.m_left.m_hWnd, Shown::Visited));
+        AnswerNextMessageBox(m_dlg.m_hWnd);
 
-    const auto line = recording.Wait(5000);
-    ASSERT_TRUE(line.has_value());
-    EXPECT_EQ(*line, Quoted(RecorderPath()) + " " + Quoted(target));
+        Click(label);
+        ASSERT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 5000)) << g_box.text;
+        KillTimer(nullptr, g_box.timer);
+        // Visited shows at once, though the pointer is still over the label.
+        EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Visited));
+
+        const auto record = recording.Wait(5000);
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(Joined(record->args), "[" + c.received + "]") << record->commandLine;
+        // The label keeps the target the user gave, encoded only on its way out.
+        EXPECT_EQ(std::string(label.GetLinkUrl()), c.target);
+        EXPECT_EQ(ToolOf(label.m_hWnd).text, c.target);
+        Leave();
+    }
     EXPECT_EQ(m_dlg.m_linkClicksSeen, 0);
 }
 
@@ -792,61 +855,100 @@ TEST_F(LinkActivationTest, DialogHearsOfClicksOnPlainTextButNotOnLinks)
     EXPECT_EQ(m_dlg.m_linkClicksSeen, 0);
 }
 
-TEST_F(LinkActivationTest, WhenTheShellFailsTheHtmOpenCommandRunsWithTheTargetQuoted)
+TEST_F(LinkActivationTest, WhenTheShellFailsTheHtmOpenCommandRunsWithTheTargetAsOneArgument)
 {
-    Recording recording;
     RegisteredClass browser("pplinktest.htmlfile", Quoted(RecorderPath()) + " \"%1\" -extra");
     ASSERT_TRUE(browser.ok());
     HtmClassOverride htm("pplinktest.htmlfile");
     ASSERT_TRUE(htm.ok());
-    const std::string target = "pplinknone:page -evil";
-    m_dlg.m_left.SetLinkUrl(target.c_str());
+    struct Case
+    {
+        const char* label;
+        std::string target;
+        std::string received;
+    } cases[] = {
+        {"plain URL as it is", "pplinknone:page -evil", "pplinknone:page -evil"},
+        {"quotes encoded", "pplinknone:a\" \"--evil", "pplinknone:a%22 %22--evil"},
+        {"trailing backslash encoded", "pplinknone:x\\", "pplinknone:x%5C"},
+        {"a folder the shell cannot find, named by itself", "C:\\pplink-missing\\",
+         "C:\\pplink-missing\\."},
+    };
+    CLinkLabel& label = m_dlg.m_left;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Recording recording;
+        label.SetLinkUrl(c.target.c_str());
+        label.MarkVisited(FALSE);
+        // A failure box, which should not come, is answered rather than left waiting.
+        AnswerNextMessageBox(m_dlg.m_hWnd);
 
-    Click(m_dlg.m_left);
-    const auto line = recording.Wait(5000);
-    ASSERT_TRUE(line.has_value());
-    // What followed the placeholder is dropped; the space before it stays.
-    EXPECT_EQ(*line, Quoted(RecorderPath()) + "  " + Quoted(target));
-    EXPECT_TRUE(PumpUntil([&] { return m_dlg.m_left.IsVisited() != FALSE; }, 2000));
+        Click(label);
+        const auto record = recording.Wait(5000);
+        EXPECT_FALSE(g_box.seen) << g_box.text;
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(Joined(record->args), "[" + c.received + "]");
+        // What followed the placeholder is dropped; the space before it stays.
+        EXPECT_EQ(record->commandLine, Quoted(RecorderPath()) + "  " + Quoted(c.received));
+        EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 2000));
+        KillTimer(nullptr, g_box.timer);
+        Leave();
+    }
 }
 
 TEST_F(LinkActivationTest, FailureBeepsShowsTheReasonAndClearsVisited)
 {
     const std::string browser = Quoted(RecorderPath()) + " \"%1\"";
+    const std::string missing = "\"C:\\pplink-missing\\browser.exe\" \"%1\"";
     struct Case
     {
         const char* label;
         std::optional<std::string> htmClass; // none: no ".htm" key at all
-        bool classHasBrowser;
+        std::optional<std::string> command;  // the class's open command; none: no such key
         std::string target;
+        std::string reason;
     } cases[] = {
-        {"file class without an open command", "pplinktest.missing", false, "pplinknone:x"},
-        {"no .htm key", std::nullopt, false, "pplinknone:y"},
-        {"class name longer than the value buffer", std::string(300, 'c'), false, "pplinknone:z"},
-        {"target that would close its quotes", "pplinktest.htmlfile", true, "pplinknone:a\" -evil"},
-        {"command line longer than its buffer", "pplinktest.htmlfile", true,
-         "pplinknone:" + std::string(510, 'a')},
+        // The shell's own code when the fallback gives up.
+        {"file class without an open command", "pplinktest.missing", std::nullopt, "pplinknone:x",
+         kNoAssociation},
+        {"no .htm key", std::nullopt, std::nullopt, "pplinknone:y", kNoAssociation},
+        {"class name longer than the value buffer", std::string(300, 'c'), std::nullopt,
+         "pplinknone:z", kNoAssociation},
+        {"command line longer than its buffer", "pplinktest.htmlfile", browser,
+         "pplinknone:" + std::string(510, 'a'), kNoAssociation},
+        // The started program's own code.
+        {"open command naming a missing program", "pplinktest.htmlfile", missing, "pplinknone:m",
+         "The specified file was not found."},
+        // Nothing is started, though a browser is there to take it.
+        {"target beginning with a hyphen", "pplinktest.htmlfile", browser, "-evil", kUnsafe},
+        {"file name holding a quote", "pplinktest.htmlfile", browser, "C:\\a\" --evil", kUnsafe},
+        // Wine's shell would overrun its stack.
+        {"764 characters under Wine", "pplinktest.htmlfile", browser,
+         "pplinknone:" + std::string(764 - 11, 'a'), "The specified file was not found."},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
         Recording recording;
         std::optional<RegisteredClass> fileClass;
-        if (c.classHasBrowser)
-            fileClass.emplace(*c.htmClass, browser);
+        if (c.command)
+        {
+            fileClass.emplace(*c.htmClass, *c.command);
+            ASSERT_TRUE(fileClass->ok());
+        }
         HtmClassOverride htm(c.htmClass ? c.htmClass->c_str() : nullptr);
         ASSERT_TRUE(htm.ok());
         m_dlg.m_left.SetLinkUrl(c.target.c_str());
         m_dlg.m_left.MarkVisited(TRUE);
+        ASSERT_TRUE(ShowsOnScreen(m_dlg.m_left.m_hWnd, Shown::Visited));
         AnswerNextMessageBox(m_dlg.m_hWnd);
 
         Click(m_dlg.m_left);
         ASSERT_TRUE(PumpUntil([] { return g_box.seen; }, 5000));
-        // The shell's own code: the fallback gave up.
-        EXPECT_EQ(g_box.text, "Unable to open hyperlink:\n\nThere is no application associated\n"
-                              "with the given filename extension.");
+        EXPECT_EQ(g_box.text, kPrefix + c.reason);
         EXPECT_FALSE(m_dlg.m_left.IsVisited());
         EXPECT_FALSE(recording.Wait(200).has_value());
+        // The next repaint, as the pointer leaves, shows the link colour, not the visited one.
         Leave();
         EXPECT_TRUE(ShowsOnScreen(m_dlg.m_left.m_hWnd, Shown::Link));
         EXPECT_EQ(m_dlg.m_linkClicksSeen, 0);

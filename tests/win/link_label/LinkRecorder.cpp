@@ -1,8 +1,27 @@
 // Stands in for a browser: writes the command line it was started with to the file that
-// PP_LINK_RECORD names, so a test can see what the shell or the fallback handed over.
+// PP_LINK_RECORD names, and its arguments as the C runtime split them (each followed by a NUL)
+// to that name with ".args" added, so a test can see what the shell or the fallback handed over
+// and what a program makes of it.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+// Written under another name and renamed, so a reader never sees half of it.
+bool WriteWhole(const std::string& path, const std::string& bytes)
+{
+    const std::string partial = path + ".part";
+    std::FILE* f = std::fopen(partial.c_str(), "wb");
+    if (!f)
+        return false;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+} // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
@@ -10,13 +29,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     const DWORD n = GetEnvironmentVariableA("PP_LINK_RECORD", path, sizeof path);
     if (n == 0 || n >= sizeof path)
         return 1;
-    // Written under another name and renamed, so a reader never sees half a line.
-    char partial[MAX_PATH + 8] = {};
-    std::snprintf(partial, sizeof partial, "%s.part", path);
-    std::FILE* f = std::fopen(partial, "wb");
-    if (!f)
+    std::string args;
+    for (int i = 1; i < __argc; ++i)
+    {
+        args += __argv[i];
+        args += '\0';
+    }
+    // The command line last: a reader waits for it.
+    if (!WriteWhole(std::string(path) + ".args", args))
         return 1;
-    std::fputs(GetCommandLineA(), f);
-    std::fclose(f);
-    return MoveFileExA(partial, path, MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+    return WriteWhole(path, GetCommandLineA()) ? 0 : 1;
 }
