@@ -86,11 +86,26 @@ fallback("mbcs-trail-backslash", JAPANESE, b'b.exe "%1"', b"C:\\\x95\x5c")
 fallback("mbcs-lead-at-end", JAPANESE, b'b.exe "%1"', b"C:\\x\x81")
 
 
+def handler(name, lead, target):
+    write("handler_target", name, u8(lead) + target)
+
+
+handler("plain-url", SINGLE_BYTE, URL)
+handler("quotes-in-url", SINGLE_BYTE, b'scheme:a" "--evil')
+handler("url-trailing-backslash", SINGLE_BYTE, b"scheme:x\\")
+handler("url-mbcs-trail-backslash", JAPANESE, b"ab:\x95\x5c")
+handler("url-mbcs-lead-at-end", JAPANESE, b"ab:x\x81")
+handler("hyphen", SINGLE_BYTE, b"-evil")
+handler("drive-path-quote", SINGLE_BYTE, b'C:\\a" --evil')
+handler("folder", SINGLE_BYTE, b"C:\\Docs\\")
+handler("percent-escapes", SINGLE_BYTE, b'http://x/%2"%41\\')
+
+
 def open_error(name, code, buffer_bytes, directory):
     write("open_error_text", name, u32(code) + u16(buffer_bytes) + directory)
 
 
-for code in (0, 1, 2, 11, 26, 32, 33, -1, -2147483648):
+for code in (0, 1, 2, 11, 13, 26, 32, 33, -1, -2147483648):
     open_error("code%d" % code, code, 260, b"C:\\WINDOWS")
 open_error("dir-too-long", 2, 260, b"C:\\" + b"w" * 250)
 open_error("dir-exactly", 2, 260, b"C:\\" + b"w" * (260 - 1 - 13 - 3))
