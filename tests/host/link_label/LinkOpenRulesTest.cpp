@@ -147,6 +147,8 @@ TEST(HandlerTarget, NothingAHandlerGetsCanEndItsQuotedArgumentOrBeAnOption)
         {"file path unchanged", "C:\\Docs\\a.txt", NoLeadBytes, "C:\\Docs\\a.txt"},
         {"folder path ends in the folder itself", "C:\\Docs\\", NoLeadBytes, "C:\\Docs\\."},
         {"empty target unchanged", "", NoLeadBytes, ""},
+        {"a file name cut inside a character as it is, for the fallback to refuse", "C:\\x\x81",
+         Japanese, "C:\\x\x81"},
         {"hyphen refused", "-evil", NoLeadBytes, std::nullopt},
         {"hyphen before a colon refused", "-a:b", NoLeadBytes, std::nullopt},
         {"quote in a file path refused", "C:\\a\" --evil", NoLeadBytes, std::nullopt},
