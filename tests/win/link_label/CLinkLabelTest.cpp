@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -95,14 +96,24 @@ POINT ScreenPoint(HWND hwnd, int x, int y)
 
 // What the screen shows of the label's client area now: stale paint stays visible here, where
 // a fresh WM_PRINT would paint the current state.
-Colours ScreenColours(HWND hwnd)
+template <std::size_t N>
+std::array<int, N> ScreenCounts(HWND hwnd, const std::array<COLORREF, N>& colours)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
     const POINT origin = ScreenPoint(hwnd, 0, 0);
     pp::test::Canvas canvas(rc.right, rc.bottom, RGB(1, 2, 3));
     canvas.GrabScreen({origin.x, origin.y, origin.x + rc.right, origin.y + rc.bottom});
-    return {canvas.Count(rc, kBlue), canvas.Count(rc, kPurple), canvas.Count(rc, kRed)};
+    std::array<int, N> counts{};
+    for (std::size_t i = 0; i < N; ++i)
+        counts[i] = canvas.Count(rc, colours[i]);
+    return counts;
+}
+
+Colours ScreenColours(HWND hwnd)
+{
+    const auto counts = ScreenCounts(hwnd, std::array{kBlue, kPurple, kRed});
+    return {counts[0], counts[1], counts[2]};
 }
 
 // Which link colour the text shows in; the others must not appear at all.
@@ -443,6 +454,44 @@ TEST_F(LinkLabelTest, VisitedLinkIsPurpleAndHoverWinsOverIt)
     EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Visited));
     label.MarkVisited(FALSE);
     EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Link));
+}
+
+TEST_F(LinkLabelTest, ColourSettersRepaintAtOnce)
+{
+    constexpr COLORREF kGreen = RGB(0, 128, 0);
+    CLinkLabel& label = m_dlg.m_left;
+    struct Case
+    {
+        const char* label;
+        void (CLinkLabel::*set)(COLORREF);
+        Shown shown;
+        COLORREF before;
+    } cases[] = {
+        {"link", &CLinkLabel::SetLinkColor, Shown::Link, kBlue},
+        {"visited", &CLinkLabel::SetVisitedColor, Shown::Visited, kPurple},
+        {"hover", &CLinkLabel::SetHoverColor, Shown::Hover, kRed},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        label.MarkVisited(c.shown == Shown::Visited);
+        if (c.shown == Shown::Hover)
+            Enter(label);
+        ASSERT_TRUE(ShowsOnScreen(label.m_hWnd, c.shown));
+
+        (label.*c.set)(kGreen);
+        std::array<int, 2> counts{};
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                counts = ScreenCounts(label.m_hWnd, std::array{kGreen, c.before});
+                return counts[0] > 0 && counts[1] == 0;
+            },
+            1000))
+            << "green " << counts[0] << ", old colour " << counts[1];
+        (label.*c.set)(c.before);
+        Leave();
+    }
 }
 
 TEST_F(LinkLabelTest, PointerOnTheRightOrBottomEdgeCountsAsOutside)
@@ -795,7 +844,14 @@ const std::string kUnsafe =
 class LinkActivationTest : public LinkLabelTest
 {
 protected:
-    void Click(CLinkLabel& label) { pp::test::ClickAt(ScreenPoint(label.m_hWnd, 2, 2)); }
+    // Each click lands a few pixels from the last, so that two in quick succession are not
+    // taken for a double click (which a static control reports as STN_DBLCLK).
+    void Click(CLinkLabel& label)
+    {
+        pp::test::ClickAt(ScreenPoint(label.m_hWnd, m_clicks++ % 2 == 0 ? 2 : 12, 2));
+    }
+
+    int m_clicks = 0;
 };
 
 // A handler registered as "program" "%1" gets the target as one argument, whatever it holds.
