@@ -51,6 +51,8 @@ walk("fresh-buffer", SINGLE_BYTE, EXPLORER | MULTI, b"\0" * 16)
 walk("mbcs-trail-backslash", JAPANESE, EXPLORER | MULTI, b"C:\\\x95\x5c\0a.txt\0\0")
 walk("mbcs-trail-space", JAPANESE, MULTI, b"C:\\\x81\x20X A.TXT B.TXT\0")
 walk("lead-before-nul", JAPANESE, EXPLORER | MULTI, b"C:\\D\x81\0a\x81\0\0")
+walk("old-lead-before-nul", JAPANESE, MULTI, b"C:\\D A\x81\0B.TXT\0")
+walk("old-stale-after-nul", SINGLE_BYTE, MULTI, b"C:\\DOCS A.TXT B.TXT\0C.TXT\0\0")
 walk("middle-position", SINGLE_BYTE, EXPLORER | MULTI, b"C:\\Docs\0a.txt\0b.txt\0\0", 9)
 
 
