@@ -5,6 +5,7 @@
 #include "tests/win/support/ModelessDialog.h"
 #include "tests/win/support/WindowDriver.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace bad_input
@@ -50,6 +51,29 @@ HICON MakeIcon()
     const std::vector<BYTE> xorMask(kSide * kSide / 8, 0xFF);
     return ::CreateIcon(::GetModuleHandleA(nullptr), kSide, kSide, 1, 1, andMask.data(),
                         xorMask.data());
+}
+
+HCURSOR MakeCursor()
+{
+    constexpr int kSide = 32;
+    const std::vector<BYTE> andMask(kSide * kSide / 8, 0xFF);
+    const std::vector<BYTE> xorMask(kSide * kSide / 8, 0x00);
+    return ::CreateCursor(::GetModuleHandleA(nullptr), 0, 0, kSide, kSide, andMask.data(),
+                          xorMask.data());
+}
+
+RECT ChangedBounds(const Canvas& canvas, COLORREF fill)
+{
+    RECT bounds{canvas.Width(), canvas.Height(), 0, 0};
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            if (canvas.At(x, y) != fill)
+                bounds =
+                    RECT{std::min<LONG>(bounds.left, x), std::min<LONG>(bounds.top, y),
+                         std::max<LONG>(bounds.right, x + 1), std::max<LONG>(bounds.bottom, y + 1)};
+    if (bounds.right == 0)
+        return RECT{};
+    return bounds;
 }
 
 bool IconAlive(HICON hIcon)

@@ -19,6 +19,18 @@ class ProbeImageButton : public CImageButton
 public:
     using CImageButton::m_aBitmaps;
     using CImageButton::m_aIcons;
+    using CImageButton::m_bFlatBorder;
+    using CImageButton::m_bFlatFocusMark;
+    using CImageButton::m_bFlatLook;
+    using CImageButton::m_bRepeatClicks;
+    using CImageButton::m_bTransparentFace;
+    using CImageButton::m_crHotFace;
+    using CImageButton::m_crHotText;
+    using CImageButton::m_crIdleFace;
+    using CImageButton::m_crIdleText;
+    using CImageButton::m_hHoverCursor;
+    using CImageButton::m_nImageLayout;
+    using CImageButton::m_nRepeatDelayMs;
     using CImageButton::m_szLinkTarget;
     using CImageButton::m_wndTip;
 };
@@ -74,8 +86,13 @@ template <class Handle> Handle BogusHandle()
 {
     return reinterpret_cast<Handle>(static_cast<UINT_PTR>(0x00BAD000));
 }
+// A fresh cursor made in memory, owned by whoever it is given to.
+HCURSOR MakeCursor();
 // True while the handle still names a live icon.
 bool IconAlive(HICON hIcon);
+// The smallest rectangle holding every pixel that differs from the canvas's fill; empty when
+// none does.
+RECT ChangedBounds(const Canvas& canvas, COLORREF fill);
 
 // Bytes set to a pattern around a region handed to the code under test: any byte of the
 // pattern found changed afterwards is a write out of bounds.

@@ -1,5 +1,7 @@
 #include "BadInputHarness.h"
 
+#include "tests/win/support/ObjectCounts.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +9,8 @@
 #include <string>
 
 using namespace bad_input;
+using pp::test::GdiObjectCount;
+using pp::test::Hex;
 
 namespace
 {
@@ -27,6 +31,15 @@ HBITMAP MakeBitmap(int w, int h)
     const HBITMAP hbm = ::CreateCompatibleBitmap(screen, w, h);
     ::ReleaseDC(nullptr, screen);
     return hbm;
+}
+
+int DifferentPixels(const Canvas& a, const Canvas& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            n += a.At(x, y) != b.At(x, y) ? 1 : 0;
+    return n;
 }
 
 // Paints the button as the system would ask it to, into a canvas.
@@ -59,21 +72,32 @@ TEST(ImageButtonBadInput, SettersBeforeTheWindowExistStoreTheirValue)
              EXPECT_EQ(b.SetIcons(MakeIcon(), nullptr), 0u);
              EXPECT_EQ(b.m_aIcons[0].dwWidth, 32u);
          }},
-        {"SetLinkTarget with null",
-         [](ProbeImageButton& b) { EXPECT_EQ(b.SetLinkTarget(nullptr), 0u); }},
+        {"SetLinkTarget with null clears the target",
+         [](ProbeImageButton& b)
+         {
+             ASSERT_EQ(b.SetLinkTarget("old"), 0u);
+             EXPECT_EQ(b.SetLinkTarget(nullptr), 0u);
+             EXPECT_EQ(TargetLength(b), 0u);
+         }},
         {"SetChecked with 5 counts as TRUE",
          [](ProbeImageButton& b)
          {
              EXPECT_EQ(b.SetChecked(5), 0u);
              EXPECT_EQ(b.GetChecked(), TRUE);
          }},
-        {"SetHoverCursor with an id that names no cursor",
-         [](ProbeImageButton& b) { EXPECT_EQ(b.SetHoverCursor(UINT(4242)), 1u); }},
-        {"setters that repaint",
+        {"SetHoverCursor with an id that names no cursor keeps the cursor it had",
+         [](ProbeImageButton& b)
+         {
+             const HCURSOR hCursor = MakeCursor();
+             ASSERT_EQ(b.SetHoverCursor(hCursor), 0u);
+             EXPECT_EQ(b.SetHoverCursor(UINT(4242)), 1u);
+             EXPECT_EQ(b.m_hHoverCursor, hCursor);
+         }},
+        {"setters that repaint store their value all the same",
          [](ProbeImageButton& b)
          {
              EXPECT_EQ(b.SetHotColors(RGB(1, 2, 3), RGB(4, 5, 6)), 0u);
-             EXPECT_EQ(b.SetIdleColors(RGB(1, 2, 3), RGB(4, 5, 6)), 0u);
+             EXPECT_EQ(b.SetIdleColors(RGB(7, 8, 9), RGB(10, 11, 12)), 0u);
              EXPECT_EQ(b.SetImageLayout(INT_MIN), 0u);
              EXPECT_EQ(b.SetFlatLook(FALSE), 0u);
              EXPECT_EQ(b.SetFlatBorder(FALSE), 0u);
@@ -81,6 +105,17 @@ TEST(ImageButtonBadInput, SettersBeforeTheWindowExistStoreTheirValue)
              EXPECT_EQ(b.SetTransparentFace(TRUE), 0u);
              EXPECT_EQ(b.SetRepeatClicks(TRUE, 0), 0u);
              b.LeaveHover();
+             EXPECT_EQ(Hex(b.m_crHotFace), Hex(RGB(1, 2, 3)));
+             EXPECT_EQ(Hex(b.m_crHotText), Hex(RGB(4, 5, 6)));
+             EXPECT_EQ(Hex(b.m_crIdleFace), Hex(RGB(7, 8, 9)));
+             EXPECT_EQ(Hex(b.m_crIdleText), Hex(RGB(10, 11, 12)));
+             EXPECT_EQ(b.m_nImageLayout, INT_MIN);
+             EXPECT_FALSE(b.m_bFlatLook);
+             EXPECT_FALSE(b.m_bFlatBorder);
+             EXPECT_TRUE(b.m_bFlatFocusMark);
+             EXPECT_TRUE(b.m_bTransparentFace);
+             EXPECT_TRUE(b.m_bRepeatClicks);
+             EXPECT_EQ(b.m_nRepeatDelayMs, 0u);
          }},
         {"bitmaps that name nothing",
          [](ProbeImageButton& b)
@@ -106,6 +141,10 @@ TEST(ImageButtonBadInput, HandlesAndTextsThatDoNotFitGiveDefinedResults)
     BadInputDialog dialog;
     ASSERT_TRUE(dialog.Open());
     ProbeImageButton& button = dialog.m_button;
+    // Every row leaves the button without images, so it paints as it did before any of them.
+    Canvas plain(200, 100, RGB(1, 2, 3));
+    PaintInto(button, plain);
+    ASSERT_GT(plain.ChangedPixels(), 0);
     const std::string target259(259, 't');
     const Row<ProbeImageButton> rows[] = {
         {"SetIcons with a first handle that names no icon",
@@ -143,22 +182,27 @@ TEST(ImageButtonBadInput, HandlesAndTextsThatDoNotFitGiveDefinedResults)
              EXPECT_EQ(b.SetBitmaps(BogusHandle<HBITMAP>(), 0, nullptr, 0), 1u);
              EXPECT_TRUE(NoImages(b));
          }},
-        {"SetBitmaps with one bitmap for both states",
+        {"SetBitmaps with one bitmap for both states is released once, with its mask",
          [](ProbeImageButton& b)
          {
+             const int before = GdiObjectCount();
              const HBITMAP hbm = MakeBitmap(16, 16);
              EXPECT_EQ(b.SetBitmaps(hbm, RGB(0, 0, 0), hbm, RGB(0, 0, 0)), 0u);
              EXPECT_EQ(b.m_aBitmaps[0].dwWidth, 16u);
              EXPECT_EQ(b.SetBitmaps(nullptr, 0, nullptr, 0), 0u);
              EXPECT_TRUE(NoImages(b));
+             EXPECT_EQ(::GetObjectType(hbm), 0u);
+             EXPECT_EQ(GdiObjectCount(), before);
          }},
-        {"SetMaskedBitmaps with an image and no mask takes neither",
+        {"SetMaskedBitmaps with an image and no mask takes neither and releases the image",
          [](ProbeImageButton& b)
          {
+             const int before = GdiObjectCount();
              const HBITMAP hbm = MakeBitmap(8, 8);
              EXPECT_EQ(b.SetMaskedBitmaps(hbm, nullptr, nullptr, nullptr), 0u);
              EXPECT_TRUE(NoImages(b));
-             ::DeleteObject(hbm);
+             EXPECT_EQ(::GetObjectType(hbm), 0u);
+             EXPECT_EQ(GdiObjectCount(), before);
          }},
         {"SetHoverCursor with a handle that names no cursor, then none",
          [](ProbeImageButton& b)
@@ -186,6 +230,9 @@ TEST(ImageButtonBadInput, HandlesAndTextsThatDoNotFitGiveDefinedResults)
              ASSERT_EQ(b.SetLinkTarget("old"), 0u);
              EXPECT_EQ(b.SetLinkTarget(nullptr), 0u);
              EXPECT_EQ(TargetLength(b), 0u);
+             ASSERT_EQ(b.SetLinkTarget("old"), 0u);
+             EXPECT_EQ(b.SetLinkTarget(""), 0u);
+             EXPECT_EQ(TargetLength(b), 0u);
          }},
         {"SetTooltipText with null, empty and 10,000 characters",
          [](ProbeImageButton& b)
@@ -205,6 +252,7 @@ TEST(ImageButtonBadInput, HandlesAndTextsThatDoNotFitGiveDefinedResults)
         row.run(button);
         Canvas canvas(200, 100, RGB(1, 2, 3));
         PaintInto(button, canvas);
+        EXPECT_EQ(DifferentPixels(canvas, plain), 0);
     }
 }
 
@@ -261,17 +309,32 @@ TEST(ImageButtonBadInput, LayoutOutsideTheThreeAndOddPaintRequestsDrawSafely)
     }
 }
 
-TEST(ImageButtonBadInput, ResetColorsWithoutAWindowRepaintsNoOtherWindow)
+TEST(ImageButtonBadInput, SettersWithoutAWindowRepaintNoOtherWindow)
 {
     HWND other = ::CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
                                    200, 200, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(other, nullptr);
     Pump(100);
-    ::UpdateWindow(other);
-    ASSERT_FALSE(::GetUpdateRect(other, nullptr, FALSE));
-    ProbeImageButton button;
-    EXPECT_EQ(button.ResetColors(TRUE), 0u);
-    EXPECT_FALSE(::GetUpdateRect(other, nullptr, FALSE)) << "another window was invalidated";
+    const Row<ProbeImageButton> rows[] = {
+        {"ResetColors", [](ProbeImageButton& b) { EXPECT_EQ(b.ResetColors(TRUE), 0u); }},
+        {"SetHotColors", [](ProbeImageButton& b) { b.SetHotColors(RGB(1, 2, 3), RGB(4, 5, 6)); }},
+        {"SetImageLayout", [](ProbeImageButton& b) { b.SetImageLayout(INT_MAX); }},
+        {"SetFlatLook", [](ProbeImageButton& b) { b.SetFlatLook(FALSE); }},
+        {"SetChecked", [](ProbeImageButton& b) { b.SetChecked(TRUE); }},
+        {"SetMaskedBitmaps",
+         [](ProbeImageButton& b) { b.SetMaskedBitmaps(nullptr, nullptr, nullptr, nullptr); }},
+        {"SetBitmaps with a handle that names no bitmap",
+         [](ProbeImageButton& b) { b.SetBitmaps(BogusHandle<HBITMAP>(), 0, nullptr, 0); }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        ::UpdateWindow(other);
+        ASSERT_FALSE(::GetUpdateRect(other, nullptr, FALSE));
+        ProbeImageButton button;
+        row.run(button);
+        EXPECT_FALSE(::GetUpdateRect(other, nullptr, FALSE)) << "another window was invalidated";
+    }
     ::DestroyWindow(other);
 }
 
