@@ -88,6 +88,29 @@ bool IconAlive(HICON hIcon)
     return true;
 }
 
+BystanderWindow::BystanderWindow()
+    : m_hwnd(::CreateWindowExA(0, "STATIC", "bystander", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
+                               200, 200, nullptr, nullptr, nullptr, nullptr))
+{
+    Pump(100);
+}
+
+BystanderWindow::~BystanderWindow()
+{
+    if (m_hwnd)
+        ::DestroyWindow(m_hwnd);
+}
+
+void BystanderWindow::Validate()
+{
+    ::UpdateWindow(m_hwnd);
+}
+
+bool BystanderWindow::Invalidated() const
+{
+    return ::GetUpdateRect(m_hwnd, nullptr, FALSE) != FALSE;
+}
+
 GuardedBuffer::GuardedBuffer(std::size_t size, char fill) : m_size(size), m_bytes(kGuard, kPattern)
 {
     m_bytes.append(size, fill);

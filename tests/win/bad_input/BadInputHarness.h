@@ -94,6 +94,25 @@ bool IconAlive(HICON hIcon);
 // none does.
 RECT ChangedBounds(const Canvas& canvas, COLORREF fill);
 
+// A visible top-level window of this thread that nothing should invalidate: a repaint asked of
+// a control without a window would otherwise reach every window.
+class BystanderWindow
+{
+public:
+    BystanderWindow();
+    ~BystanderWindow();
+    BystanderWindow(const BystanderWindow&) = delete;
+    BystanderWindow& operator=(const BystanderWindow&) = delete;
+
+    HWND Handle() const { return m_hwnd; }
+    // Paints whatever is pending, so that only later invalidation counts.
+    void Validate();
+    bool Invalidated() const;
+
+private:
+    HWND m_hwnd;
+};
+
 // Bytes set to a pattern around a region handed to the code under test: any byte of the
 // pattern found changed afterwards is a write out of bounds.
 class GuardedBuffer

@@ -283,16 +283,25 @@ TEST(ImageButtonBadInput, LayoutOutsideTheThreeAndOddPaintRequestsDrawSafely)
         // The made icon is white throughout.
         EXPECT_EQ(canvas.At(1, 1) == RGB(255, 255, 255), l.atCorner);
     }
+    // The icon stays at the item's corner; an empty item has no face, edge or caption.
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
     const struct
     {
         const char* label;
         RECT item;
         UINT state;
+        // What the painted pixels may cover, and the canvas's far corner afterwards.
+        RECT within;
+        COLORREF corner;
     } requests[] = {
-        {"empty item", {0, 0, 0, 0}, 0},
-        {"inverted item", {50, 40, 10, 5}, ODS_SELECTED},
-        {"item far outside the canvas", {-100000, -100000, 100000, 100000}, ODS_FOCUS},
-        {"every state bit", {0, 0, 20, 20}, 0xFFFFFFFF},
+        {"empty item: the icon alone", {0, 0, 0, 0}, 0, {0, 0, 32, 32}, RGB(1, 2, 3)},
+        {"inverted item", {50, 40, 10, 5}, ODS_SELECTED, {0, 0, 100, 80}, RGB(1, 2, 3)},
+        {"item far outside the canvas: all face",
+         {-100000, -100000, 100000, 100000},
+         ODS_FOCUS,
+         {0, 0, 200, 100},
+         face},
+        {"every state bit", {0, 0, 20, 20}, 0xFFFFFFFF, {0, 0, 40, 32}, RGB(1, 2, 3)},
     };
     button.SetFlatLook(FALSE, FALSE);
     for (const auto& r : requests)
@@ -306,15 +315,20 @@ TEST(ImageButtonBadInput, LayoutOutsideTheThreeAndOddPaintRequestsDrawSafely)
         dis.hDC = canvas.Dc();
         dis.rcItem = r.item;
         button.DrawItem(&dis);
+        EXPECT_GT(canvas.ChangedPixels(), 0);
+        const RECT bounds = ChangedBounds(canvas, RGB(1, 2, 3));
+        RECT outside{};
+        EXPECT_FALSE(::SubtractRect(&outside, &bounds, &r.within))
+            << "drawn at " << bounds.left << "," << bounds.top << " to " << bounds.right << ","
+            << bounds.bottom;
+        EXPECT_EQ(Hex(canvas.At(199, 99)), Hex(r.corner));
     }
 }
 
 TEST(ImageButtonBadInput, SettersWithoutAWindowRepaintNoOtherWindow)
 {
-    HWND other = ::CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
-                                   200, 200, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(other, nullptr);
-    Pump(100);
+    BystanderWindow other;
+    ASSERT_NE(other.Handle(), nullptr);
     const Row<ProbeImageButton> rows[] = {
         {"ResetColors", [](ProbeImageButton& b) { EXPECT_EQ(b.ResetColors(TRUE), 0u); }},
         {"SetHotColors", [](ProbeImageButton& b) { b.SetHotColors(RGB(1, 2, 3), RGB(4, 5, 6)); }},
@@ -329,13 +343,12 @@ TEST(ImageButtonBadInput, SettersWithoutAWindowRepaintNoOtherWindow)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.label);
-        ::UpdateWindow(other);
-        ASSERT_FALSE(::GetUpdateRect(other, nullptr, FALSE));
+        other.Validate();
+        ASSERT_FALSE(other.Invalidated());
         ProbeImageButton button;
         row.run(button);
-        EXPECT_FALSE(::GetUpdateRect(other, nullptr, FALSE)) << "another window was invalidated";
+        EXPECT_FALSE(other.Invalidated()) << "another window was invalidated";
     }
-    ::DestroyWindow(other);
 }
 
 TEST(ImageButtonBadInput, SetIconsWithTheIconItHoldsKeepsIt)

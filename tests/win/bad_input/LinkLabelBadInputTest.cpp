@@ -9,6 +9,7 @@
 #include <string>
 
 using namespace bad_input;
+using pp::test::Hex;
 
 namespace
 {
@@ -84,12 +85,15 @@ TEST(LinkLabelBadInput, SettersBeforeTheWindowExistStoreTheirValue)
          [](ProbeLinkLabel& l)
          {
              l.SetLinkColor(0xFFFFFFFF);
-             l.SetVisitedColor(0xFFFFFFFF);
-             l.SetHoverColor(0xFFFFFFFF);
+             l.SetVisitedColor(0xFEFFFFFF);
+             l.SetHoverColor(0xFDFFFFFF);
              l.MarkVisited(TRUE);
-             l.SetFitToText(TRUE);
-             EXPECT_EQ(l.GetLinkColor(), 0xFFFFFFFFu);
+             l.SetFitToText(FALSE);
+             EXPECT_EQ(Hex(l.GetLinkColor()), Hex(0xFFFFFFFF));
+             EXPECT_EQ(Hex(l.GetVisitedColor()), Hex(0xFEFFFFFF));
+             EXPECT_EQ(Hex(l.GetHoverColor()), Hex(0xFDFFFFFF));
              EXPECT_TRUE(l.IsVisited());
+             EXPECT_FALSE(l.GetFitToText());
          }},
         {"DestroyWindow", [](ProbeLinkLabel& l) { EXPECT_FALSE(l.DestroyWindow()); }},
         {"PreTranslateMessage of no message",
@@ -101,6 +105,31 @@ TEST(LinkLabelBadInput, SettersBeforeTheWindowExistStoreTheirValue)
         ProbeLinkLabel label;
         row.run(label);
         EXPECT_EQ(label.GetSafeHwnd(), nullptr);
+    }
+}
+
+TEST(LinkLabelBadInput, SettersWithoutAWindowRepaintNoOtherWindow)
+{
+    BystanderWindow other;
+    ASSERT_NE(other.Handle(), nullptr);
+    const Row<ProbeLinkLabel> rows[] = {
+        {"SetLinkUrl", [](ProbeLinkLabel& l) { l.SetLinkUrl(kLongTarget.c_str()); }},
+        {"SetUnderlineMode",
+         [](ProbeLinkLabel& l) { l.SetUnderlineMode(CLinkLabel::UnderlineHover); }},
+        {"MarkVisited", [](ProbeLinkLabel& l) { l.MarkVisited(TRUE); }},
+        {"SetLinkColor", [](ProbeLinkLabel& l) { l.SetLinkColor(RGB(1, 2, 3)); }},
+        {"SetVisitedColor", [](ProbeLinkLabel& l) { l.SetVisitedColor(RGB(1, 2, 3)); }},
+        {"SetHoverColor", [](ProbeLinkLabel& l) { l.SetHoverColor(RGB(1, 2, 3)); }},
+        {"SetFitToText", [](ProbeLinkLabel& l) { l.SetFitToText(FALSE); }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        other.Validate();
+        ASSERT_FALSE(other.Invalidated());
+        ProbeLinkLabel label;
+        row.run(label);
+        EXPECT_FALSE(other.Invalidated()) << "another window was invalidated";
     }
 }
 

@@ -100,6 +100,13 @@ TEST(ShadedButtonBadInput, EveryStyleAndExtremeParametersOnTinyWindowsGiveWholeF
                     FaceBytes(s.w, s.h));
                 EXPECT_EQ(button.m_dibFace.Block().GetWidth(), s.w);
                 EXPECT_EQ(button.m_dibHotFace.Block().GetHeight(), s.h);
+                // The idle face covers the window, and nothing beyond it.
+                button.LeaveHover();
+                Canvas canvas(s.w + 2, s.h + 2, RGB(1, 2, 3));
+                CRect rc(0, 0, s.w, s.h);
+                button.PaintFace(CDC::FromHandle(canvas.Dc()), &rc);
+                EXPECT_EQ(canvas.Count({0, 0, s.w, s.h}, RGB(1, 2, 3)), 0);
+                EXPECT_EQ(canvas.ChangedPixels(), s.w * s.h);
                 button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             }
         }
