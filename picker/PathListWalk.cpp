@@ -121,7 +121,9 @@ PathPieces NextPathPieces(std::string_view buffer, std::uint32_t flags, std::siz
     const bool separator = NeedsSeparator(directory, isLeadByte);
     const std::size_t nameStart = p;
     p = cursor.FindDelimiterOrNul(p, delimiter);
-    const bool more = (explorer || cursor.At(p) != kNul) && cursor.At(p + 1) != kNul;
+    // Past the end nothing follows; the test also keeps p + 1 from wrapping round to the start.
+    const bool more =
+        p < buffer.size() && (explorer || cursor.At(p) != kNul) && cursor.At(p + 1) != kNul;
     return {directory, cursor.Text(nameStart, p),
             more ? std::optional<std::size_t>(p + 1) : std::nullopt, separator};
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -257,7 +258,9 @@ TEST(PathListWalk, PositionAtOrPastTheEndReadsNothingOutside)
 {
     const std::vector<char> buffer = ExactBytes("C:\\Docs\0a.txt"s);
     const std::string_view view(buffer.data(), buffer.size());
-    for (std::size_t pos : {buffer.size(), buffer.size() + 1, buffer.size() + 1000})
+    // The largest position is what a position just before the buffer becomes.
+    for (std::size_t pos : {buffer.size(), buffer.size() + 1, buffer.size() + 1000,
+                            std::numeric_limits<std::size_t>::max()})
     {
         SCOPED_TRACE(pos);
         for (std::uint32_t flags : {kExplorerMulti, kOldStyleMulti})

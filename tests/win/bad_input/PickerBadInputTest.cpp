@@ -139,17 +139,30 @@ TEST(PathPickerBadInput, WalkEndsWithADefinedPathFromAnyPosition)
              char list[MAX_PATH] = {};
              std::memcpy(list, "C:\\Docs\0a.txt\0b.txt\0", 20);
              CPathPicker picker(TRUE, nullptr, list, kOpenFlags, kFilter, nullptr);
-             // Positions the caller made up: not all of them point into any object.
-             const std::intptr_t offsets[] = {-1, -4096, 3, 9, MAX_PATH, MAX_PATH + 100000};
-             for (const std::intptr_t offset : offsets)
+             // Positions the caller made up: not all of them point into any object. Outside
+             // the buffer the walk reads nothing and gives the directory with an empty name;
+             // inside, it reads on from there.
+             const struct
              {
-                 SCOPED_TRACE("offset " + std::to_string(offset));
+                 std::intptr_t offset;
+                 std::vector<std::string> paths;
+             } positions[] = {
+                 {-1, {"C:\\Docs\\"}},
+                 {-4096, {"C:\\Docs\\"}},
+                 {3, {"C:\\Docs\\Docs", "C:\\Docs\\a.txt", "C:\\Docs\\b.txt"}},
+                 {9, {"C:\\Docs\\.txt", "C:\\Docs\\b.txt"}},
+                 {MAX_PATH - 1, {"C:\\Docs\\"}},
+                 {MAX_PATH, {"C:\\Docs\\"}},
+                 {MAX_PATH + 100000, {"C:\\Docs\\"}},
+             };
+             for (const auto& p : positions)
+             {
+                 SCOPED_TRACE("offset " + std::to_string(p.offset));
                  const POSITION start = reinterpret_cast<POSITION>(
-                     reinterpret_cast<std::intptr_t>(static_cast<char*>(list)) + offset);
+                     reinterpret_cast<std::intptr_t>(static_cast<char*>(list)) + p.offset);
                  std::vector<std::string> paths;
                  EXPECT_LT(CallsUntilNull(picker, start, &paths), kWalkLimit);
-                 for (const std::string& path : paths)
-                     EXPECT_LE(path.size(), std::size_t(MAX_PATH) + 1) << path;
+                 EXPECT_EQ(paths, p.paths);
              }
          }},
     };
