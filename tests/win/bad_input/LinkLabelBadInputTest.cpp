@@ -2,6 +2,7 @@
 
 #include "BadInputIds.h"
 #include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 using namespace bad_input;
 using pp::test::Hex;
+using pp::test::ScreenCapture;
 
 namespace
 {
@@ -148,6 +150,18 @@ TEST(LinkLabelBadInput, TargetOf10000CharactersSetBeforeAttachingBecomesTheCapti
     EXPECT_GT(window.Width(), 0);
     EXPECT_EQ(TipText(dialog.m_link).Left(18).str(), kLongTarget.substr(0, 18));
     dialog.m_link.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    // The caption's start is drawn in the link colour where the dialog shows the label.
+    CRect client;
+    dialog.GetClientRect(&client);
+    dialog.ClientToScreen(&client);
+    CRect shown;
+    ASSERT_TRUE(shown.IntersectRect(&window, &client));
+    const ScreenCapture shot(shown);
+    int inLinkColour = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            inLinkColour += shot.At(x, y) == dialog.m_link.GetLinkColor() ? 1 : 0;
+    EXPECT_GT(inLinkColour, 20);
 }
 
 TEST(LinkLabelBadInput, AttachedLabelTakesOddValues)
