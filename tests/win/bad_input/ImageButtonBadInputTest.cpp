@@ -204,11 +204,15 @@ TEST(ImageButtonBadInput, HandlesAndTextsThatDoNotFitGiveDefinedResults)
              EXPECT_EQ(::GetObjectType(hbm), 0u);
              EXPECT_EQ(GdiObjectCount(), before);
          }},
-        {"SetHoverCursor with a handle that names no cursor, then none",
+        {"SetHoverCursor with a handle that names no cursor, then none, destroys what it held",
          [](ProbeImageButton& b)
          {
+             const HCURSOR hCursor = MakeCursor();
+             ASSERT_EQ(b.SetHoverCursor(hCursor), 0u);
              EXPECT_EQ(b.SetHoverCursor(BogusHandle<HCURSOR>()), 0u);
+             EXPECT_FALSE(IconAlive(hCursor));
              EXPECT_EQ(b.SetHoverCursor(HCURSOR(nullptr)), 0u);
+             EXPECT_EQ(b.m_hHoverCursor, nullptr);
          }},
         {"SetLinkTarget of 259 characters fits",
          [&](ProbeImageButton& b)
@@ -376,6 +380,15 @@ TEST(ImageButtonBadInput, PaintWithoutADcOrARectangleDrawsNothing)
     dis.rcItem = rc;
     button.DrawItem(&dis);
     EXPECT_EQ(canvas.ChangedPixels(), 0);
+}
+
+TEST(ImageButtonBadInput, NullMessageMakesNoTooltipForAnAttachedButton)
+{
+    BadInputDialog dialog;
+    ASSERT_TRUE(dialog.Open());
+    ASSERT_EQ(dialog.m_button.m_wndTip.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(dialog.m_button.PreTranslateMessage(nullptr));
+    EXPECT_EQ(dialog.m_button.m_wndTip.GetSafeHwnd(), nullptr);
 }
 
 TEST(ImageButtonBadInput, NoTooltipWindowBeforeTheButtonHasOne)
