@@ -11,6 +11,7 @@
 using namespace bad_input;
 using pp::test::GdiObjectCount;
 using pp::test::Hex;
+using pp::test::ThreadWindowCount;
 
 namespace
 {
@@ -399,4 +400,42 @@ TEST(ImageButtonBadInput, NoTooltipWindowBeforeTheButtonHasOne)
     ProbeImageButton tipped;
     tipped.SetTooltipText("tip");
     EXPECT_EQ(tipped.m_wndTip.GetSafeHwnd(), nullptr);
+}
+
+TEST(ImageButtonBadInput, DialogThatTookOddInputLeavesNoObjectsOrWindowsBehind)
+{
+    const auto takeOddInput = [](BadInputDialog& d)
+    {
+        for (CImageButton* button :
+             {static_cast<CImageButton*>(&d.m_button), static_cast<CImageButton*>(&d.m_shaded)})
+        {
+            button->SetIcons(MakeIcon(), BogusHandle<HICON>());
+            button->SetIcons(MakeIcon(), MakeIcon());
+            button->SetBitmaps(MakeBitmap(12, 12), RGB(0, 0, 0), BogusHandle<HBITMAP>(), 0);
+            const HBITMAP hbm = MakeBitmap(10, 10);
+            button->SetBitmaps(hbm, RGB(0, 0, 0), hbm, RGB(0, 0, 0));
+            button->SetHoverCursor(MakeCursor());
+            button->SetTooltipText(std::string(10000, 'w').c_str());
+        }
+        d.m_shaded.SetShadeStyle(UINT_MAX, 255, 255, 255, 0xFFFFFFFF);
+        d.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    };
+    {
+        // The first dialog loads fonts, classes and caches once.
+        BadInputDialog warmUp;
+        ASSERT_TRUE(warmUp.Open());
+        takeOddInput(warmUp);
+    }
+    Pump(50);
+    const int gdiBefore = GdiObjectCount();
+    const int windowsBefore = ThreadWindowCount();
+    {
+        BadInputDialog dialog;
+        ASSERT_TRUE(dialog.Open());
+        takeOddInput(dialog);
+        EXPECT_GT(ThreadWindowCount(), windowsBefore);
+    }
+    Pump(50);
+    EXPECT_EQ(GdiObjectCount(), gdiBefore);
+    EXPECT_EQ(ThreadWindowCount(), windowsBefore);
 }
