@@ -5,6 +5,7 @@
 #include "fuzz/FuzzLeadBytes.h"
 #include "picker/PathListWalk.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -157,5 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t position = positionPick % (buffer.size() + 8);
     if (position != 0)
         CheckStep(buffer, position, picker::NextPathName(buffer, flags, position, lead));
+    // What the picker makes of a position just before the buffer.
+    const std::size_t largest = std::numeric_limits<std::size_t>::max();
+    CheckStep(buffer, largest, picker::NextPathName(buffer, flags, largest, lead));
     return 0;
 }
