@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/ShellTarget.h"
+
 namespace link_label
 {
 // True when the byte starts a two-byte character of the active code page.
@@ -29,17 +31,9 @@ std::optional<std::string> BuildFallbackCommand(std::string_view command, std::s
 // one (see HandlerTarget). Its text says so: no other code's text would be true of it.
 inline constexpr int kUnsafeTargetCode = 13;
 
-// A scheme (a letter, then letters, digits, '+', '-' or '.') of two characters or more, and a
-// colon: "C:\x" is a drive, not a URL.
-bool IsUrl(std::string_view target);
-
-// The target as the shell and the fallback are given it, such that a handler registered as
-// "program" "%1" gets it as one argument that no program takes for an option: in a URL each
-// double quote, and the characters at its end whose last byte is a backslash (or a lead byte
-// left without its second), are percent-encoded; a file name or other target that ends in a
-// backslash gets a '.' (the same folder). Empty, so that nothing is started, when the target
-// begins with '-', or is no URL and holds a double quote (no file name can).
-std::optional<std::string> HandlerTarget(std::string_view target, LeadByteTest isLeadByte);
+// IsUrl and HandlerTarget: the shell's rules, shared with the image button's link target.
+using ::HandlerTarget;
+using ::IsUrl;
 
 // Wine's shell joins a name to each folder of the search path in 1024 characters and overruns
 // its stack beyond that: on such a platform a target that leaves no room for a folder of 260
