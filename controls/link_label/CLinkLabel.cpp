@@ -51,6 +51,12 @@ ON_WM_MOUSEMOVE()
 ON_WM_TIMER()
 ON_CONTROL_REFLECT(STN_CLICKED, OnLinkClicked)
 ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_GETDLGCODE, OnQueryDlgCode)
+ON_WM_KEYDOWN()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_PAINT()
+ON_MESSAGE(WM_UPDATEUISTATE, OnUpdateUiState)
 END_MESSAGE_MAP()
 
 CLinkLabel::CLinkLabel()
@@ -64,7 +70,7 @@ CLinkLabel::~CLinkLabel() = default;
 
 void CLinkLabel::PreSubclassWindow()
 {
-    SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(GetStyle() | SS_NOTIFY));
+    SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(GetStyle() | SS_NOTIFY | WS_TABSTOP));
 
     CString text;
     GetWindowText(text);
@@ -385,4 +391,61 @@ LONG CLinkLabel::ReadRegistryDefault(HKEY root, LPCTSTR subKey, CString& value)
 void CLinkLabel::ShowOpenError(int code)
 {
     AfxMessageBox(link_label::OpenErrorMessage(code).c_str(), MB_ICONEXCLAMATION, 0);
+}
+
+// Enter would go to the dialog's default button; the label takes it for itself. Esc, Tab and
+// the mnemonics stay the dialog's.
+LRESULT CLinkLabel::OnQueryDlgCode(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT code = Default();
+    const auto* pMsg = reinterpret_cast<const MSG*>(lParam);
+    if (pMsg && pMsg->message == WM_KEYDOWN && wParam == VK_RETURN)
+        code |= DLGC_WANTMESSAGE;
+    return code;
+}
+
+void CLinkLabel::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT nFlags)
+{
+    // A held key opens the target once, not once per repeat.
+    constexpr UINT kWasDown = KF_REPEAT;
+    if ((nChar == VK_RETURN || nChar == VK_SPACE) && !(nFlags & kWasDown))
+    {
+        OnLinkClicked();
+        return;
+    }
+    Default();
+}
+
+void CLinkLabel::OnSetFocus(CWnd* /*pOldWnd*/)
+{
+    Default();
+    Repaint();
+}
+
+void CLinkLabel::OnKillFocus(CWnd* /*pNewWnd*/)
+{
+    Default();
+    Repaint();
+}
+
+LRESULT CLinkLabel::OnUpdateUiState(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    const LRESULT result = Default();
+    Repaint();
+    return result;
+}
+
+void CLinkLabel::OnPaint()
+{
+    CPaintDC dc(this);
+    // The static paints its text into the DC it is given, so the mark joins the same paint
+    // and its dots are never inverted twice.
+    DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    const auto cues = static_cast<UINT>(SendMessage(WM_QUERYUISTATE));
+    if (::GetFocus() == m_hWnd && !(cues & UISF_HIDEFOCUS))
+    {
+        CRect client;
+        GetClientRect(&client);
+        dc.DrawFocusRect(&client);
+    }
 }

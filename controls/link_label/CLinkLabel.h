@@ -57,6 +57,12 @@ protected:
     void OnTimer(UINT_PTR nIDEvent);
     void OnLinkClicked();
     BOOL OnEraseBkgnd(CDC* pDC);
+    LRESULT OnQueryDlgCode(WPARAM wParam, LPARAM lParam);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    LRESULT OnUpdateUiState(WPARAM wParam, LPARAM lParam);
+    void OnPaint();
 
     void FitWindowToText();
     void LoadHandCursor();

@@ -1,6 +1,7 @@
 // The real pathpicker.exe used from the keyboard alone: Tab, Alt+letter,
 // Space and Enter, pressed for real and answered on the screen.
 #include "tests/win/support/DemoProcess.h"
+#include "tests/win/support/RegisteredHandler.h"
 #include "tests/win/support/ScreenCapture.h"
 #include "tests/win/support/WindowDriver.h"
 
@@ -20,7 +21,12 @@ constexpr int kOpen = 1000;
 constexpr int kSave = 1001;
 constexpr int kBrowse = 1004;
 constexpr int kClose = IDOK;
+constexpr int kEmailLink = 1012;
+constexpr int kHomePageLink = 1013;
 constexpr int kButtons[] = {kOpen, kSave, kBrowse, kClose};
+// In the template's order, which is the tab order.
+constexpr int kTabOrder[] = {kOpen, kSave, kBrowse, kClose, kEmailLink, kHomePageLink};
+constexpr COLORREF kVisitedColor = RGB(85, 26, 139);
 constexpr int kFileNameCombo = 0x47C;
 constexpr DWORD kWaitMs = 15000;
 
@@ -112,10 +118,13 @@ public:
         return info.hwndFocus;
     }
 
-    // Tab, until the focus is where it should be; false when it went elsewhere.
-    bool TabTo(int id)
+    // Tab (or Shift+Tab), until the focus is where it should be; false when it went elsewhere.
+    bool TabTo(int id, bool backwards = false)
     {
-        PressKey(VK_TAB);
+        if (backwards)
+            PressShiftTab();
+        else
+            PressKey(VK_TAB);
         const bool there = PumpUntil([&] { return Focus() == Control(id); }, 2000);
         // The demo repaints in its own time.
         PumpFor(150);
@@ -153,12 +162,26 @@ public:
         ToForeground();
     }
 
-    std::vector<ScreenCapture> CaptureButtons() const
+    std::vector<ScreenCapture> CaptureControls() const
     {
         std::vector<ScreenCapture> shots;
-        for (int id : kButtons)
+        for (int id : kTabOrder)
             shots.push_back(ScreenCapture::OfWindow(Control(id)));
         return shots;
+    }
+
+    static void PressShiftTab()
+    {
+        INPUT keys[4]{};
+        const WORD order[] = {VK_SHIFT, VK_TAB, VK_TAB, VK_SHIFT};
+        for (int i = 0; i < 4; ++i)
+        {
+            keys[i].type = INPUT_KEYBOARD;
+            keys[i].ki.wVk = order[i];
+            keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+        }
+        SendInput(4, keys, sizeof(INPUT));
+        PumpFor(50);
     }
 
 private:
@@ -174,17 +197,17 @@ protected:
     KeyboardDemo m_demo;
 };
 
-// Where two captures of one button differ, and how many of those pixels lie
-// on the focus mark's ring (three pixels inside the edge).
+// Where two captures of one control differ, and how many of those pixels lie
+// on a ring so many pixels inside the edge.
 struct Difference
 {
     int total = 0;
     int onRing = 0;
 };
 
-Difference Compare(const ScreenCapture& a, const ScreenCapture& b)
+Difference CompareRing(const ScreenCapture& a, const ScreenCapture& b, int inset)
 {
-    const RECT ring = Inset({0, 0, a.Width(), a.Height()}, 3);
+    const RECT ring = Inset({0, 0, a.Width(), a.Height()}, inset);
     const RECT inside = Inset(ring, 1);
     Difference d;
     for (int y = 0; y < a.Height(); ++y)
@@ -199,38 +222,78 @@ Difference Compare(const ScreenCapture& a, const ScreenCapture& b)
     return d;
 }
 
-TEST_F(DemoKeyboard, TabMovesTheFocusThroughTheButtonsAndTheScreenShowsIt)
+Difference Compare(const ScreenCapture& a, const ScreenCapture& b)
 {
-    const int order[] = {kOpen, kSave, kBrowse, kClose, kOpen};
+    return CompareRing(a, b, 3);
+}
+
+Difference CompareOuterRing(const ScreenCapture& a, const ScreenCapture& b)
+{
+    return CompareRing(a, b, 0);
+}
+
+int CountColor(const ScreenCapture& shot, COLORREF color)
+{
+    int n = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            n += shot.At(x, y) == color ? 1 : 0;
+    return n;
+}
+
+// Forwards through all six and round to Open, then backwards round to Close.
+TEST_F(DemoKeyboard, TabAndShiftTabVisitEveryControlAndTheScreenShowsTheFocus)
+{
+    const struct
+    {
+        int id;
+        bool backwards;
+    } steps[] = {{kOpen, false},  {kSave, false},        {kBrowse, false},
+                 {kClose, false}, {kEmailLink, false},   {kHomePageLink, false},
+                 {kOpen, false},  {kHomePageLink, true}, {kEmailLink, true},
+                 {kClose, true}};
     std::vector<std::vector<ScreenCapture>> shots;
     ASSERT_EQ(m_demo.Focus(), m_demo.Control(kOpen)) << "the focus starts on Open";
     PumpFor(150);
-    shots.push_back(m_demo.CaptureButtons());
-    for (std::size_t step = 1; step < std::size(order); ++step)
+    shots.push_back(m_demo.CaptureControls());
+    for (std::size_t step = 1; step < std::size(steps); ++step)
     {
-        ASSERT_TRUE(m_demo.TabTo(order[step])) << "Tab " << step << " should focus " << order[step];
-        shots.push_back(m_demo.CaptureButtons());
+        ASSERT_TRUE(m_demo.TabTo(steps[step].id, steps[step].backwards))
+            << (steps[step].backwards ? "Shift+Tab " : "Tab ") << step << " should focus "
+            << steps[step].id;
+        shots.push_back(m_demo.CaptureControls());
     }
 
-    for (std::size_t b = 0; b < std::size(kButtons); ++b)
+    for (std::size_t c = 0; c < std::size(kTabOrder); ++c)
     {
-        // The button as it shows without the focus: the step after its own.
+        // The control as it shows without the focus: a step where neither it nor its
+        // neighbour had it.
         std::size_t plain = 0;
-        while (order[plain] == kButtons[b] || order[plain + 1] == kButtons[b])
+        while (steps[plain].id == kTabOrder[c] || steps[plain + 1].id == kTabOrder[c])
             ++plain;
         for (std::size_t step = 0; step < shots.size(); ++step)
         {
             SCOPED_TRACE(testing::Message()
-                         << "button " << kButtons[b] << ", focus on " << order[step]);
-            const Difference d = Compare(shots[step][b], shots[plain][b]);
-            if (order[step] == kButtons[b])
+                         << "control " << kTabOrder[c] << ", focus on " << steps[step].id);
+            const Difference d = Compare(shots[step][c], shots[plain][c]);
+            const bool isLink = kTabOrder[c] == kEmailLink || kTabOrder[c] == kHomePageLink;
+            if (steps[step].id != kTabOrder[c])
             {
-                EXPECT_GT(d.onRing, 20) << "the focused button shows a dotted mark";
-                EXPECT_EQ(d.total, d.onRing) << "and nothing else changes";
+                EXPECT_EQ(d.total, 0) << "a control without the focus looks as before";
+                continue;
+            }
+            if (isLink)
+            {
+                // The label's mark is its outermost ring of pixels.
+                const Difference outer = CompareOuterRing(shots[step][c], shots[plain][c]);
+                EXPECT_GT(outer.onRing, 2 * shots[step][c].Width() / 3)
+                    << "the focused link shows a dotted mark around its text";
+                EXPECT_EQ(outer.total, outer.onRing) << "and nothing else changes";
             }
             else
             {
-                EXPECT_EQ(d.total, 0) << "a button without the focus looks as before";
+                EXPECT_GT(d.onRing, 20) << "the focused button shows a dotted mark";
+                EXPECT_EQ(d.total, d.onRing) << "and nothing else changes";
             }
         }
     }
@@ -291,6 +354,73 @@ TEST(DemoKeyboardPress, SpaceAndEnterPressTheFocusedButton)
         ASSERT_NO_FATAL_FAILURE(demo.Cancel(popup));
         EXPECT_TRUE(demo.Running());
         EXPECT_TRUE(IsWindowVisible(demo.Dialog()));
+    }
+}
+
+// A separate program for each row: each link is opened once, from the keyboard alone.
+TEST(DemoKeyboardLink, EnterAndSpaceOnAFocusedLinkOpenItsTargetAndMarkItVisited)
+{
+    const struct
+    {
+        const char* label;
+        int link;
+        int tabs;
+        WORD key;
+        const char* scheme;
+        const char* target;
+    } cases[] = {
+        {"Enter on the e-mail link", kEmailLink, 4, VK_RETURN, "mailto",
+         "mailto:maker@velbrook.example"},
+        {"Space on the homepage link", kHomePageLink, 5, VK_SPACE, "http",
+         "http://www.velbrook.example/"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        RegisteredHandler handler(c.scheme);
+        ASSERT_TRUE(handler.Registered());
+        KeyboardDemo demo;
+        ASSERT_NO_FATAL_FAILURE(demo.Start());
+        for (int i = 1; i <= c.tabs; ++i)
+            ASSERT_TRUE(demo.TabTo(kTabOrder[i]));
+        EXPECT_EQ(CountColor(ScreenCapture::OfWindow(demo.Control(c.link)), kVisitedColor), 0);
+        PressKey(c.key);
+        ASSERT_TRUE(handler.WaitForRecord(10000)) << "no handler started for " << c.scheme;
+        EXPECT_NE(handler.Recorded().find(c.target), std::string::npos) << handler.Recorded();
+        EXPECT_TRUE(demo.Running()) << "the key reached the dialog's default button";
+        EXPECT_TRUE(PumpUntil(
+            [&] {
+                return CountColor(ScreenCapture::OfWindow(demo.Control(c.link)), kVisitedColor) >
+                       10;
+            },
+            3000))
+            << "the link shows the visited colour";
+        EXPECT_EQ(demo.Focus(), demo.Control(c.link)) << "the focus stays on the link";
+    }
+}
+
+// The dialog's own keys still work while a link has the focus.
+TEST(DemoKeyboardLink, DialogKeysWorkWithALinkFocused)
+{
+    {
+        SCOPED_TRACE("Alt+S");
+        KeyboardDemo demo;
+        ASSERT_NO_FATAL_FAILURE(demo.Start());
+        for (int i = 1; i <= 4; ++i)
+            ASSERT_TRUE(demo.TabTo(kTabOrder[i]));
+        PressKey('S', true);
+        HWND popup = demo.WaitForPopup(Popup::SaveAsDialog);
+        ASSERT_NE(popup, nullptr) << "the Save As dialog did not open";
+        ASSERT_NO_FATAL_FAILURE(demo.Cancel(popup));
+    }
+    {
+        SCOPED_TRACE("Esc");
+        KeyboardDemo demo;
+        ASSERT_NO_FATAL_FAILURE(demo.Start());
+        for (int i = 1; i <= 5; ++i)
+            ASSERT_TRUE(demo.TabTo(kTabOrder[i]));
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(demo.WaitForExit(10000)) << "Esc did not end the program";
     }
 }
 } // namespace
