@@ -1,5 +1,7 @@
 #include "controls/image_button/CImageButton.h"
 
+#include "controls/image_button/CImageButtonAccessible.h"
+
 #include "controls/image_button/ButtonModes.h"
 #include "controls/image_button/EdgePixels.h"
 #include "controls/image_button/HoverTracking.h"
@@ -92,6 +94,9 @@ ON_WM_CTLCOLOR_REFLECT()
 ON_WM_LBUTTONDOWN()
 ON_MESSAGE(BM_SETSTYLE, OnSetStyle)
 ON_WM_GETDLGCODE()
+ON_MESSAGE(WM_GETOBJECT, OnGetObject)
+ON_MESSAGE(WM_SETTEXT, OnSetText)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CImageButton::CImageButton()
@@ -149,7 +154,8 @@ DWORD CImageButton::ResetColors(BOOL bRepaint)
 void CImageButton::LeaveHover()
 {
     const imgbtn::HoverReaction r = imgbtn::OnHoverLeave({m_bFlatLook != FALSE, m_bHover != FALSE});
-    m_bHover = r.hover;
+    if (Assign(m_bHover, r.hover ? TRUE : FALSE))
+        NotifyAccessible(EVENT_OBJECT_STATECHANGE);
     if (r.repaint)
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
@@ -220,7 +226,8 @@ void CImageButton::OnMouseMove(UINT nFlags, CPoint point)
     }
     const imgbtn::HoverReaction r =
         imgbtn::OnHoverMouseMove({m_bFlatLook != FALSE, m_bHover != FALSE}, m);
-    m_bHover = r.hover;
+    if (Assign(m_bHover, r.hover ? TRUE : FALSE))
+        NotifyAccessible(EVENT_OBJECT_STATECHANGE);
     if (r.takeCapture)
         ::SetCapture(m_hWnd);
     if (r.repaint)
@@ -242,6 +249,7 @@ BOOL CImageButton::OnReflectedClick()
     {
         m_bChecked = !m_bChecked;
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
+        NotifyAccessible(EVENT_OBJECT_STATECHANGE);
     }
     else if (m_szLinkTarget[0] != '\0')
         ::ShellExecuteA(nullptr, "open", m_szLinkTarget, nullptr, nullptr, SW_SHOWMAXIMIZED);
@@ -454,7 +462,10 @@ DWORD CImageButton::SetLinkTarget(LPCTSTR lpszTarget)
 
 DWORD CImageButton::SetChecked(BOOL bChecked, BOOL bRepaint)
 {
-    Repaint(Assign(m_bChecked, bChecked ? TRUE : FALSE) && bRepaint);
+    const bool bChanged = Assign(m_bChecked, bChecked ? TRUE : FALSE);
+    Repaint(bChanged && bRepaint);
+    if (bChanged)
+        NotifyAccessible(EVENT_OBJECT_STATECHANGE);
     return 0;
 }
 
@@ -845,4 +856,34 @@ void CImageButton::PaintBackdrop(CDC* pDC)
         m_dcFaceCache.BitBlt(0, 0, w, h, &parentDC, window.left, window.top, SRCCOPY);
     }
     pDC->BitBlt(0, 0, w, h, &m_dcFaceCache, 0, 0, SRCCOPY);
+}
+
+void CImageButton::NotifyAccessible(DWORD event)
+{
+    if (::IsWindow(m_hWnd))
+        ::NotifyWinEvent(event, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
+LRESULT CImageButton::OnGetObject(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
+        return Default();
+    if (!m_pAccessible)
+        m_pAccessible = CImageButtonAccessible::Create(this);
+    if (const LRESULT result = m_pAccessible->Answer(wParam))
+        return result;
+    return Default();
+}
+
+LRESULT CImageButton::OnSetText(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    NotifyAccessible(EVENT_OBJECT_NAMECHANGE);
+    return result;
+}
+
+void CImageButton::OnDestroy()
+{
+    m_pAccessible.reset();
+    CButton::OnDestroy();
 }

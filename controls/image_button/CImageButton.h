@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Afx.h"
+#include "framework/CWndAccessible.h"
 
 struct IconSlot
 {
@@ -117,6 +118,9 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
     UINT OnGetDlgCode();
+    LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
 
     BOOL m_bTransparentFace;
     BOOL m_bHover;
@@ -150,7 +154,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CImageButtonAccessible;
+
     void Repaint(bool bRepaint);
+    void NotifyAccessible(DWORD event);
     void PauseUnlessReleased(HWND hWnd, DWORD nDelayMs);
     void RunRepeatLoop();
     BOOL RepeatLoopEnded(HWND hWnd);
@@ -160,4 +167,5 @@ private:
     // The dialog manager's default push button, which Enter presses. Unlike
     // m_bDefaultLook it follows BM_SETSTYLE, and the look does not change.
     BOOL m_bDialogDefault = FALSE;
+    CWndAccessible::Ptr m_pAccessible;
 };

@@ -1,5 +1,6 @@
 #include "controls/link_label/CLinkLabel.h"
 
+#include "controls/link_label/CLinkLabelAccessible.h"
 #include "controls/link_label/LinkFitRules.h"
 #include "controls/link_label/LinkOpenRules.h"
 
@@ -57,6 +58,10 @@ ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_PAINT()
 ON_MESSAGE(WM_UPDATEUISTATE, OnUpdateUiState)
+ON_MESSAGE(WM_GETOBJECT, OnGetObject)
+ON_MESSAGE(WM_SETTEXT, OnSetText)
+ON_MESSAGE(kActivateMessage, OnActivateLink)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CLinkLabel::CLinkLabel()
@@ -129,6 +134,7 @@ void CLinkLabel::SetLinkUrl(CString url)
     FitWindowToText();
     if (m_tipCtrl.GetSafeHwnd())
         m_tipCtrl.UpdateTipText(m_linkUrl, this, kToolId);
+    NotifyAccessible(EVENT_OBJECT_VALUECHANGE);
 }
 
 void CLinkLabel::SetUnderlineMode(int mode)
@@ -148,6 +154,7 @@ void CLinkLabel::MarkVisited(BOOL bVisited)
     m_bWasVisited = bVisited;
     if (::IsWindow(m_hWnd))
         Repaint();
+    NotifyAccessible(EVENT_OBJECT_STATECHANGE);
 }
 
 void CLinkLabel::SetLinkColor(COLORREF color)
@@ -294,7 +301,10 @@ void CLinkLabel::ApplyHoverEvent(link_label::HoverEvent event)
     const auto state =
         m_bPointerInside ? link_label::HoverState::Hovered : link_label::HoverState::Idle;
     const link_label::HoverStep step = link_label::NextHoverState(state, event, m_underlineMode);
+    const BOOL bWasInside = m_bPointerInside;
     m_bPointerInside = step.next == link_label::HoverState::Hovered;
+    if (m_bPointerInside != bWasInside)
+        NotifyAccessible(EVENT_OBJECT_STATECHANGE);
 
     if (step.timer == link_label::TimerCall::Stop)
         KillTimer(m_hoverTimerId);
@@ -448,4 +458,40 @@ void CLinkLabel::OnPaint()
         GetClientRect(&client);
         dc.DrawFocusRect(&client);
     }
+}
+
+void CLinkLabel::NotifyAccessible(DWORD event)
+{
+    if (::IsWindow(m_hWnd))
+        ::NotifyWinEvent(event, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
+LRESULT CLinkLabel::OnGetObject(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
+        return Default();
+    if (!m_pAccessible)
+        m_pAccessible = CLinkLabelAccessible::Create(this);
+    if (const LRESULT result = m_pAccessible->Answer(wParam))
+        return result;
+    return Default();
+}
+
+LRESULT CLinkLabel::OnSetText(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    const LRESULT result = Default();
+    NotifyAccessible(EVENT_OBJECT_NAMECHANGE);
+    return result;
+}
+
+LRESULT CLinkLabel::OnActivateLink(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    OnLinkClicked();
+    return 0;
+}
+
+void CLinkLabel::OnDestroy()
+{
+    m_pAccessible.reset();
+    CStatic::OnDestroy();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/link_label/LinkHoverRules.h"
 #include "framework/Afx.h"
+#include "framework/CWndAccessible.h"
 
 #include <memory>
 #include <type_traits>
@@ -15,6 +16,9 @@ public:
         UnderlineNever = 0,
         UnderlineAlways = 1,
     };
+
+    // Posted to the label, opens its target as a click does.
+    static constexpr UINT kActivateMessage = WM_USER + 0x100;
 
     CLinkLabel();
     ~CLinkLabel() override;
@@ -63,6 +67,10 @@ protected:
     void OnKillFocus(CWnd* pNewWnd);
     LRESULT OnUpdateUiState(WPARAM wParam, LPARAM lParam);
     void OnPaint();
+    LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivateLink(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
 
     void FitWindowToText();
     void LoadHandCursor();
@@ -74,6 +82,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CLinkLabelAccessible;
+
     // A shared system cursor is not the label's to destroy.
     struct CursorDestroyer
     {
@@ -87,6 +97,7 @@ private:
     void ApplyHoverEvent(link_label::HoverEvent event);
     void ApplyFont(link_label::LinkFont font);
     void Repaint();
+    void NotifyAccessible(DWORD event);
     CSize MeasureText(const CString& text);
 
     COLORREF m_colorLink;
@@ -102,4 +113,5 @@ private:
     OwnedCursor m_hHandCursor;
     CToolTipCtrl m_tipCtrl;
     UINT m_hoverTimerId;
+    CWndAccessible::Ptr m_pAccessible;
 };

@@ -1,0 +1,359 @@
+#include "framework/CWndAccessible.h"
+
+#include "framework/MnemonicText.h"
+
+#include <string>
+
+namespace
+{
+bool IsSelf(const VARIANT& child)
+{
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+bool IsLeadByte(unsigned char c)
+{
+    return ::IsDBCSLeadByte(c) != FALSE;
+}
+
+// S_FALSE with no string for empty text, as the interface asks for a missing property.
+HRESULT ToBstr(const CString& text, BSTR* pOut)
+{
+    if (!pOut)
+        return E_POINTER;
+    *pOut = nullptr;
+    if (text.IsEmpty())
+        return S_FALSE;
+    const int n = ::MultiByteToWideChar(CP_ACP, 0, text, text.GetLength(), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text, text.GetLength(), wide.data(), n);
+    *pOut = ::SysAllocStringLen(wide.data(), static_cast<UINT>(n));
+    return *pOut ? S_OK : E_OUTOFMEMORY;
+}
+
+CString WindowText(HWND hWnd)
+{
+    const int n = ::GetWindowTextLengthA(hWnd);
+    std::string text(static_cast<std::size_t>(n) + 1, '\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextA(hWnd, text.data(), n + 1)));
+    return CString(std::move(text));
+}
+
+// The bits the control decides; the standard object keeps the others.
+constexpr LONG kOwnedStates = STATE_SYSTEM_FOCUSED | STATE_SYSTEM_FOCUSABLE |
+                              STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_PRESSED |
+                              STATE_SYSTEM_CHECKED | STATE_SYSTEM_HOTTRACKED | STATE_SYSTEM_LINKED |
+                              STATE_SYSTEM_TRAVERSED;
+} // namespace
+
+void CWndAccessible::Disconnector::operator()(CWndAccessible* p) const
+{
+    p->Disconnect();
+    p->Release();
+}
+
+CWndAccessible::CWndAccessible(HWND hWnd) : m_hWnd(hWnd)
+{
+    void* pStandard = nullptr;
+    if (SUCCEEDED(::CreateStdAccessibleObject(hWnd, OBJID_CLIENT, IID_IAccessible, &pStandard)))
+        m_pStandard = static_cast<IAccessible*>(pStandard);
+}
+
+CWndAccessible::~CWndAccessible()
+{
+    if (m_pStandard)
+        m_pStandard->Release();
+}
+
+LRESULT CWndAccessible::Answer(WPARAM wParam)
+{
+    if (!Connected())
+        return 0;
+    const LRESULT result =
+        ::LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(this));
+    return FAILED(static_cast<HRESULT>(result)) ? 0 : result;
+}
+
+void CWndAccessible::Disconnect()
+{
+    if (!m_pStandard)
+        return;
+    IAccessible* pStandard = m_pStandard;
+    m_pStandard = nullptr;
+    m_hWnd = nullptr;
+    pStandard->Release();
+    // Proxies in other processes lose their references too, so the object goes.
+    AddRef();
+    ::CoDisconnectObject(static_cast<IAccessible*>(this), 0);
+    Release();
+}
+
+HRESULT CWndAccessible::QueryInterface(REFIID riid, void** ppv)
+{
+    if (!ppv)
+        return E_POINTER;
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible)
+        *ppv = static_cast<IAccessible*>(this);
+    else if (riid == IID_IOleWindow)
+        *ppv = static_cast<IOleWindow*>(this);
+    else
+    {
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG CWndAccessible::AddRef()
+{
+    return static_cast<ULONG>(::InterlockedIncrement(&m_nRefs));
+}
+
+ULONG CWndAccessible::Release()
+{
+    const LONG n = ::InterlockedDecrement(&m_nRefs);
+    if (n == 0)
+        delete this;
+    return static_cast<ULONG>(n);
+}
+
+HRESULT CWndAccessible::GetTypeInfoCount(UINT* pctinfo)
+{
+    if (!pctinfo)
+        return E_POINTER;
+    *pctinfo = 0;
+    return S_OK;
+}
+
+HRESULT CWndAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo)
+{
+    if (ppTInfo)
+        *ppTInfo = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT CWndAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT CWndAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT CWndAccessible::get_accParent(IDispatch** ppdispParent)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->get_accParent(ppdispParent);
+}
+
+HRESULT CWndAccessible::get_accChildCount(long* pcountChildren)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->get_accChildCount(pcountChildren);
+}
+
+HRESULT CWndAccessible::get_accChild(VARIANT varChild, IDispatch** ppdispChild)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->get_accChild(varChild, ppdispChild);
+}
+
+HRESULT CWndAccessible::get_accName(VARIANT varChild, BSTR* pszName)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    if (!IsSelf(varChild))
+        return m_pStandard->get_accName(varChild, pszName);
+    return ToBstr(Name(), pszName);
+}
+
+HRESULT CWndAccessible::get_accValue(VARIANT varChild, BSTR* pszValue)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    const CString value = IsSelf(varChild) ? Value() : CString();
+    if (value.IsEmpty())
+        return m_pStandard->get_accValue(varChild, pszValue);
+    return ToBstr(value, pszValue);
+}
+
+HRESULT CWndAccessible::get_accDescription(VARIANT varChild, BSTR* pszDescription)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->get_accDescription(varChild, pszDescription);
+}
+
+HRESULT CWndAccessible::get_accRole(VARIANT varChild, VARIANT* pvarRole)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    if (!IsSelf(varChild))
+        return m_pStandard->get_accRole(varChild, pvarRole);
+    if (!pvarRole)
+        return E_POINTER;
+    ::VariantInit(pvarRole);
+    pvarRole->vt = VT_I4;
+    pvarRole->lVal = Role();
+    return S_OK;
+}
+
+HRESULT CWndAccessible::get_accState(VARIANT varChild, VARIANT* pvarState)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    if (!IsSelf(varChild))
+        return m_pStandard->get_accState(varChild, pvarState);
+    if (!pvarState)
+        return E_POINTER;
+    VARIANT standard;
+    ::VariantInit(&standard);
+    LONG standardState = 0;
+    if (SUCCEEDED(m_pStandard->get_accState(varChild, &standard)) && standard.vt == VT_I4)
+        standardState = standard.lVal;
+    ::VariantClear(&standard);
+    ::VariantInit(pvarState);
+    pvarState->vt = VT_I4;
+    pvarState->lVal = State(standardState);
+    return S_OK;
+}
+
+HRESULT CWndAccessible::get_accHelp(VARIANT varChild, BSTR* pszHelp)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->get_accHelp(varChild, pszHelp);
+}
+
+HRESULT CWndAccessible::get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->get_accHelpTopic(pszHelpFile, varChild, pidTopic);
+}
+
+HRESULT CWndAccessible::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    if (!IsSelf(varChild))
+        return m_pStandard->get_accKeyboardShortcut(varChild, pszKeyboardShortcut);
+    return ToBstr(KeyboardShortcut(), pszKeyboardShortcut);
+}
+
+HRESULT CWndAccessible::get_accFocus(VARIANT* pvarChild)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->get_accFocus(pvarChild);
+}
+
+HRESULT CWndAccessible::get_accSelection(VARIANT* pvarChildren)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->get_accSelection(pvarChildren);
+}
+
+HRESULT CWndAccessible::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    if (!IsSelf(varChild))
+        return m_pStandard->get_accDefaultAction(varChild, pszDefaultAction);
+    return ToBstr(DefaultAction(), pszDefaultAction);
+}
+
+HRESULT CWndAccessible::accSelect(long flagsSelect, VARIANT varChild)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->accSelect(flagsSelect, varChild);
+}
+
+HRESULT CWndAccessible::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                                    VARIANT varChild)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->accLocation(pxLeft, pyTop, pcxWidth, pcyHeight, varChild);
+}
+
+HRESULT CWndAccessible::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->accNavigate(navDir, varStart, pvarEndUpAt);
+}
+
+HRESULT CWndAccessible::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    return m_pStandard->accHitTest(xLeft, yTop, pvarChild);
+}
+
+HRESULT CWndAccessible::accDoDefaultAction(VARIANT varChild)
+{
+    if (!Connected())
+        return RPC_E_DISCONNECTED;
+    if (!IsSelf(varChild))
+        return m_pStandard->accDoDefaultAction(varChild);
+    return DoDefaultAction();
+}
+
+HRESULT CWndAccessible::put_accName(VARIANT, BSTR)
+{
+    return Connected() ? E_NOTIMPL : RPC_E_DISCONNECTED;
+}
+
+HRESULT CWndAccessible::put_accValue(VARIANT, BSTR)
+{
+    return Connected() ? E_NOTIMPL : RPC_E_DISCONNECTED;
+}
+
+HRESULT CWndAccessible::GetWindow(HWND* phwnd)
+{
+    if (!phwnd)
+        return E_POINTER;
+    *phwnd = m_hWnd;
+    return Connected() ? S_OK : RPC_E_DISCONNECTED;
+}
+
+HRESULT CWndAccessible::ContextSensitiveHelp(BOOL)
+{
+    return E_NOTIMPL;
+}
+
+CString CWndAccessible::Name()
+{
+    return CString(TextWithoutMnemonic(WindowText(m_hWnd).str(), IsLeadByte));
+}
+
+CString CWndAccessible::Value()
+{
+    return CString();
+}
+
+CString CWndAccessible::KeyboardShortcut()
+{
+    return CString(MnemonicShortcut(WindowText(m_hWnd).str(), IsLeadByte));
+}
+
+LONG CWndAccessible::WindowState(LONG standardState) const
+{
+    LONG state = standardState & ~kOwnedStates;
+    if (!::IsWindowEnabled(m_hWnd))
+        state |= STATE_SYSTEM_UNAVAILABLE;
+    else if (::IsWindowVisible(m_hWnd))
+        state |= STATE_SYSTEM_FOCUSABLE;
+    if (::GetFocus() == m_hWnd)
+        state |= STATE_SYSTEM_FOCUSED;
+    return state;
+}

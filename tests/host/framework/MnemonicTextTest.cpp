@@ -1,0 +1,43 @@
+#include "framework/MnemonicText.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+bool IsLead932(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+struct MnemonicCase
+{
+    const char* label;
+    std::string caption;
+    std::string text;
+    std::string shortcut;
+};
+
+TEST(MnemonicText, CaptionReadsWithoutItsMarkAndTheMarkGivesTheShortcut)
+{
+    // "表" is 0x95 0x5C in code page 932.
+    const std::string hyou = "\x95\x5C";
+    const MnemonicCase cases[] = {
+        {"mark first", "&Open", "Open", "Alt+O"},
+        {"mark inside, lower case", "Save &as", "Save as", "Alt+A"},
+        {"no mark", "Velbrook Email", "Velbrook Email", ""},
+        {"empty", "", "", ""},
+        {"doubled ampersand is no mark", "Tom && Jerry", "Tom & Jerry", ""},
+        {"doubled, then a mark", "&&&x", "&x", "Alt+X"},
+        {"the first of two marks counts", "&a&b", "ab", "Alt+A"},
+        {"lone ampersand at the end", "end&", "end", ""},
+        {"a digit", "Item &1", "Item 1", "Alt+1"},
+        {"a double-byte character marked", "&" + hyou + "x", hyou + "x", "Alt+" + hyou},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(TextWithoutMnemonic(c.caption, IsLead932), c.text);
+        EXPECT_EQ(MnemonicShortcut(c.caption, IsLead932), c.shortcut);
+    }
+}
+} // namespace
