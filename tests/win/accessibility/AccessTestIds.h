@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDD_ACCESS_TEST 200
+#define IDC_ACCESS_CHECK 201
+#define IDC_ACCESS_PUSH 202
+#define IDC_ACCESS_LINK 203

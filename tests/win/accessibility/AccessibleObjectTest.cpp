@@ -1,0 +1,150 @@
+// The controls' accessible objects in this process: check mode, which the demo
+// does not use, and the objects' lifetime, which the counts of this process show.
+#include "AccessTestIds.h"
+#include "controls/image_button/CImageButton.h"
+#include "controls/link_label/CLinkLabel.h"
+#include "tests/win/accessibility/AccessibleReader.h"
+#include "tests/win/support/ModelessDialog.h"
+#include "tests/win/support/ObjectCounts.h"
+#include "tests/win/support/WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+using namespace pp::test;
+
+namespace
+{
+class CAccessTestDlg : public CDialog
+{
+public:
+    CAccessTestDlg() : CDialog(IDD_ACCESS_TEST) {}
+
+    CImageButton m_check;
+    CImageButton m_push;
+    CLinkLabel m_link;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_ACCESS_CHECK, m_check);
+        DDX_Control(pDX, IDC_ACCESS_PUSH, m_push);
+        DDX_Control(pDX, IDC_ACCESS_LINK, m_link);
+    }
+};
+
+class AccessibleObject : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+        ASSERT_TRUE(OpenModeless(m_dlg, IDD_ACCESS_TEST));
+        m_dlg.m_link.SetLinkUrl("http://www.velbrook.example/");
+    }
+    void TearDown() override
+    {
+        if (m_dlg.GetSafeHwnd())
+            m_dlg.DestroyWindow();
+        CoUninitialize();
+    }
+
+    CAccessTestDlg m_dlg;
+};
+
+TEST_F(AccessibleObject, CheckModeButtonReadsAndTogglesAsACheckButton)
+{
+    HWND check = m_dlg.m_check.GetSafeHwnd();
+    AccessibleFacts f = ReadFacts(check);
+    ASSERT_TRUE(f.found);
+    EXPECT_EQ(f.role, ROLE_SYSTEM_CHECKBUTTON);
+    EXPECT_EQ(f.name, "Mute");
+    EXPECT_EQ(f.shortcut, "Alt+M");
+    EXPECT_EQ(f.defaultAction, "Check");
+    EXPECT_EQ(f.state & STATE_SYSTEM_CHECKED, 0);
+
+    // The action is posted: it happens in the message loop, not in the call.
+    ASSERT_EQ(DoDefaultAction(check), S_OK);
+    EXPECT_TRUE(PumpUntil([&] { return m_dlg.m_check.GetChecked() != FALSE; }, 2000));
+    f = ReadFacts(check);
+    EXPECT_EQ(StateNames(f.state & STATE_SYSTEM_CHECKED), "checked");
+    EXPECT_EQ(f.state & STATE_SYSTEM_PRESSED, 0) << "checked is not pressed";
+    EXPECT_EQ(f.defaultAction, "Uncheck");
+
+    m_dlg.m_check.SetChecked(FALSE);
+    f = ReadFacts(check);
+    EXPECT_EQ(f.state & STATE_SYSTEM_CHECKED, 0);
+    EXPECT_EQ(f.defaultAction, "Check");
+
+    m_dlg.m_check.EnableWindow(FALSE);
+    EXPECT_TRUE(FAILED(DoDefaultAction(check))) << "an unavailable button is not pressed";
+    PumpFor(100);
+    EXPECT_FALSE(m_dlg.m_check.GetChecked());
+
+    // A push button's and a link's names in this dialog: the doubled ampersand is one.
+    EXPECT_EQ(ReadFacts(m_dlg.m_push.GetSafeHwnd()).role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(ReadFacts(m_dlg.m_push.GetSafeHwnd()).shortcut, "Alt+Y");
+    EXPECT_EQ(ReadFacts(m_dlg.m_link.GetSafeHwnd()).name, "Tom & Jerry");
+}
+
+int ProcessHandleCount()
+{
+    DWORD n = 0;
+    return GetProcessHandleCount(GetCurrentProcess(), &n) ? static_cast<int>(n) : -1;
+}
+
+// One object per control, handed out again and again: a thousand requests
+// and releases leave its references, the handles and the GDI objects as they were.
+TEST_F(AccessibleObject, AThousandRequestsAndReleasesLeaveTheCountsFlat)
+{
+    for (HWND hwnd : {m_dlg.m_push.GetSafeHwnd(), m_dlg.m_link.GetSafeHwnd()})
+    {
+        SCOPED_TRACE(ClassName(hwnd));
+        IAccessible* held = ClientObjectOf(hwnd);
+        ASSERT_NE(held, nullptr);
+        const ULONG refsBefore = held->AddRef();
+        held->Release();
+        const int handlesBefore = ProcessHandleCount();
+        const int gdiBefore = GdiObjectCount();
+        const int windowsBefore = ThreadWindowCount();
+
+        for (int round = 0; round < 1000; ++round)
+        {
+            IAccessible* acc = ClientObjectOf(hwnd);
+            ASSERT_NE(acc, nullptr) << "round " << round;
+            acc->Release();
+        }
+
+        EXPECT_EQ(held->AddRef(), refsBefore) << "references left behind";
+        held->Release();
+        EXPECT_EQ(ProcessHandleCount(), handlesBefore);
+        EXPECT_EQ(GdiObjectCount(), gdiBefore);
+        EXPECT_EQ(ThreadWindowCount(), windowsBefore);
+        held->Release();
+    }
+}
+
+TEST_F(AccessibleObject, AnObjectHeldPastItsWindowAnswersNoMore)
+{
+    IAccessible* button = ClientObjectOf(m_dlg.m_push.GetSafeHwnd());
+    IAccessible* link = ClientObjectOf(m_dlg.m_link.GetSafeHwnd());
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(link, nullptr);
+    m_dlg.DestroyWindow();
+    for (IAccessible* acc : {button, link})
+    {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT role;
+        VariantInit(&role);
+        EXPECT_EQ(acc->get_accRole(self, &role), RPC_E_DISCONNECTED);
+        EXPECT_EQ(acc->accDoDefaultAction(self), RPC_E_DISCONNECTED);
+        // Only this reference is left: the control has let go of its own.
+        EXPECT_EQ(acc->AddRef(), 2u);
+        acc->Release();
+        EXPECT_EQ(acc->Release(), 0u);
+    }
+}
+} // namespace
