@@ -55,7 +55,8 @@ void CWndAccessible::Disconnector::operator()(CWndAccessible* p) const
 CWndAccessible::CWndAccessible(HWND hWnd) : m_hWnd(hWnd)
 {
     void* pStandard = nullptr;
-    if (SUCCEEDED(::CreateStdAccessibleObject(hWnd, OBJID_CLIENT, IID_IAccessible, &pStandard)))
+    if (SUCCEEDED(
+            ::CreateStdAccessibleObject(hWnd, OBJID_CLIENT, __uuidof(IAccessible), &pStandard)))
         m_pStandard = static_cast<IAccessible*>(pStandard);
 }
 
@@ -70,7 +71,7 @@ LRESULT CWndAccessible::Answer(WPARAM wParam)
     if (!Connected())
         return 0;
     const LRESULT result =
-        ::LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(this));
+        ::LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(this));
     return FAILED(static_cast<HRESULT>(result)) ? 0 : result;
 }
 
@@ -92,7 +93,7 @@ HRESULT CWndAccessible::QueryInterface(REFIID riid, void** ppv)
 {
     if (!ppv)
         return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible)
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(IAccessible))
         *ppv = static_cast<IAccessible*>(this);
     else if (riid == IID_IOleWindow)
         *ppv = static_cast<IOleWindow*>(this);

@@ -87,6 +87,34 @@ TEST_F(AccessibleObject, CheckModeButtonReadsAndTogglesAsACheckButton)
     EXPECT_EQ(ReadFacts(m_dlg.m_link.GetSafeHwnd()).name, "Tom & Jerry");
 }
 
+// What the demo cannot show from outside: the setters that change what a screen reader reads.
+TEST_F(AccessibleObject, SettersRaiseTheEventsOfWhatTheyChange)
+{
+    WinEventLog events(GetCurrentProcessId());
+    ASSERT_TRUE(events.Hooked());
+    HWND link = m_dlg.m_link.GetSafeHwnd();
+    HWND check = m_dlg.m_check.GetSafeHwnd();
+
+    m_dlg.m_link.SetLinkUrl("mailto:maker@velbrook.example");
+    EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_VALUECHANGE, link)) << "a new target";
+    EXPECT_EQ(ReadFacts(link).value, "mailto:maker@velbrook.example");
+
+    m_dlg.m_link.MarkVisited(TRUE);
+    EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_STATECHANGE, link)) << "visited";
+    EXPECT_EQ(StateNames(ReadFacts(link).state & STATE_SYSTEM_TRAVERSED), "traversed");
+
+    m_dlg.m_link.SetWindowText("Velbrook");
+    EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_NAMECHANGE, link)) << "a new caption";
+
+    m_dlg.m_check.SetChecked(TRUE);
+    EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_STATECHANGE, check)) << "checked";
+    const int checkedEvents = WinEventLog::Count(EVENT_OBJECT_STATECHANGE, check);
+    m_dlg.m_check.SetChecked(TRUE);
+    PumpFor(100);
+    EXPECT_EQ(WinEventLog::Count(EVENT_OBJECT_STATECHANGE, check), checkedEvents)
+        << "no change, no event";
+}
+
 int ProcessHandleCount()
 {
     DWORD n = 0;

@@ -1,5 +1,9 @@
 #include "tests/win/accessibility/AccessibleReader.h"
 
+#include "tests/win/support/WindowDriver.h"
+
+#include <vector>
+
 namespace pp::test
 {
 namespace
@@ -25,6 +29,20 @@ std::string Narrow(BSTR text)
     return s;
 }
 
+struct SeenEvent
+{
+    DWORD event;
+    HWND hwnd;
+};
+std::vector<SeenEvent> g_events;
+
+void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG idObject, LONG idChild, DWORD,
+                          DWORD)
+{
+    if (idObject == OBJID_CLIENT && idChild == CHILDID_SELF)
+        g_events.push_back({event, hwnd});
+}
+
 template <class Getter> std::string ReadString(Getter get)
 {
     BSTR text = nullptr;
@@ -37,7 +55,7 @@ template <class Getter> std::string ReadString(Getter get)
 IAccessible* ClientObjectOf(HWND hwnd)
 {
     void* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, IID_IAccessible, &object)))
+    if (FAILED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, __uuidof(IAccessible), &object)))
         return nullptr;
     return static_cast<IAccessible*>(object);
 }
@@ -90,5 +108,31 @@ std::string StateNames(long state)
         if (state & n.bit)
             text += std::string(text.empty() ? "" : "|") + n.name;
     return text.empty() ? "none" : text;
+}
+
+WinEventLog::WinEventLog(DWORD processId)
+    : m_hook(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, RecordEvent,
+                             processId, 0, WINEVENT_OUTOFCONTEXT))
+{
+    g_events.clear();
+}
+
+WinEventLog::~WinEventLog()
+{
+    if (m_hook)
+        UnhookWinEvent(m_hook);
+}
+
+int WinEventLog::Count(DWORD event, HWND hwnd)
+{
+    int n = 0;
+    for (const SeenEvent& e : g_events)
+        n += e.event == event && e.hwnd == hwnd ? 1 : 0;
+    return n;
+}
+
+bool WinEventLog::WaitFor(DWORD event, HWND hwnd)
+{
+    return PumpUntil([&] { return Count(event, hwnd) > 0; }, 3000);
 }
 } // namespace pp::test

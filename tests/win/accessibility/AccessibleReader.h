@@ -33,4 +33,23 @@ AccessibleFacts ReadFacts(HWND hwnd);
 HRESULT DoDefaultAction(HWND hwnd);
 // Names of the bits set, for failure messages.
 std::string StateNames(long state);
+
+// The client-area events of one process's windows, received out of context as a screen
+// reader in its own process receives them, while this thread pumps its messages.
+class WinEventLog
+{
+public:
+    explicit WinEventLog(DWORD processId);
+    ~WinEventLog();
+    WinEventLog(const WinEventLog&) = delete;
+    WinEventLog& operator=(const WinEventLog&) = delete;
+
+    bool Hooked() const { return m_hook != nullptr; }
+    static int Count(DWORD event, HWND hwnd);
+    // True once the event for the window has been seen, within three seconds.
+    static bool WaitFor(DWORD event, HWND hwnd);
+
+private:
+    HWINEVENTHOOK m_hook;
+};
 } // namespace pp::test

@@ -178,85 +178,36 @@ TEST_F(DemoAccessibility, DefaultActionOfOpenShowsTheOpenDialog)
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(popup); }, 15000));
 }
 
-// Out-of-context events, as a screen reader in its own process receives them.
-struct SeenEvent
-{
-    DWORD event;
-    HWND hwnd;
-};
-std::vector<SeenEvent> g_events;
-
-void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG idObject, LONG idChild, DWORD,
-                          DWORD)
-{
-    if (idObject == OBJID_CLIENT && idChild == CHILDID_SELF)
-        g_events.push_back({event, hwnd});
-}
-
-class WinEvents
-{
-public:
-    explicit WinEvents(DWORD processId)
-        : m_hook(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, RecordEvent,
-                                 processId, 0, WINEVENT_OUTOFCONTEXT))
-    {
-        g_events.clear();
-    }
-    ~WinEvents()
-    {
-        if (m_hook)
-            UnhookWinEvent(m_hook);
-    }
-    WinEvents(const WinEvents&) = delete;
-    WinEvents& operator=(const WinEvents&) = delete;
-
-    bool Hooked() const { return m_hook != nullptr; }
-    static int Count(DWORD event, HWND hwnd)
-    {
-        int n = 0;
-        for (const SeenEvent& e : g_events)
-            n += e.event == event && e.hwnd == hwnd ? 1 : 0;
-        return n;
-    }
-    static bool WaitFor(DWORD event, HWND hwnd)
-    {
-        return PumpUntil([&] { return Count(event, hwnd) > 0; }, 3000);
-    }
-
-private:
-    HWINEVENTHOOK m_hook;
-};
-
 TEST_F(DemoAccessibility, AWinEventHookSeesFocusStateAndNameChangesAsTheyHappen)
 {
-    WinEvents events(m_demo.ProcessId());
+    WinEventLog events(m_demo.ProcessId());
     ASSERT_TRUE(events.Hooked());
 
     // The system raises the focus event as the focus moves; a control that raised its own
     // as well would be announced twice.
     PressKey(VK_TAB);
-    EXPECT_TRUE(WinEvents::WaitFor(EVENT_OBJECT_FOCUS, Control(kSave))) << "focus on Save";
+    EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_FOCUS, Control(kSave))) << "focus on Save";
     for (int i = 0; i < 4; ++i)
         PressKey(VK_TAB);
-    EXPECT_TRUE(WinEvents::WaitFor(EVENT_OBJECT_FOCUS, Control(kHomePageLink)))
+    EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_FOCUS, Control(kHomePageLink)))
         << "focus on the homepage link";
     PumpFor(200);
-    EXPECT_EQ(WinEvents::Count(EVENT_OBJECT_FOCUS, Control(kSave)), 1);
-    EXPECT_EQ(WinEvents::Count(EVENT_OBJECT_FOCUS, Control(kHomePageLink)), 1);
+    EXPECT_EQ(WinEventLog::Count(EVENT_OBJECT_FOCUS, Control(kSave)), 1);
+    EXPECT_EQ(WinEventLog::Count(EVENT_OBJECT_FOCUS, Control(kHomePageLink)), 1);
 
     for (int id : {kBrowse, kEmailLink})
     {
         SCOPED_TRACE(testing::Message() << "hover over " << id);
         MoveMouseTo(CenterOf(Control(id)));
-        EXPECT_TRUE(WinEvents::WaitFor(EVENT_OBJECT_STATECHANGE, Control(id))) << "lit";
+        EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_STATECHANGE, Control(id))) << "lit";
         MoveMouseTo({1, 1});
         EXPECT_TRUE(PumpUntil(
-            [&] { return WinEvents::Count(EVENT_OBJECT_STATECHANGE, Control(id)) >= 2; }, 3000))
+            [&] { return WinEventLog::Count(EVENT_OBJECT_STATECHANGE, Control(id)) >= 2; }, 3000))
             << "no longer lit";
     }
 
     SetWindowTextA(Control(kClose), "&Quit");
-    EXPECT_TRUE(WinEvents::WaitFor(EVENT_OBJECT_NAMECHANGE, Control(kClose)));
+    EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_NAMECHANGE, Control(kClose)));
     const AccessibleFacts renamed = ReadFacts(Control(kClose));
     EXPECT_EQ(renamed.name, "Quit");
     EXPECT_EQ(renamed.shortcut, "Alt+Q");
@@ -266,7 +217,7 @@ TEST_F(DemoAccessibility, DefaultActionOfALinkReachesItsHandlerAndMarksItTravers
 {
     RegisteredHandler handler("mailto");
     ASSERT_TRUE(handler.Registered());
-    WinEvents events(m_demo.ProcessId());
+    WinEventLog events(m_demo.ProcessId());
     ASSERT_TRUE(events.Hooked());
     HWND link = Control(kEmailLink);
 
@@ -276,7 +227,7 @@ TEST_F(DemoAccessibility, DefaultActionOfALinkReachesItsHandlerAndMarksItTravers
         << handler.Recorded();
     EXPECT_TRUE(WaitForState(kEmailLink, kFocusable | kLinked | STATE_SYSTEM_TRAVERSED))
         << StateNames(Owned(ReadFacts(link).state));
-    EXPECT_TRUE(WinEvents::WaitFor(EVENT_OBJECT_STATECHANGE, link)) << "visited, and told";
+    EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_STATECHANGE, link)) << "visited, and told";
     EXPECT_EQ(ReadFacts(link).defaultAction, "Jump");
 }
 } // namespace

@@ -277,9 +277,11 @@ TEST_F(DemoRunning, ShowsControlsAtTheirTemplatePlacesInTabOrder)
         EXPECT_EQ(WindowText(child), want.text);
         EXPECT_EQ(ClassName(child), want.className);
         // The controls may change their own type bits (owner-draw); the window
-        // style bits stay as the template gives them.
+        // style bits stay as the template gives them, but for the links, which
+        // join the tab order as they attach.
+        const bool isLink = std::string(want.className) == "Static";
         EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE)) & 0xFFFF0000u,
-                  want.style);
+                  want.style | (isLink ? WS_TABSTOP : 0u));
         RECT expected = ToPixels(t, {want.x, want.y, want.x + want.cx, want.y + want.cy});
         RECT got = ClientRectOf(child, dialog);
         EXPECT_EQ(got.left, expected.left);
