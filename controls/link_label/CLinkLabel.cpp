@@ -154,6 +154,7 @@ void CLinkLabel::MarkVisited(BOOL bVisited)
     m_bWasVisited = bVisited;
     if (::IsWindow(m_hWnd))
         Repaint();
+    // Told whether or not the flag changed here: a click stores it before calling this.
     NotifyAccessible(EVENT_OBJECT_STATECHANGE);
 }
 
