@@ -63,6 +63,27 @@ bool PlatformLeadByte(unsigned char c)
     return IsDBCSLeadByte(c) != FALSE;
 }
 
+// A window handle kept from earlier that no longer names a window.
+bool IsStaleWindow(HWND hwnd)
+{
+    return hwnd != nullptr && !IsWindow(hwnd);
+}
+
+// What the record's flags ask for, and a buffer to write the choice into: without them the
+// system dialog may fail, or may show and then have nowhere to put the result.
+bool RecordCanRunDialog(const OPENFILENAMEA& record)
+{
+    if (record.lpstrFile == nullptr || record.nMaxFile == 0)
+        return false;
+    if ((record.Flags & OFN_ENABLEHOOK) != 0 && record.lpfnHook == nullptr)
+        return false;
+    if ((record.Flags & OFN_ENABLETEMPLATE) != 0 && record.lpTemplateName == nullptr)
+        return false;
+    if ((record.Flags & OFN_ENABLETEMPLATEHANDLE) != 0 && record.hInstance == nullptr)
+        return false;
+    return !IsStaleWindow(record.hwndOwner);
+}
+
 CString TextUpToNul(const char* text, std::size_t capacity)
 {
     if (text == nullptr)
@@ -105,6 +126,8 @@ CPathPicker::~CPathPicker() = default;
 
 int CPathPicker::DoModal()
 {
+    if (!RecordCanRunDialog(m_openFileName))
+        return IDCANCEL;
     m_openFileName.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
     const BOOL chosen =
         m_bOpenDialog ? GetOpenFileNameA(&m_openFileName) : GetSaveFileNameA(&m_openFileName);
@@ -143,6 +166,9 @@ CString CPathPicker::GetNextPathName(POSITION& pos) const
 int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags,
                               CWnd* pParentWnd)
 {
+    const HWND hwndOwner = SafeHandle(pParentWnd);
+    if (IsStaleWindow(hwndOwner))
+        return IDCANCEL;
     const ScopedComApartment com;
     IMalloc* pRawMalloc = nullptr;
     if (SHGetMalloc(&pRawMalloc) != S_OK)
@@ -150,7 +176,7 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
     const std::unique_ptr<IMalloc, ReleaseInterface> pMalloc(pRawMalloc);
 
     BROWSEINFOA info{};
-    info.hwndOwner = SafeHandle(pParentWnd);
+    info.hwndOwner = hwndOwner;
     info.pidlRoot = nullptr;
     info.pszDisplayName = m_szFolderBuffer;
     info.lpszTitle = lpszTitle;

@@ -2,6 +2,7 @@
 
 #include "framework/CWnd.h"
 #include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/ImportHook.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,15 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 using namespace picker_test;
+using pp::test::ImportHook;
 
 namespace
 {
@@ -696,5 +700,250 @@ TEST(PathPickerLeadBytes, WalkUsesTheActiveCodePage)
         return;
     }
     GTEST_SKIP() << "no case for code page " << GetACP();
+}
+
+// Stand-ins for the system dialogs that only count their calls: a picker that must not show a
+// dialog is caught calling one, and nothing shows when it does.
+int g_nDialogCalls = 0;
+
+BOOL WINAPI CountOpenFileName(LPOPENFILENAMEA)
+{
+    ++g_nDialogCalls;
+    return FALSE;
+}
+
+PIDLIST_ABSOLUTE WINAPI CountBrowseForFolder(LPBROWSEINFOA)
+{
+    ++g_nDialogCalls;
+    return nullptr;
+}
+
+TEST(PathPickerDoModal, WithoutWhatTheDialogNeedsGivesIdCancelAndShowsNothing)
+{
+    ImportHook open("comdlg32.dll", "GetOpenFileNameA",
+                    reinterpret_cast<const void*>(&CountOpenFileName));
+    ImportHook save("comdlg32.dll", "GetSaveFileNameA",
+                    reinterpret_cast<const void*>(&CountOpenFileName));
+    ImportHook browse("shell32.dll", "SHBrowseForFolderA",
+                      reinterpret_cast<const void*>(&CountBrowseForFolder));
+    ASSERT_TRUE(open.Installed() && save.Installed() && browse.Installed());
+
+    OwnerWindow live;
+    CWnd gone;
+    gone.Attach(CreateWindowExA(0, "STATIC", "gone", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr,
+                                nullptr, nullptr, nullptr));
+    ASSERT_NE(gone.m_hWnd, nullptr);
+    CPathPicker ownedByGone(FALSE, nullptr, nullptr, kSaveFlags, kFilter, &gone);
+    DestroyWindow(gone.m_hWnd);
+
+    auto modal = [](CPathPicker&& picker) { return picker.DoModal(); };
+    struct Case
+    {
+        const char* label;
+        std::function<int()> run;
+        int calls;
+    } cases[] = {
+        {"default-constructed picker: no file buffer", [&] { return modal(CPathPicker()); }, 0},
+        {"hook flag without a hook",
+         [&]
+         { return modal(CPathPicker(TRUE, nullptr, nullptr, OFN_ENABLEHOOK, kFilter, nullptr)); },
+         0},
+        {"template flag without a template",
+         [&] {
+             return modal(
+                 CPathPicker(TRUE, nullptr, nullptr, OFN_ENABLETEMPLATE, kFilter, nullptr));
+         },
+         0},
+        {"template handle flag without a handle",
+         [&] {
+             return modal(
+                 CPathPicker(FALSE, nullptr, nullptr, OFN_ENABLETEMPLATEHANDLE, kFilter, nullptr));
+         },
+         0},
+        {"owner destroyed after construction", [&] { return ownedByGone.DoModal(); }, 0},
+        {"browser with a parent whose window is destroyed",
+         [&] { return CPathPicker().BrowseFolder("t", "c:\\", kBrowseFlags, &gone); }, 0},
+        // The stand-ins are reached when nothing is missing.
+        {"Open with a live owner",
+         [&]
+         { return modal(CPathPicker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, live.Wnd())); },
+         1},
+        {"browser with a live parent",
+         [&] { return CPathPicker().BrowseFolder("t", "c:\\", kBrowseFlags, live.Wnd()); }, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        g_nDialogCalls = 0;
+        EXPECT_EQ(c.run(), IDCANCEL);
+        EXPECT_EQ(g_nDialogCalls, c.calls);
+    }
+    gone.Detach();
+}
+
+// The shell's allocator handed out in place of the real one, which it forwards to: it records
+// what it is asked to free and how far its references fall.
+class RecordingMalloc : public IMalloc
+{
+public:
+    void Wrap(IMalloc* real)
+    {
+        m_pReal = real;
+        m_nRefs = 1;
+        freed.clear();
+    }
+
+    std::vector<void*> freed;
+    LONG Refs() const { return m_nRefs; }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (riid == IID_IUnknown || riid == IID_IMalloc)
+        {
+            *ppv = this;
+            AddRef();
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++m_nRefs); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        if (--m_nRefs == 0 && m_pReal != nullptr)
+        {
+            m_pReal->Release();
+            m_pReal = nullptr;
+        }
+        return static_cast<ULONG>(m_nRefs);
+    }
+    void* STDMETHODCALLTYPE Alloc(SIZE_T cb) override { return m_pReal->Alloc(cb); }
+    void* STDMETHODCALLTYPE Realloc(void* pv, SIZE_T cb) override
+    {
+        return m_pReal->Realloc(pv, cb);
+    }
+    void STDMETHODCALLTYPE Free(void* pv) override
+    {
+        // A second free of the same block is recorded, not passed on to corrupt the heap.
+        const bool again = std::find(freed.begin(), freed.end(), pv) != freed.end();
+        freed.push_back(pv);
+        if (!again && m_pReal != nullptr)
+            m_pReal->Free(pv);
+    }
+    SIZE_T STDMETHODCALLTYPE GetSize(void* pv) override { return m_pReal->GetSize(pv); }
+    int STDMETHODCALLTYPE DidAlloc(void* pv) override { return m_pReal->DidAlloc(pv); }
+    void STDMETHODCALLTYPE HeapMinimize() override { m_pReal->HeapMinimize(); }
+
+private:
+    IMalloc* m_pReal = nullptr;
+    LONG m_nRefs = 0;
+};
+
+RecordingMalloc g_malloc;
+ImportHook* g_pGetMallocHook = nullptr;
+ImportHook* g_pBrowseHook = nullptr;
+std::vector<void*> g_browserResults;
+
+HRESULT WINAPI HandOutRecordingMalloc(IMalloc** ppMalloc)
+{
+    IMalloc* real = nullptr;
+    const HRESULT hr = g_pGetMallocHook->Original<decltype(&SHGetMalloc)>()(&real);
+    if (hr != S_OK)
+        return hr;
+    g_malloc.Wrap(real);
+    *ppMalloc = &g_malloc;
+    return S_OK;
+}
+
+PIDLIST_ABSOLUTE WINAPI RecordBrowserResult(LPBROWSEINFOA info)
+{
+    PIDLIST_ABSOLUTE pidl = g_pBrowseHook->Original<decltype(&SHBrowseForFolderA)>()(info);
+    g_browserResults.push_back(pidl);
+    return pidl;
+}
+
+TEST(PathPickerBrowseFolder, FreesTheItemListOnceAndReleasesTheAllocator)
+{
+    ImportHook getMalloc("shell32.dll", "SHGetMalloc",
+                         reinterpret_cast<const void*>(&HandOutRecordingMalloc));
+    ImportHook browse("shell32.dll", "SHBrowseForFolderA",
+                      reinterpret_cast<const void*>(&RecordBrowserResult));
+    ASSERT_TRUE(getMalloc.Installed() && browse.Installed());
+    g_pGetMallocHook = &getMalloc;
+    g_pBrowseHook = &browse;
+
+    const std::string computer = DisplayNameOfShellFolder(CSIDL_DRIVES);
+    struct Case
+    {
+        const char* label;
+        const char* initialFolder;
+        std::vector<Step> steps;
+        int result;
+        bool itemList;
+    } cases[] = {
+        {"a folder with a path chosen",
+         "c:\\",
+         {[]
+          {
+              HWND browser = FindFolderBrowser();
+              if (browser == nullptr || SelectedFolderText(browser).empty())
+                  return false;
+              PostCommand(browser, IDOK);
+              return true;
+          }},
+         IDOK,
+         true},
+        {"a folder without a file-system path chosen",
+         nullptr,
+         {[&]
+          {
+              HWND browser = FindFolderBrowser();
+              return browser != nullptr && SelectRootChild(browser, computer);
+          },
+          [&]
+          {
+              HWND browser = FindFolderBrowser();
+              if (browser == nullptr || SelectedFolderText(browser) != computer)
+                  return false;
+              PostCommand(browser, IDOK);
+              return true;
+          }},
+         IDCANCEL,
+         true},
+        {"cancelled",
+         nullptr,
+         {[]
+          {
+              HWND browser = FindFolderBrowser();
+              if (browser == nullptr)
+                  return false;
+              PostCommand(browser, IDCANCEL);
+              return true;
+          }},
+         IDCANCEL,
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        g_browserResults.clear();
+        CPathPicker picker;
+        int result = 0;
+        {
+            DialogScript script(c.steps);
+            // Without BIF_RETURNONLYFSDIRS, so that a virtual folder can be chosen.
+            result = picker.BrowseFolder("t", c.initialFolder, BIF_NEWDIALOGSTYLE, nullptr);
+            EXPECT_TRUE(script.Finished());
+        }
+        EXPECT_EQ(result, c.result);
+        ASSERT_EQ(g_browserResults.size(), 1u);
+        EXPECT_EQ(g_browserResults[0] != nullptr, c.itemList);
+        const std::vector<void*> expectedFrees =
+            c.itemList ? std::vector<void*>{g_browserResults[0]} : std::vector<void*>{};
+        EXPECT_EQ(g_malloc.freed, expectedFrees);
+        EXPECT_EQ(g_malloc.Refs(), 0) << "allocator references left held";
+    }
+    g_pGetMallocHook = nullptr;
+    g_pBrowseHook = nullptr;
 }
 } // namespace
