@@ -3,12 +3,14 @@
 #include "tests/win/picker/DialogScript.h"
 #include "tests/win/picker_e2e/RemoteTree.h"
 #include "tests/win/support/DemoProcess.h"
+#include "tests/win/support/ScreenCapture.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,13 +18,16 @@
 namespace
 {
 using picker_e2e::RemoteTree;
+using picker_test::HasDescendantWithText;
 using picker_test::QuotedList;
 using picker_test::TempFolder;
 using pp::test::ChildOfClass;
+using pp::test::ClassName;
 using pp::test::DemoProcess;
 using pp::test::MessageBoxText;
 using pp::test::PumpFor;
 using pp::test::PumpUntil;
+using pp::test::ScreenCapture;
 using pp::test::TopLevelWindowsOf;
 using pp::test::WindowText;
 
@@ -30,12 +35,87 @@ constexpr int kOpenButton = 1000;
 constexpr int kSaveButton = 1001;
 constexpr int kBrowseButton = 1004;
 constexpr int kFileNameCombo = 0x47C;
+constexpr int kFileTypeCombo = 0x470;
+constexpr int kReadOnlyBox = 0x410;
 constexpr DWORD kWaitMs = 15000;
 
 void PostCommand(HWND dialog, int id)
 {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+HWND VisibleIconStatic(HWND box)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+    {
+        if (ClassName(child) == "Static" && IsWindowVisible(child) &&
+            (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            return child;
+    }
+    return nullptr;
+}
+
+// How far what the screen shows in a window is from a system icon drawn on the window's own
+// background (taken from its corner): the sum of the channel differences.
+long DistanceFromSystemIcon(HWND iconWindow, LPCSTR iconId)
+{
+    const ScreenCapture shown = ScreenCapture::OfWindow(iconWindow);
+    const int width = shown.Width(), height = shown.Height();
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    HBRUSH background = CreateSolidBrush(shown.At(0, 0));
+    const RECT all{0, 0, width, height};
+    FillRect(memory, &all, background);
+    DrawIconEx(memory, 0, 0, LoadIconA(nullptr, iconId), 0, 0, 0, nullptr, DI_NORMAL);
+    long distance = 0;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const COLORREF want = GetPixel(memory, x, y), got = shown.At(x, y);
+            distance += std::abs(GetRValue(want) - GetRValue(got)) +
+                        std::abs(GetGValue(want) - GetGValue(got)) +
+                        std::abs(GetBValue(want) - GetBValue(got));
+        }
+    }
+    SelectObject(memory, old);
+    DeleteObject(background);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return distance;
+}
+
+// The system icon that a message box shows on the screen is nearest to, or "none".
+std::string ShownBoxIcon(HWND box)
+{
+    HWND icon = VisibleIconStatic(box);
+    if (icon == nullptr)
+        return "none";
+    const struct
+    {
+        const char* name;
+        LPCSTR id;
+    } icons[] = {{"information", IDI_INFORMATION},
+                 {"warning", IDI_WARNING},
+                 {"error", IDI_ERROR},
+                 {"question", IDI_QUESTION}};
+    std::string nearest = "none";
+    long best = 0;
+    for (const auto& candidate : icons)
+    {
+        const long distance = DistanceFromSystemIcon(icon, candidate.id);
+        if (nearest == "none" || distance < best)
+        {
+            nearest = candidate.name;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 class PickerCommands : public ::testing::Test
@@ -110,6 +190,24 @@ protected:
                             SMTO_ABORTIFHUNG, 5000, nullptr);
     }
 
+    // A result box as the user meets it: over the demo's dialog, with the information icon.
+    void ExpectDemoResultBox(HWND box)
+    {
+        EXPECT_EQ(GetWindow(box, GW_OWNER), m_demo.Dialog());
+        SetForegroundWindow(box);
+        std::string icon;
+        EXPECT_TRUE(PumpUntil([&] { return (icon = ShownBoxIcon(box)) == "information"; }, 3000))
+            << "the box shows icon: " << icon;
+    }
+
+    // What the Open and Save As dialogs show of the demo's filter list: one entry, all files.
+    static void ExpectAllFilesFilter(HWND fileDialog)
+    {
+        HWND types = GetDlgItem(fileDialog, kFileTypeCombo);
+        EXPECT_EQ(SendMessageA(types, CB_GETCOUNT, 0, 0), 1);
+        EXPECT_EQ(WindowText(types), "All files");
+    }
+
     // The texts of the boxes with this caption, each closed in turn, until none follows.
     std::vector<std::string> CloseBoxesInTurn(const std::string& caption)
     {
@@ -117,6 +215,7 @@ protected:
         for (HWND box = WaitForBox(caption); box != nullptr; box = WaitForBox(caption, 3000))
         {
             texts.push_back(MessageBoxText(box));
+            ExpectDemoResultBox(box);
             PostCommand(box, IDOK);
             PumpUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); }, kWaitMs);
             if (texts.size() > 100)
@@ -178,12 +277,24 @@ TEST_F(PickerCommands, OpenShowsOneBoxPerChosenFileInListOrder)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
-        TempFolder folder("pp_e2e_open", c.names);
+        // A file of another type, left unchosen: the list shows it under the demo's filter.
+        std::vector<std::string> files = c.names;
+        files.push_back("unchosen.bin");
+        TempFolder folder("pp_e2e_open", files);
         Click(kOpenButton);
         HWND fileDialog = WaitForFileDialog();
         ASSERT_NE(fileDialog, nullptr);
         EXPECT_EQ(GetWindow(fileDialog, GW_OWNER), m_demo.Dialog());
+        ExpectAllFilesFilter(fileDialog);
+        HWND readOnly = GetDlgItem(fileDialog, kReadOnlyBox);
+        EXPECT_TRUE(readOnly == nullptr || !IsWindowVisible(readOnly)) << "read-only box shown";
         GoToFolder(fileDialog, folder.Path());
+        HWND list = ChildOfClass(fileDialog, WC_LISTVIEWA);
+        const LRESULT listed = static_cast<LRESULT>(files.size());
+        LRESULT count = 0;
+        EXPECT_TRUE(PumpUntil(
+            [&] { return (count = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) == listed; }, 5000))
+            << "the folder lists " << count << " of its " << listed << " files";
         SetFileName(fileDialog, QuotedList(c.names));
         PostCommand(fileDialog, IDOK);
 
@@ -229,6 +340,7 @@ TEST_F(PickerCommands, SaveAsExistingFileAsksToReplaceThenShowsItsPath)
     HWND fileDialog = WaitForFileDialog();
     ASSERT_NE(fileDialog, nullptr);
     EXPECT_EQ(GetWindow(fileDialog, GW_OWNER), m_demo.Dialog());
+    ExpectAllFilesFilter(fileDialog);
     SetFileName(fileDialog, folder.PathOf("existing.txt"));
     PostCommand(fileDialog, IDOK);
 
@@ -242,7 +354,7 @@ TEST_F(PickerCommands, SaveAsExistingFileAsksToReplaceThenShowsItsPath)
 
     HWND box = WaitForBox("GetPathName");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(GetWindow(box, GW_OWNER), m_demo.Dialog());
+    ExpectDemoResultBox(box);
     EXPECT_EQ(Lower(MessageBoxText(box)), Lower(folder.PathOf("existing.txt")));
     PostCommand(box, IDOK);
     ExpectReadyForNextClick();
@@ -278,6 +390,7 @@ TEST_F(PickerCommands, BrowseOpensOnDriveCAndShowsTheChosenFolder)
     HWND browser = WaitForFolderBrowser();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(GetWindow(browser, GW_OWNER), m_demo.Dialog());
+    EXPECT_TRUE(HasDescendantWithText(browser, "Please select a destination folder"));
     RemoteTree tree(ChildOfClass(browser, WC_TREEVIEWA));
     ASSERT_TRUE(tree.Usable());
 
@@ -309,7 +422,7 @@ TEST_F(PickerCommands, BrowseOpensOnDriveCAndShowsTheChosenFolder)
 
     HWND box = WaitForBox("GetSelectedFolder");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(GetWindow(box, GW_OWNER), m_demo.Dialog());
+    ExpectDemoResultBox(box);
     EXPECT_EQ(Lower(MessageBoxText(box)), Lower(folder.Path()));
     PostCommand(box, IDOK);
     ExpectReadyForNextClick();
