@@ -62,12 +62,13 @@ IconPicture PictureOf(HICON icon, int size)
     return picture;
 }
 
-IconPicture LoadDemoIcon(int id)
+// The image of the icon made for loadSize, drawn at drawSize.
+IconPicture LoadDemoIcon(int id, int loadSize = 32, int drawSize = 32)
 {
     HMODULE module = LoadLibraryExA(DemoExePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     HICON icon = static_cast<HICON>(
-        LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
-    IconPicture picture = icon ? PictureOf(icon, 32) : IconPicture{};
+        LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, loadSize, loadSize, LR_DEFAULTCOLOR));
+    IconPicture picture = icon ? PictureOf(icon, drawSize) : IconPicture{};
     if (icon)
         DestroyIcon(icon);
     FreeLibrary(module);
@@ -140,6 +141,25 @@ TEST_F(DemoLook, EachButtonShowsItsIconLeftOfItsCaption)
         EXPECT_LT(at->x + 32, shot.Width() / 2) << "icon at x " << at->x;
         EXPECT_NEAR(at->y + 16, shot.Height() / 2, 2) << "icon at y " << at->y;
     }
+}
+
+TEST_F(DemoLook, CaptionShowsTheClosedFolderIcon)
+{
+    RECT window, client;
+    GetWindowRect(m_demo.Dialog(), &window);
+    GetClientRect(m_demo.Dialog(), &client);
+    MapWindowPoints(m_demo.Dialog(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    ScreenCapture caption({window.left, window.top, window.right, client.top});
+    // The caption's small icon: the 16-pixel image, or the 32-pixel one drawn small.
+    const int small = GetSystemMetrics(SM_CXSMICON);
+    auto shows = [&](int id)
+    {
+        return FindIcon(caption, LoadDemoIcon(id, small, small)).has_value() ||
+               FindIcon(caption, LoadDemoIcon(id, 32, small)).has_value();
+    };
+    EXPECT_TRUE(shows(128)) << "icon 128 not in the caption";
+    for (int other : {132, 133, 134, 135})
+        EXPECT_FALSE(shows(other)) << "icon " << other << " in the caption";
 }
 
 TEST_F(DemoLook, FacesAreShadedBlueTintedAndMadeForTheirOwnSize)
