@@ -25,7 +25,8 @@ public:
     CPathPicker& operator=(const CPathPicker&) = delete;
 
     // IDCANCEL also for a default-constructed picker, which has no file buffer, for flags that
-    // ask for a hook or a template the record does not carry, and once the owner is destroyed.
+    // ask for a hook or a template the record does not carry, and once the owner is destroyed;
+    // in those cases no system dialog is called.
     virtual int DoModal();
     // Empty without a file buffer; reads no further than nMaxFile bytes.
     CString GetPathName() const;
