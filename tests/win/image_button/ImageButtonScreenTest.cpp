@@ -1,0 +1,290 @@
+#include "ButtonHarness.h"
+#include "ImageButtonTestIds.h"
+
+#include "tests/win/support/ScreenCapture.h"
+#include "tests/win/support/WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <sstream>
+
+using namespace imgbtn_test;
+using pp::test::ScreenCapture;
+
+// What the user sees: every reading comes from the screen after the real message, so a state
+// change that is not followed by a repaint leaves the old picture and the reading fails.
+namespace
+{
+constexpr COLORREF kIdleFace = RGB(200, 0, 0);
+constexpr COLORREF kHotFace = RGB(0, 0, 200);
+constexpr COLORREF kIdleText = RGB(0, 90, 0);
+constexpr COLORREF kHotText = RGB(250, 250, 0);
+constexpr DWORD kPaintTimeoutMs = 1500;
+
+// The ink of one colour on the screen over a window.
+struct Ink
+{
+    int count = 0;
+    RECT box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+};
+
+Ink InkOf(const ScreenCapture& s, COLORREF c)
+{
+    Ink ink;
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x)
+            if (s.At(x, y) == c)
+            {
+                ++ink.count;
+                ink.box.left = std::min<LONG>(ink.box.left, x);
+                ink.box.top = std::min<LONG>(ink.box.top, y);
+                ink.box.right = std::max<LONG>(ink.box.right, x + 1);
+                ink.box.bottom = std::max<LONG>(ink.box.bottom, y + 1);
+            }
+    return ink;
+}
+
+std::string Describe(const ScreenCapture& s)
+{
+    std::ostringstream out;
+    out << "corner " << Hex(s.At(0, 0)) << ", face " << Hex(s.At(4, 4)) << ", idle text "
+        << InkOf(s, kIdleText).count << " px, hot text " << InkOf(s, kHotText).count << " px";
+    return out.str();
+}
+
+void SendMouseButton(DWORD flags)
+{
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    ::SendInput(1, &in, sizeof(in));
+}
+
+class ImageButtonScreen : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dlg.Open());
+        for (int id : {IDC_PLAIN, IDC_CHECK, IDC_DEFAULT, IDC_BLANK})
+        {
+            m_dlg.Button(id).SetIdleColors(kIdleFace, kIdleText, FALSE);
+            m_dlg.Button(id).SetHotColors(kHotFace, kHotText, FALSE);
+        }
+        m_dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        pp::test::PumpFor(50);
+    }
+    void TearDown() override
+    {
+        SendMouseButton(MOUSEEVENTF_LEFTUP);
+        ParkPointer();
+        ::ReleaseCapture();
+    }
+
+    static void ParkPointer()
+    {
+        pp::test::MoveMouseTo(
+            {::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
+    }
+
+    // A point of the dialog's own background, beside the buttons.
+    POINT OnTheDialog() const
+    {
+        POINT p{3, 3};
+        ::ClientToScreen(m_dlg.m_hWnd, &p);
+        return p;
+    }
+
+    // Waits until the screen over the button shows what the predicate wants; returns the last
+    // reading either way, so a failure reports what was seen.
+    static ScreenCapture
+    WaitForScreen(HWND button, const std::function<bool(const ScreenCapture&)>& want, bool* seen)
+    {
+        ScreenCapture last = ScreenCapture::OfWindow(button);
+        *seen = pp::test::PumpUntil(
+            [&]
+            {
+                last = ScreenCapture::OfWindow(button);
+                return want(last);
+            },
+            kPaintTimeoutMs);
+        return last;
+    }
+
+    static bool Idle(const ScreenCapture& s)
+    {
+        return s.At(4, 4) == kIdleFace && s.At(0, 0) == kIdleFace &&
+               InkOf(s, kIdleText).count > 20 && InkOf(s, kHotText).count == 0;
+    }
+    static bool Lit(const ScreenCapture& s)
+    {
+        return s.At(4, 4) == kHotFace && s.At(0, 0) == ::GetSysColor(COLOR_BTNHIGHLIGHT) &&
+               InkOf(s, kHotText).count > 20 && InkOf(s, kIdleText).count == 0;
+    }
+
+    void LightWithThePointer(ProbeButton& b)
+    {
+        pp::test::MoveMouseTo(pp::test::CenterOf(b.m_hWnd));
+        bool seen = false;
+        const ScreenCapture s = WaitForScreen(b.m_hWnd, Lit, &seen);
+        ASSERT_TRUE(seen) << "the pointer on the flat button lights it: " << Describe(s);
+    }
+
+    TestDialog m_dlg;
+};
+
+TEST_F(ImageButtonScreen, PointerEnteringLightsTheButtonAndLeavingPutsItOut)
+{
+    ProbeButton& b = m_dlg.m_btnPlain;
+    bool seen = false;
+    ScreenCapture s = WaitForScreen(b.m_hWnd, Idle, &seen);
+    ASSERT_TRUE(seen) << "at rest: idle face, no border, idle caption: " << Describe(s);
+
+    LightWithThePointer(b);
+
+    pp::test::MoveMouseTo(OnTheDialog());
+    s = WaitForScreen(b.m_hWnd, Idle, &seen);
+    EXPECT_TRUE(seen) << "the pointer left: " << Describe(s);
+
+    LightWithThePointer(b);
+    pp::test::MoveMouseTo(pp::test::CenterOf(m_dlg.m_btnBlank.m_hWnd));
+    s = WaitForScreen(b.m_hWnd, Idle, &seen);
+    EXPECT_TRUE(seen) << "the pointer went on to the next button: " << Describe(s);
+}
+
+TEST_F(ImageButtonScreen, LitButtonGoesOutWhenTheHoverEnds)
+{
+    // Lit by a move message with the pointer parked: the system's own move after a capture
+    // change would light a button under the pointer again.
+    const struct
+    {
+        const char* label;
+        UINT message;
+        WPARAM wParam;
+    } cases[] = {
+        {"cancel mode", WM_CANCELMODE, 0},
+        {"deactivated", WM_ACTIVATE, WA_INACTIVE},
+        {"focus lost", WM_KILLFOCUS, 0},
+    };
+    ProbeButton& b = m_dlg.m_btnPlain;
+    const RECT r = ClientRectOf(b.m_hWnd);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        b.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+        bool seen = false;
+        ScreenCapture s = WaitForScreen(b.m_hWnd, Lit, &seen);
+        ASSERT_TRUE(seen) << "lit: " << Describe(s);
+        b.SendMessage(c.message, c.wParam, 0);
+        s = WaitForScreen(b.m_hWnd, Idle, &seen);
+        EXPECT_TRUE(seen) << Describe(s);
+        ::ReleaseCapture();
+        pp::test::PumpFor(20);
+    }
+}
+
+TEST_F(ImageButtonScreen, DisablingALitButtonShowsItGreyedAndUnlit)
+{
+    ProbeButton& b = m_dlg.m_btnPlain;
+    LightWithThePointer(b);
+    b.EnableWindow(FALSE);
+    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    bool seen = false;
+    ScreenCapture s = WaitForScreen(
+        b.m_hWnd,
+        [&](const ScreenCapture& c)
+        {
+            return c.At(4, 4) == kIdleFace && InkOf(c, shadow).count > 20 &&
+                   InkOf(c, kHotText).count + InkOf(c, kIdleText).count == 0;
+        },
+        &seen);
+    EXPECT_TRUE(seen) << "idle face, embossed caption: " << Describe(s);
+
+    ParkPointer();
+    b.EnableWindow(TRUE);
+    s = WaitForScreen(b.m_hWnd, Idle, &seen);
+    EXPECT_TRUE(seen) << "enabled again: " << Describe(s);
+}
+
+TEST_F(ImageButtonScreen, CheckStateShowsAsPressedAfterAClickAndAfterSetChecked)
+{
+    // The raised look keeps hover out of the picture: pressed is the hot face in a shadow
+    // outline, released the idle face in the raised edge.
+    ProbeButton& b = m_dlg.m_btnCheck;
+    b.SetFlatLook(FALSE);
+    // The click gives the focus, so (0,0) is the black frame and (4,4) lies on the mark.
+    const auto shows = [](const ScreenCapture& s, BOOL checked)
+    {
+        return checked ? s.At(6, 6) == kHotFace && s.At(1, 1) == ::GetSysColor(COLOR_BTNSHADOW)
+                       : s.At(6, 6) == kIdleFace && s.At(1, 1) == ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    };
+    const struct
+    {
+        const char* label;
+        std::function<void()> act;
+        BOOL checked;
+    } steps[] = {
+        {"clicked: checked", [&] { pp::test::ClickAt(pp::test::CenterOf(b.m_hWnd)); }, TRUE},
+        {"clicked again: unchecked", [&] { pp::test::ClickAt(pp::test::CenterOf(b.m_hWnd)); },
+         FALSE},
+        {"SetChecked(TRUE)", [&] { b.SetChecked(TRUE); }, TRUE},
+        {"SetChecked(FALSE)", [&] { b.SetChecked(FALSE); }, FALSE},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.label);
+        step.act();
+        ParkPointer();
+        EXPECT_EQ(b.GetChecked(), step.checked);
+        bool seen = false;
+        const ScreenCapture s = WaitForScreen(
+            b.m_hWnd, [&](const ScreenCapture& c) { return shows(c, step.checked); }, &seen);
+        EXPECT_TRUE(seen) << "(1,1) " << Hex(s.At(1, 1)) << ", face " << Hex(s.At(6, 6));
+    }
+}
+
+TEST_F(ImageButtonScreen, PressedCaptionMovesOnePixelDownAndRight)
+{
+    ProbeButton& b = m_dlg.m_btnPlain;
+    LightWithThePointer(b);
+    const Ink up = InkOf(ScreenCapture::OfWindow(b.m_hWnd), kHotText);
+
+    SendMouseButton(MOUSEEVENTF_LEFTDOWN);
+    bool seen = false;
+    const ScreenCapture s = WaitForScreen(
+        b.m_hWnd,
+        [](const ScreenCapture& c) { return c.At(0, 0) == ::GetSysColor(COLOR_BTNSHADOW); }, &seen);
+    ASSERT_TRUE(seen) << "the press shows the sunken border: " << Describe(s);
+    const Ink down = InkOf(s, kHotText);
+    SendMouseButton(MOUSEEVENTF_LEFTUP);
+    pp::test::PumpFor(30);
+
+    EXPECT_EQ(down.count, up.count) << "the same caption";
+    EXPECT_EQ(down.box.left, up.box.left + 1);
+    EXPECT_EQ(down.box.top, up.box.top + 1);
+    EXPECT_EQ(down.box.right, up.box.right + 1);
+    EXPECT_EQ(down.box.bottom, up.box.bottom + 1);
+}
+
+TEST(ImageButtonScreenBackdrop, TransparentFaceShowsTheDialogBehindIt)
+{
+    // Set before the window exists, so the first paint copies the dialog's own background.
+    TestDialog dlg;
+    dlg.m_btnBlank.SetTransparentFace(TRUE);
+    ASSERT_TRUE(dlg.Open());
+    const COLORREF green = dlg.m_crBackground;
+    const HWND h = dlg.m_btnBlank.m_hWnd;
+    ScreenCapture s = ScreenCapture::OfWindow(h);
+    const bool seen = pp::test::PumpUntil(
+        [&]
+        {
+            s = ScreenCapture::OfWindow(h);
+            return s.At(4, 4) == green && s.At(0, 0) == green &&
+                   s.At(s.Width() - 1, s.Height() - 1) == green;
+        },
+        kPaintTimeoutMs);
+    EXPECT_TRUE(seen) << "the dialog's colour, not a face: " << Describe(s);
+}
+} // namespace
