@@ -613,23 +613,33 @@ void CImageButton::CreateTip()
         return;
     m_wndTip.SendMessage(TTM_ACTIVATE, FALSE, 0);
     m_wndTip.SendMessage(TTM_SETMAXTIPWIDTH, 0, 400);
+    // A text given before the button had a window.
+    if (!m_strTipText.IsEmpty())
+        ApplyTipText();
+}
+
+// FALSE when there is a text and no tool could be made to show it.
+BOOL CImageButton::ApplyTipText()
+{
+    const BOOL bHasText = !m_strTipText.IsEmpty();
+    if (bHasText)
+    {
+        if (m_bTipHasTool)
+            m_wndTip.UpdateTipText(m_strTipText, this);
+        else
+            m_bTipHasTool = m_wndTip.AddTool(this, m_strTipText);
+    }
+    m_wndTip.Activate(bHasText && m_bTipHasTool);
+    return !bHasText || m_bTipHasTool;
 }
 
 DWORD CImageButton::SetTooltipText(LPCTSTR lpszText)
 {
+    m_strTipText = lpszText ? lpszText : "";
     CreateTip();
     if (!m_wndTip.GetSafeHwnd())
-        return 1;
-    const BOOL bHasText = lpszText && lpszText[0] != '\0';
-    if (bHasText)
-    {
-        if (m_bTipHasTool)
-            m_wndTip.UpdateTipText(lpszText, this);
-        else
-            m_bTipHasTool = m_wndTip.AddTool(this, lpszText);
-    }
-    m_wndTip.Activate(bHasText && m_bTipHasTool);
-    return bHasText && !m_bTipHasTool ? 1 : 0;
+        return ::IsWindow(m_hWnd) ? 1 : 0;
+    return ApplyTipText() ? 0 : 1;
 }
 
 BOOL CImageButton::PreTranslateMessage(MSG* pMsg)

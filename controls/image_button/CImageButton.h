@@ -39,9 +39,11 @@ public:
 
     // Ids that name no icon leave the button without icons and return 0.
     DWORD SetIcons(UINT nHotIconId, UINT nIdleIconId);
-    // The button takes over both icons. A handle that names no icon returns 1 and leaves no
-    // icons (both given are destroyed); without a first icon the second is destroyed and none
-    // is kept; one handle given twice, or given again while held, is kept and destroyed once.
+    // The button takes over the icons it stores and destroys them when they are replaced and
+    // when it goes. Without a first icon none is stored, so the second stays the caller's. A
+    // handle that names no icon returns 1 and leaves no icons: a first icon already stored is
+    // destroyed, a second one not yet stored stays the caller's. One handle given twice, or
+    // given again while held, is kept and destroyed once.
     DWORD SetIcons(HICON hHotIcon, HICON hIdleIcon);
     void ReleaseImages(BOOL bDestroy);
     void CreateTip();
@@ -79,7 +81,9 @@ public:
     DWORD SetMaskedBitmaps(HBITMAP hHotBitmap, HBITMAP hHotMask, HBITMAP hIdleBitmap,
                            HBITMAP hIdleMask);
     // An empty or NULL text deactivates the tip; text of any length is taken. Before the
-    // window exists no tooltip is made: the text waits for the first relayed message.
+    // window exists no tooltip is made: the text is kept, 0 is returned, and the tooltip made
+    // by the first relayed message shows it. Returns 1 when the tooltip or its tool cannot be
+    // made for a window.
     DWORD SetTooltipText(LPCTSTR lpszText);
 
     // Draws nothing for a null request or one without a DC; an empty, inverted or huge item
@@ -163,7 +167,9 @@ private:
     BOOL RepeatLoopEnded(HWND hWnd);
     void ReleaseBitmaps();
     BOOL m_bRepeatButtonUpSeen = FALSE;
+    BOOL ApplyTipText();
     BOOL m_bTipHasTool = FALSE;
+    CString m_strTipText;
     // The dialog manager's default push button, which Enter presses. Unlike
     // m_bDefaultLook it follows BM_SETSTYLE, and the look does not change.
     BOOL m_bDialogDefault = FALSE;

@@ -147,6 +147,23 @@ TEST_F(ImageButtonImages, SetIconsFailureReturnsOneAndReleasesEverything)
     }
 }
 
+TEST(ImageButtonIcons, IconsNotStoredStayTheCallersAfterTheButtonGoes)
+{
+    const HICON bogus = reinterpret_cast<HICON>(static_cast<ULONG_PTR>(0xDEAD0));
+    const HICON behindNull = MakeIcon(8, RGB(1, 2, 3));
+    const HICON behindBogus = MakeIcon(8, RGB(3, 2, 1));
+    {
+        TestDialog dlg;
+        ASSERT_TRUE(dlg.Open());
+        EXPECT_EQ(dlg.m_btnPlain.SetIcons(nullptr, behindNull), 0u);
+        EXPECT_EQ(dlg.m_btnBlank.SetIcons(bogus, behindBogus), 1u);
+    }
+    EXPECT_TRUE(IconAlive(behindNull)) << "a second icon after a NULL first one";
+    EXPECT_TRUE(IconAlive(behindBogus)) << "a second icon after a first that is no icon";
+    ::DestroyIcon(behindNull);
+    ::DestroyIcon(behindBogus);
+}
+
 TEST_F(ImageButtonImages, CursorShownOverTheButton)
 {
     ProbeButton& b = m_dlg.m_btnPlain;
@@ -220,6 +237,40 @@ TEST(ImageButtonTooltip, CreatedByTheFirstRelayedMessageAndShowsNothing)
     EXPECT_EQ(tools, 0) << "no tool, so no tip text";
     EXPECT_FALSE(visible);
     EXPECT_FALSE(::IsWindow(tip)) << "destroyed with the dialog";
+}
+
+TEST(ImageButtonTooltip, TextGivenBeforeTheWindowIsShownOnceTheTooltipIsMade)
+{
+    TestDialog dlg;
+    ProbeButton& b = dlg.m_btnPlain;
+    EXPECT_EQ(b.SetTooltipText("Opens files"), 0u) << "kept for the window to come";
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+    LRESULT tools = -1;
+    CString text;
+    bool shown = false;
+    std::vector<std::function<void()>> steps = {
+        [&] { EXPECT_EQ(b.m_wndTip.GetSafeHwnd(), nullptr) << "no tooltip before a message"; },
+        [&]
+        {
+            RECT r{};
+            ::GetWindowRect(b.m_hWnd, &r);
+            ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        },
+        [&]
+        {
+            tools = ::SendMessageA(b.m_wndTip.GetSafeHwnd(), TTM_GETTOOLCOUNT, 0, 0);
+            if (tools == 1)
+                b.m_wndTip.GetText(text, &b);
+        },
+    };
+    // The pointer rests on the button past the tip's delay.
+    for (int i = 0; i < 20; ++i)
+        steps.push_back([&] { shown = shown || ::IsWindowVisible(b.m_wndTip.GetSafeHwnd()); });
+    RunModal(dlg, std::move(steps));
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+    EXPECT_EQ(tools, 1);
+    EXPECT_STREQ(static_cast<LPCTSTR>(text), "Opens files");
+    EXPECT_TRUE(shown) << "the tip appears under the resting pointer";
 }
 
 TEST(ImageButtonResources, ObjectsReturnToTheirCountsAfterManyButtons)
