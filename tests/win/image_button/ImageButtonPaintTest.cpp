@@ -438,6 +438,105 @@ TEST_F(ImageButtonPaint, CaptionCentredOnTheButton)
     EXPECT_NEAR(box.top + box.bottom, item.bottom, 6) << "centred down";
 }
 
+RECT InkBox(const Canvas& c, COLORREF colour)
+{
+    RECT box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (c.At(x, y) == colour)
+                Grow(box, x, y);
+    return box;
+}
+
+TEST_F(ImageButtonPaint, IconAndCaptionPlacedByTheLayout)
+{
+    // The caption's shift is read against a layout that leaves the caption where it is: twice
+    // the move of its centre is the change of its rectangle's left plus right (or top plus
+    // bottom), within one pixel of rounding.
+    ProbeButton& b = m_dlg.m_btnPlain;
+    ASSERT_EQ(b.SetIcons(IDI_TEST_RED, 0), 0u);
+    const RECT item = ClientRectOf(b.m_hWnd);
+    const int R = item.right;
+    const int B = item.bottom;
+    const struct
+    {
+        const char* label;
+        int layout;
+        int iconLeft, iconTop;
+        int captionSumX, captionSumY;
+    } cases[] = {
+        {"image left: icon at 3, caption from 35", CImageButton::LayoutImageLeft, 3, (B - 32) / 2,
+         35, 0},
+        {"image above: icon at the top, caption from 32 down", CImageButton::LayoutImageAbove,
+         (R - 32) / 2, 3, 0, 32},
+        {"image right: icon 35 from the right, caption from 3 to there",
+         CImageButton::LayoutImageRight, R - 35, (B - 32) / 2, 3 - 35, 0},
+    };
+    b.SetImageLayout(7, FALSE);
+    const auto still = Paint(b, 0);
+    EXPECT_EQ(still->Count({0, 0, 32, 32}, RGB(255, 0, 0)), 32 * 32)
+        << "another layout puts the icon at the corner";
+    const RECT ref = InkBox(*still, kIdleText);
+    ASSERT_LT(ref.left, ref.right) << "a caption is drawn";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        b.SetImageLayout(c.layout, FALSE);
+        const auto canvas = Paint(b, 0);
+        const RECT icon{c.iconLeft, c.iconTop, c.iconLeft + 32, c.iconTop + 32};
+        EXPECT_EQ(canvas->Count(icon, RGB(255, 0, 0)), 32 * 32)
+            << "icon at " << c.iconLeft << "," << c.iconTop;
+        EXPECT_EQ(canvas->Count(item, RGB(255, 0, 0)), 32 * 32) << "and nowhere else";
+        const RECT ink = InkBox(*canvas, kIdleText);
+        EXPECT_EQ(ink.right - ink.left, ref.right - ref.left) << "the same caption";
+        EXPECT_NEAR((ink.left + ink.right) - (ref.left + ref.right), c.captionSumX, 1);
+        EXPECT_NEAR((ink.top + ink.bottom) - (ref.top + ref.bottom), c.captionSumY, 1);
+        RECT overlap{};
+        EXPECT_FALSE(::IntersectRect(&overlap, &ink, &icon)) << "caption clear of the icon";
+    }
+}
+
+TEST_F(ImageButtonPaint, CaptionWrapsCentresEachLineAndUnderlinesTheMnemonic)
+{
+    ProbeButton& b = m_dlg.m_btnPlain;
+    const RECT item = ClientRectOf(b.m_hWnd);
+    const auto inkOf = [&](const char* caption)
+    {
+        b.SetWindowText(caption);
+        const auto canvas = Paint(b, 0);
+        return std::make_pair(InkBox(*canvas, kIdleText), canvas->Count(item, kIdleText));
+    };
+    Canvas probe(1, 1, 0);
+    TEXTMETRICA tm{};
+    ::GetTextMetricsA(probe.Dc(), &tm);
+
+    const auto [wrapped, wrappedInk] = inkOf("Open the selected files now");
+    EXPECT_GT(wrapped.bottom - wrapped.top, tm.tmHeight) << "wrapped onto more lines";
+    EXPECT_GE(wrapped.left, 0);
+    EXPECT_LE(wrapped.right, item.right) << "within the button";
+
+    // Two lines, the second one letter: centred, it sits in the middle of the button.
+    const auto [twoLines, twoLinesInk] = inkOf("Open\r\ni");
+    EXPECT_GT(twoLines.bottom - twoLines.top, tm.tmHeight) << "a line break starts a line";
+    const RECT lastLine{0, twoLines.bottom - tm.tmAscent / 2, item.right, twoLines.bottom};
+    b.SetWindowText("Open\r\ni");
+    const auto canvas = Paint(b, 0);
+    RECT i{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int y = lastLine.top; y < lastLine.bottom; ++y)
+        for (int x = 0; x < item.right; ++x)
+            if (canvas->At(x, y) == kIdleText)
+                Grow(i, x, y);
+    EXPECT_NEAR(i.left + i.right, item.right, 4) << "the short line is centred";
+
+    const auto [plain, plainInk] = inkOf("Open");
+    const auto [mnemonic, mnemonicInk] = inkOf("&Open");
+    // The underline may reach a pixel past the O; an ampersand would add a glyph.
+    EXPECT_NEAR(mnemonic.right - mnemonic.left, plain.right - plain.left, 2)
+        << "the ampersand is not drawn";
+    EXPECT_GT(mnemonicInk, plainInk) << "it underlines the O";
+    b.SetWindowText("&Open");
+}
+
 TEST_F(ImageButtonPaint, TransparentFaceCopiesTheParentOnce)
 {
     ProbeButton& b = m_dlg.m_btnHidden;
