@@ -287,4 +287,87 @@ TEST(ImageButtonScreenBackdrop, TransparentFaceShowsTheDialogBehindIt)
         kPaintTimeoutMs);
     EXPECT_TRUE(seen) << "the dialog's colour, not a face: " << Describe(s);
 }
+TEST(ImageButtonDefaults, AFreshButtonHasTheGivenSettings)
+{
+    const ProbeButton b;
+    const struct
+    {
+        const char* label;
+        long long got, want;
+    } cases[] = {
+        {"hot face", b.m_crHotFace, ::GetSysColor(COLOR_BTNFACE)},
+        {"idle face", b.m_crIdleFace, ::GetSysColor(COLOR_BTNFACE)},
+        {"hot text", b.m_crHotText, ::GetSysColor(COLOR_BTNTEXT)},
+        {"idle text", b.m_crIdleText, ::GetSysColor(COLOR_BTNTEXT)},
+        {"flat look", b.m_bFlatLook, TRUE},
+        {"flat border", b.m_bFlatBorder, TRUE},
+        {"flat focus mark", b.m_bFlatFocusMark, FALSE},
+        {"image layout", b.m_nImageLayout, CImageButton::LayoutImageLeft},
+        {"transparent face", b.m_bTransparentFace, FALSE},
+        {"click repeat", b.m_bRepeatClicks, FALSE},
+        {"repeat delay in ms", b.m_nRepeatDelayMs, 100},
+        {"cursor", reinterpret_cast<long long>(b.m_hHoverCursor), 0},
+        {"default look", b.m_bDefaultLook, FALSE},
+        {"check mode", b.m_bCheckMode, FALSE},
+        {"checked", b.m_bChecked, FALSE},
+        {"hover", b.m_bHover, FALSE},
+        {"pushed", b.m_bPushed, FALSE},
+        {"focus", b.m_bHasFocus, 0},
+        {"greyed", b.m_bGrayed, 0},
+        {"icons",
+         reinterpret_cast<long long>(b.m_aIcons[0].hIcon) | b.m_aIcons[0].dwWidth |
+             reinterpret_cast<long long>(b.m_aIcons[1].hIcon) | b.m_aIcons[1].dwWidth,
+         0},
+        {"bitmaps",
+         reinterpret_cast<long long>(b.m_aBitmaps[0].hImage) |
+             reinterpret_cast<long long>(b.m_aBitmaps[1].hImage),
+         0},
+        {"tooltip window", reinterpret_cast<long long>(b.m_wndTip.GetSafeHwnd()), 0},
+        {"face cache", reinterpret_cast<long long>(b.m_dcFaceCache.GetSafeHdc()), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.label;
+    EXPECT_EQ(std::string(b.m_szLinkTarget, sizeof(b.m_szLinkTarget)),
+              std::string(sizeof(b.m_szLinkTarget), '\0'))
+        << "an empty link target";
+}
+
+TEST(ImageButtonDefaults, AnUntouchedButtonLooksFlatInTheSystemColours)
+{
+    TestDialog dlg;
+    ASSERT_TRUE(dlg.Open());
+    ProbeButton& b = dlg.m_btnPlain;
+    ASSERT_EQ(b.SetIcons(IDI_TEST_RED, 0), 0u);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF text = ::GetSysColor(COLOR_BTNTEXT);
+    const RECT r = ClientRectOf(b.m_hWnd);
+    const int iconTop = (r.bottom - 32) / 2;
+    ScreenCapture s = ScreenCapture::OfWindow(b.m_hWnd);
+    const auto iconAtTheLeft = [&](const ScreenCapture& c)
+    {
+        return c.At(3, iconTop) == RGB(255, 0, 0) && c.At(34, iconTop + 31) == RGB(255, 0, 0) &&
+               c.At(2, iconTop) == face && c.At(35, iconTop) == face;
+    };
+    bool seen = pp::test::PumpUntil(
+        [&]
+        {
+            s = ScreenCapture::OfWindow(b.m_hWnd);
+            return iconAtTheLeft(s) && s.At(0, 0) == face && InkOf(s, text).count > 20;
+        },
+        kPaintTimeoutMs);
+    EXPECT_TRUE(seen) << "the system face without an edge, the icon left of the caption: "
+                      << Describe(s);
+
+    b.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+    seen = pp::test::PumpUntil(
+        [&]
+        {
+            s = ScreenCapture::OfWindow(b.m_hWnd);
+            return s.At(0, 0) == ::GetSysColor(COLOR_BTNHIGHLIGHT) && s.At(4, 4) == face &&
+                   InkOf(s, text).count > 20;
+        },
+        kPaintTimeoutMs);
+    EXPECT_TRUE(seen) << "lit: the flat border in the same colours: " << Describe(s);
+    ::ReleaseCapture();
+}
 } // namespace
