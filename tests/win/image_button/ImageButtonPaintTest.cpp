@@ -365,6 +365,42 @@ TEST_F(ImageButtonPaint, BitmapShowsThroughItsMask)
     EXPECT_EQ(canvas->Count(through, kIdleFace | RGB(0, 0, 64)), 32) << "ORed onto the face";
 }
 
+TEST_F(ImageButtonPaint, HotBitmapWhileLitOrPressedIdleBitmapOtherwise)
+{
+    const COLORREF hot = RGB(0, 0, 255);
+    const COLORREF idle = RGB(255, 255, 0);
+    const struct
+    {
+        const char* label;
+        int id;
+        BOOL hover;
+        UINT state;
+        BOOL checked;
+        COLORREF shown;
+    } cases[] = {
+        {"at rest", IDC_BLANK, FALSE, 0, FALSE, idle},
+        {"lit", IDC_BLANK, TRUE, 0, FALSE, hot},
+        {"pressed", IDC_BLANK, FALSE, ODS_SELECTED, FALSE, hot},
+        {"check mode, lit: hovering does not change it", IDC_CHECK, TRUE, 0, FALSE, idle},
+        {"check mode, checked", IDC_CHECK, FALSE, 0, TRUE, hot},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ProbeButton& b = m_dlg.Button(c.id);
+        b.SetWindowText("");
+        HDC screen = ::GetDC(nullptr);
+        HBITMAP hotBmp = MakeBitmap(screen, 8, 8, {{{0, 0, 8, 8}, hot}});
+        HBITMAP idleBmp = MakeBitmap(screen, 8, 8, {{{0, 0, 8, 8}, idle}});
+        ::ReleaseDC(nullptr, screen);
+        ASSERT_EQ(b.SetBitmaps(hotBmp, kSentinel, idleBmp, kSentinel), 0u);
+        b.SetChecked(c.checked, FALSE);
+        const auto canvas = Paint(b, c.state, c.hover);
+        const RECT item = ClientRectOf(b.m_hWnd);
+        EXPECT_EQ(canvas->Count(item, c.shown), 64) << "the whole bitmap, once";
+    }
+}
+
 struct TextColours
 {
     int idle = 0, hot = 0, highlight = 0, shadow = 0;

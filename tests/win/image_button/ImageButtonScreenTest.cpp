@@ -124,6 +124,14 @@ protected:
                InkOf(s, kHotText).count > 20 && InkOf(s, kIdleText).count == 0;
     }
 
+    // Lit by a move message with the pointer parked elsewhere, so no real move undoes it.
+    static void LightWithTheMove(ProbeButton& b)
+    {
+        const RECT r = ClientRectOf(b.m_hWnd);
+        b.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+        ASSERT_TRUE(b.m_bHover);
+    }
+
     void LightWithThePointer(ProbeButton& b)
     {
         pp::test::MoveMouseTo(pp::test::CenterOf(b.m_hWnd));
@@ -266,6 +274,107 @@ TEST_F(ImageButtonScreen, PressedCaptionMovesOnePixelDownAndRight)
     EXPECT_EQ(down.box.top, up.box.top + 1);
     EXPECT_EQ(down.box.right, up.box.right + 1);
     EXPECT_EQ(down.box.bottom, up.box.bottom + 1);
+}
+
+TEST_F(ImageButtonScreen, CheckedCaptionDoesNotMove)
+{
+    ProbeButton& b = m_dlg.m_btnCheck;
+    bool seen = false;
+    ScreenCapture s = WaitForScreen(b.m_hWnd, Idle, &seen);
+    ASSERT_TRUE(seen) << Describe(s);
+    const Ink unchecked = InkOf(s, kIdleText);
+    b.SetChecked(TRUE);
+    s = WaitForScreen(
+        b.m_hWnd, [](const ScreenCapture& c) { return InkOf(c, kHotText).count > 20; }, &seen);
+    ASSERT_TRUE(seen) << "checked shows pressed: " << Describe(s);
+    const Ink checked = InkOf(s, kHotText);
+    EXPECT_EQ(checked.count, unchecked.count);
+    EXPECT_EQ(checked.box.left, unchecked.box.left);
+    EXPECT_EQ(checked.box.top, unchecked.box.top);
+}
+
+TEST_F(ImageButtonScreen, HotIconUnderThePointerIdleIconOtherwise)
+{
+    ProbeButton& b = m_dlg.m_btnBlank;
+    ASSERT_EQ(b.SetIcons(IDI_TEST_RED, IDI_TEST_GREEN), 0u);
+    const RECT r = ClientRectOf(b.m_hWnd);
+    const POINT mid{r.right / 2, r.bottom / 2};
+    const auto shows = [&](COLORREF icon, int size)
+    {
+        return [=](const ScreenCapture& c)
+        {
+            const int left = (r.right - size) / 2;
+            const int top = (r.bottom - size) / 2;
+            return c.At(mid.x, mid.y) == icon && c.At(left, top) == icon &&
+                   c.At(left - 1, top) != icon && c.At(left + size - 1, top + size - 1) == icon &&
+                   c.At(left + size, top) != icon;
+        };
+    };
+    bool seen = false;
+    ScreenCapture s = WaitForScreen(b.m_hWnd, shows(RGB(0, 255, 0), 24), &seen);
+    EXPECT_TRUE(seen) << "at rest the idle icon, centred: " << Hex(s.At(mid.x, mid.y));
+    LightWithTheMove(b);
+    s = WaitForScreen(b.m_hWnd, shows(RGB(255, 0, 0), 32), &seen);
+    EXPECT_TRUE(seen) << "lit, the hot icon: " << Hex(s.At(mid.x, mid.y));
+}
+
+TEST_F(ImageButtonScreen, SettersRepaintAtOnce)
+{
+    ProbeButton& b = m_dlg.m_btnPlain;
+    const COLORREF other = RGB(90, 30, 120);
+    const auto IconTop = [&] { return (ClientRectOf(b.m_hWnd).bottom - 32) / 2; };
+    const auto faceIs = [](COLORREF c)
+    { return [=](const ScreenCapture& s) { return s.At(4, 4) == c; }; };
+    const struct
+    {
+        const char* label;
+        std::function<void()> set;
+        std::function<bool(const ScreenCapture&)> shows;
+    } cases[] = {
+        {"idle colours", [&] { b.SetIdleColors(other, kIdleText); }, faceIs(other)},
+        {"colours reset", [&] { b.ResetColors(TRUE); }, faceIs(::GetSysColor(COLOR_BTNFACE))},
+        {"raised look", [&] { b.SetFlatLook(FALSE); },
+         [&](const ScreenCapture& s)
+         {
+             // Inside the black frame when the button has the focus.
+             const int o = ::GetFocus() == b.m_hWnd ? 1 : 0;
+             return s.At(o, o) == ::GetSysColor(COLOR_BTNHIGHLIGHT) &&
+                    s.At(o + 1, o + 1) == ::GetSysColor(COLOR_3DLIGHT);
+         }},
+        {"flat look", [&] { b.SetFlatLook(TRUE); }, faceIs(::GetSysColor(COLOR_BTNFACE))},
+        {"hot colours, lit",
+         [&]
+         {
+             LightWithTheMove(b);
+             b.SetHotColors(other, kHotText);
+         },
+         faceIs(other)},
+        {"flat border off, lit", [&] { b.SetFlatBorder(FALSE); },
+         [=](const ScreenCapture& s) { return s.At(0, 0) == other && s.At(4, 4) == other; }},
+        {"icon, unlit",
+         [&]
+         {
+             ::ReleaseCapture();
+             b.m_bHover = FALSE;
+             b.SetIcons(IDI_TEST_RED, 0);
+         },
+         [&](const ScreenCapture& s) { return s.At(3, IconTop()) == RGB(255, 0, 0); }},
+        {"image layout: the icon on the right",
+         [&] { b.SetImageLayout(CImageButton::LayoutImageRight); },
+         [&](const ScreenCapture& s)
+         {
+             return s.At(ClientRectOf(b.m_hWnd).right - 35, IconTop()) == RGB(255, 0, 0) &&
+                    s.At(3, IconTop()) != RGB(255, 0, 0);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        c.set();
+        bool seen = false;
+        const ScreenCapture s = WaitForScreen(b.m_hWnd, c.shows, &seen);
+        EXPECT_TRUE(seen) << Describe(s);
+    }
 }
 
 TEST(ImageButtonScreenBackdrop, TransparentFaceShowsTheDialogBehindIt)
