@@ -332,23 +332,25 @@ TEST_F(ImageButtonScreen, SettersRepaintAtOnce)
         std::function<bool(const ScreenCapture&)> shows;
     } cases[] = {
         {"idle colours", [&] { b.SetIdleColors(other, kIdleText); }, faceIs(other)},
-        {"colours reset", [&] { b.ResetColors(TRUE); }, faceIs(::GetSysColor(COLOR_BTNFACE))},
-        {"raised look", [&] { b.SetFlatLook(FALSE); },
-         [&](const ScreenCapture& s)
-         {
-             // Inside the black frame when the button has the focus.
-             const int o = ::GetFocus() == b.m_hWnd ? 1 : 0;
-             return s.At(o, o) == ::GetSysColor(COLOR_BTNHIGHLIGHT) &&
-                    s.At(o + 1, o + 1) == ::GetSysColor(COLOR_3DLIGHT);
-         }},
-        {"flat look", [&] { b.SetFlatLook(TRUE); }, faceIs(::GetSysColor(COLOR_BTNFACE))},
-        {"hot colours, lit",
+        {"raised look, from lit: the hover ends",
          [&]
          {
              LightWithTheMove(b);
-             b.SetHotColors(other, kHotText);
+             b.SetFlatLook(FALSE);
          },
-         faceIs(other)},
+         [&](const ScreenCapture& s)
+         {
+             // Inside the black frame when the button has the focus, the mark inside that.
+             const int o = ::GetFocus() == b.m_hWnd ? 1 : 0;
+             return s.At(o, o) == ::GetSysColor(COLOR_BTNHIGHLIGHT) &&
+                    s.At(o + 1, o + 1) == ::GetSysColor(COLOR_3DLIGHT) && s.At(6, 6) == other;
+         }},
+        {"flat look", [&] { b.SetFlatLook(TRUE); },
+         [=](const ScreenCapture& s) { return s.At(0, 0) == other && s.At(4, 4) == other; }},
+        {"colours reset", [&] { b.ResetColors(TRUE); }, faceIs(::GetSysColor(COLOR_BTNFACE))},
+        {"lit: the flat border", [&] { LightWithTheMove(b); },
+         [](const ScreenCapture& s) { return s.At(0, 0) == ::GetSysColor(COLOR_BTNHIGHLIGHT); }},
+        {"hot colours while lit", [&] { b.SetHotColors(other, kHotText); }, faceIs(other)},
         {"flat border off, lit", [&] { b.SetFlatBorder(FALSE); },
          [=](const ScreenCapture& s) { return s.At(0, 0) == other && s.At(4, 4) == other; }},
         {"icon, unlit",
