@@ -166,8 +166,8 @@ private:
     void RunRepeatLoop();
     BOOL RepeatLoopEnded(HWND hWnd);
     void ReleaseBitmaps();
-    BOOL m_bRepeatButtonUpSeen = FALSE;
     BOOL ApplyTipText();
+    BOOL m_bRepeatButtonUpSeen = FALSE;
     BOOL m_bTipHasTool = FALSE;
     CString m_strTipText;
     // The dialog manager's default push button, which Enter presses. Unlike
