@@ -77,3 +77,8 @@ void AfxReportCurrentException() noexcept
         // Reporting failed too (out of memory again): nothing more can be said.
     }
 }
+
+bool AfxIsLeadByte(unsigned char c)
+{
+    return ::IsDBCSLeadByte(c) != FALSE;
+}

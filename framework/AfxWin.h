@@ -26,3 +26,6 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = -1);
 // Called inside a catch block at a boundary the system's frames must not be
 // unwound through: reports the exception in flight in a message box.
 void AfxReportCurrentException() noexcept;
+
+// The lead-byte test of the active code page, as the pure text rules take it.
+bool AfxIsLeadByte(unsigned char c);

@@ -10,11 +10,6 @@
 
 namespace
 {
-bool IsLeadByte(unsigned char c)
-{
-    return ::IsDBCSLeadByte(c) != FALSE;
-}
-
 bool IsSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -142,7 +137,7 @@ int CString::Compare(LPCTSTR lpsz) const
 
 int CString::CompareNoCase(LPCTSTR lpsz) const
 {
-    return MbcsCompareNoCase(m_str, Safe(lpsz), IsLeadByte);
+    return MbcsCompareNoCase(m_str, Safe(lpsz), AfxIsLeadByte);
 }
 
 namespace
@@ -155,19 +150,20 @@ int ToIndex(size_t pos)
 
 int CString::Find(char ch, int nStart) const
 {
-    return ToIndex(MbcsFindChar(m_str, ch, Clamp(nStart, m_str.size()), IsLeadByte));
+    return ToIndex(MbcsFindChar(m_str, ch, Clamp(nStart, m_str.size()), AfxIsLeadByte));
 }
 
 int CString::Find(LPCTSTR lpszSub, int nStart) const
 {
     if (nStart > GetLength())
         return -1;
-    return ToIndex(MbcsFindString(m_str, Safe(lpszSub), Clamp(nStart, m_str.size()), IsLeadByte));
+    return ToIndex(
+        MbcsFindString(m_str, Safe(lpszSub), Clamp(nStart, m_str.size()), AfxIsLeadByte));
 }
 
 int CString::ReverseFind(char ch) const
 {
-    return ToIndex(MbcsReverseFindChar(m_str, ch, IsLeadByte));
+    return ToIndex(MbcsReverseFindChar(m_str, ch, AfxIsLeadByte));
 }
 
 CString CString::Left(int nCount) const
@@ -194,13 +190,13 @@ CString CString::Right(int nCount) const
 
 CString& CString::MakeUpper()
 {
-    MbcsMakeUpper(m_str, IsLeadByte);
+    MbcsMakeUpper(m_str, AfxIsLeadByte);
     return *this;
 }
 
 CString& CString::MakeLower()
 {
-    MbcsMakeLower(m_str, IsLeadByte);
+    MbcsMakeLower(m_str, AfxIsLeadByte);
     return *this;
 }
 

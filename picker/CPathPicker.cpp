@@ -1,5 +1,6 @@
 #include "picker/CPathPicker.h"
 
+#include "framework/AfxWin.h"
 #include "framework/CWnd.h"
 #include "picker/FileDialogVersion.h"
 #include "picker/PathListWalk.h"
@@ -56,11 +57,6 @@ struct ReleaseInterface
 HWND SafeHandle(const CWnd* pWnd)
 {
     return pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
-}
-
-bool PlatformLeadByte(unsigned char c)
-{
-    return IsDBCSLeadByte(c) != FALSE;
 }
 
 // A window handle kept from earlier that no longer names a window.
@@ -158,7 +154,7 @@ CString CPathPicker::GetNextPathName(POSITION& pos) const
         reinterpret_cast<std::uintptr_t>(pos) - reinterpret_cast<std::uintptr_t>(base);
     const picker::PathPieces pieces =
         picker::NextPathPieces(std::string_view(base, m_openFileName.nMaxFile),
-                               m_openFileName.Flags, index, PlatformLeadByte);
+                               m_openFileName.Flags, index, AfxIsLeadByte);
     pos = pieces.next ? reinterpret_cast<POSITION>(base + *pieces.next) : nullptr;
     return CString(pieces.Joined());
 }

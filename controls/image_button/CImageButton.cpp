@@ -6,6 +6,7 @@
 #include "controls/image_button/EdgePixels.h"
 #include "controls/image_button/HoverTracking.h"
 #include "controls/image_button/ImagePlacement.h"
+#include "framework/ShellTarget.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -252,7 +253,12 @@ BOOL CImageButton::OnReflectedClick()
         NotifyAccessible(EVENT_OBJECT_STATECHANGE);
     }
     else if (m_szLinkTarget[0] != '\0')
-        ::ShellExecuteA(nullptr, "open", m_szLinkTarget, nullptr, nullptr, SW_SHOWMAXIMIZED);
+    {
+        // The target lands inside its handler's quoted argument: one that could end that argument
+        // or be read as an option is not opened.
+        if (const auto handed = HandlerTarget(m_szLinkTarget, AfxIsLeadByte))
+            ::ShellExecuteA(nullptr, "open", handed->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+    }
     return FALSE;
 }
 

@@ -64,7 +64,9 @@ public:
     // Returns 1 when the id names no cursor in the resources, and keeps the cursor it had.
     DWORD SetHoverCursor(UINT nCursorId);
     // Returns 1 and keeps the old target when the text does not fit (260 characters or more);
-    // NULL or empty text clears the target.
+    // NULL or empty text clears the target. A click opens it through the shell with the
+    // double quotes of a URL and the backslashes that end it percent-encoded; a target that
+    // starts with '-', or is no URL and holds a double quote, is kept but not opened.
     DWORD SetLinkTarget(LPCTSTR lpszTarget);
     // Any non-zero value is stored as TRUE.
     DWORD SetChecked(BOOL bChecked, BOOL bRepaint = TRUE);

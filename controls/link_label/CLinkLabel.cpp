@@ -16,11 +16,6 @@ constexpr LONG kValueBytes = 260;
 constexpr std::size_t kPathBytes = 260;
 constexpr int kLeaveRepaintBelow = 10;
 
-bool IsActiveCodePageLeadByte(unsigned char c)
-{
-    return ::IsDBCSLeadByte(c) != FALSE;
-}
-
 // Wine's shell has the overrun on long names; its ntdll alone exports this.
 bool ShellOverrunsLongNames()
 {
@@ -353,7 +348,7 @@ void CLinkLabel::OnLinkClicked()
 
 int CLinkLabel::OpenLinkTarget(LPCTSTR target, int show)
 {
-    const auto handed = link_label::HandlerTarget(target, IsActiveCodePageLeadByte);
+    const auto handed = link_label::HandlerTarget(target, AfxIsLeadByte);
     if (!handed)
         return link_label::kUnsafeTargetCode;
     // Answered as the shell answers a name it cannot find.
@@ -374,8 +369,7 @@ int CLinkLabel::OpenLinkTarget(LPCTSTR target, int show)
 
     // A line too long for the buffer of kCommandLineBytes is not run: the shell's own answer
     // stands.
-    const auto line =
-        link_label::BuildFallbackCommand(LPCTSTR(command), *handed, IsActiveCodePageLeadByte);
+    const auto line = link_label::BuildFallbackCommand(LPCTSTR(command), *handed, AfxIsLeadByte);
     if (!line)
         return shellResult;
     return static_cast<int>(::WinExec(line->c_str(), static_cast<UINT>(show)));

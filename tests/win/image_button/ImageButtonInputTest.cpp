@@ -295,6 +295,32 @@ TEST_F(ImageButtonInput, LinkTargetIsOpenedByTheShellOutsideCheckModeOnly)
     ::DeleteFileA(out.c_str());
 }
 
+TEST_F(ImageButtonInput, LinkTargetReachesItsHandlerAsOneArgumentThatIsNoOption)
+{
+    char temp[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, temp);
+    const std::string out = std::string(temp) + "imgbtn_arguments.txt";
+    SchemeRegistration reg("ppimgbtn", out);
+    ASSERT_TRUE(reg.Ok());
+    // In click order; a target that starts with '-' opens nothing, so the next line is the
+    // following target's.
+    const char* const targets[] = {"ppimgbtn:a\" \"--evil", "-ppimgbtn:option", "ppimgbtn:x\\",
+                                   "ppimgbtn:last"};
+    for (const char* target : targets)
+    {
+        ASSERT_EQ(m_dlg.m_btnPlain.SetLinkTarget(target), 0u) << target;
+        m_dlg.m_btnPlain.SendMessage(BM_CLICK);
+    }
+    const std::string expected = "ppimgbtn:a%22 %22--evil\nppimgbtn:x%5C\nppimgbtn:last\n";
+    const DWORD end = ::GetTickCount() + 15000;
+    while (ReadAll(out).size() < expected.size() && static_cast<LONG>(end - ::GetTickCount()) > 0)
+        Pump(100);
+    Pump(700);
+    EXPECT_EQ(ReadAll(out), expected);
+    EXPECT_EQ(ClicksOf(IDC_PLAIN), 4) << "the dialog gets every click, opened or not";
+    ::DeleteFileA(out.c_str());
+}
+
 TEST_F(ImageButtonInput, OverlongLinkTargetIsRefusedAndTheOldOneKept)
 {
     ProbeButton& b = m_dlg.m_btnPlain;

@@ -1,5 +1,5 @@
-// Stands in for a program registered for a URL scheme: appends its argument,
-// one line per start, to the file named by PP_RECORDER_OUT.
+// Stands in for a program registered for a URL scheme: appends its arguments as its C runtime
+// split them (joined by " | "), one line per start, to the file named by PP_RECORDER_OUT.
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,7 +11,9 @@ int main(int argc, char** argv)
     std::FILE* f = std::fopen(out, "a");
     if (!f)
         return 3;
-    std::fprintf(f, "%s\n", argv[1]);
+    for (int i = 1; i < argc; ++i)
+        std::fprintf(f, "%s%s", i > 1 ? " | " : "", argv[i]);
+    std::fputc('\n', f);
     std::fclose(f);
     return 0;
 }
