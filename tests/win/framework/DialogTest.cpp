@@ -201,7 +201,49 @@ TEST(DialogModal, OwnerIsDisabledWhileModalAndEnabledAfter)
     EXPECT_FALSE(bOwnerEnabledDuring);
     EXPECT_EQ(owner.m_hWnd, hWndOwnerOfDialog);
     EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(owner.m_hWnd, ::GetActiveWindow()) << "activation went back to the owner";
     owner.DestroyWindow();
+}
+
+TEST(DialogModal, PreTranslateWalkGoesFromTheChildUpToTheDialogAndNoFurther)
+{
+    g_routeLog.clear();
+    CTestDialog owner(IDD_TEST_PLACED);
+    ASSERT_TRUE(owner.Create(IDD_TEST_PLACED));
+    CTestDialog dlg(IDD_TEST_CENTRED, &owner);
+    ModalDriver driver({
+        [&]
+        {
+            if (dlg.m_btnReflect.m_hWnd == nullptr)
+                return false;
+            dlg.m_btnReflect.PostMessage(kPreTranslateProbe);
+            return true;
+        },
+        [&] { return !g_routeLog.empty() && PostCommand(dlg.m_hWnd, IDOK); },
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_FALSE(driver.TimedOut());
+    // The owner is the dialog's GetParent too: a walk that went on would reach it.
+    EXPECT_EQ((std::vector<std::string>{"button:pretranslate", "dialog:pretranslate"}), g_routeLog);
+    owner.DestroyWindow();
+}
+
+TEST(DialogModal, DoModalReturnsTheValueGivenToEndDialog)
+{
+    for (const int nResult : {42, IDCANCEL, 0})
+    {
+        SCOPED_TRACE(nResult);
+        CTestDialog dlg;
+        ModalDriver driver({[&]
+                            {
+                                if (dlg.m_hWnd == nullptr)
+                                    return false;
+                                dlg.EndDialog(nResult);
+                                return true;
+                            }});
+        EXPECT_EQ(nResult, dlg.DoModal());
+        EXPECT_FALSE(driver.TimedOut());
+    }
 }
 
 struct PlacementCase
@@ -410,6 +452,36 @@ TEST_F(ModelessDialog, ReflectedCtlColorBrushIsUsed)
     const LRESULT brush = m_dlg.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC),
                                             reinterpret_cast<LPARAM>(m_dlg.m_lblLink.m_hWnd));
     EXPECT_EQ(reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH)), brush);
+}
+
+TEST_F(ModelessDialog, ReflectedCtlColorWithoutABrushLeavesTheColoursToTheDialog)
+{
+    m_dlg.m_lblLink.m_bGiveBrush = false;
+    CClientDC dc(&m_dlg.m_lblLink);
+    const LRESULT brush = m_dlg.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC),
+                                            reinterpret_cast<LPARAM>(m_dlg.m_lblLink.m_hWnd));
+    EXPECT_EQ(1, m_dlg.m_lblLink.m_nCtlColor) << "the label was asked first";
+    EXPECT_EQ(reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE)), brush);
+}
+
+TEST_F(ModelessDialog, UnsubclassPutsBackTheProcedureItFound)
+{
+    HWND hWnd = ::GetDlgItem(m_dlg.m_hWnd, IDOK);
+    const LONG_PTR procBefore = ::GetWindowLongPtrA(hWnd, GWLP_WNDPROC);
+    {
+        CWnd wnd;
+        ASSERT_TRUE(wnd.SubclassWindow(hWnd));
+        EXPECT_NE(procBefore, ::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+        // Messages the object has no entry for reach the button's own procedure.
+        wnd.SendMessage(BM_SETSTATE, TRUE);
+        EXPECT_NE(0, wnd.SendMessage(BM_GETSTATE) & BST_PUSHED);
+        wnd.SendMessage(BM_SETSTATE, FALSE);
+        EXPECT_EQ(hWnd, wnd.UnsubclassWindow());
+        EXPECT_EQ(nullptr, wnd.m_hWnd);
+    }
+    EXPECT_EQ(procBefore, ::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+    EXPECT_TRUE(::IsWindow(hWnd)) << "the window outlives the object that let it go";
 }
 
 TEST_F(ModelessDialog, DataExchangeSubclassesOnlyOnce)

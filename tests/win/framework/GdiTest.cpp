@@ -1,4 +1,6 @@
 #include "framework/Afx.h"
+
+#include "FrameworkTestIds.h"
 #include "tests/win/support/ObjectCounts.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,53 @@ TEST(GdiObjects, WrappersReleaseEveryHandleTheyMade)
     EXPECT_EQ(before, GdiObjectCount());
     for (size_t i = 0; i < handles.size(); ++i)
         EXPECT_EQ(0u, static_cast<UINT>(::GetObjectType(handles[i]))) << "handle " << i;
+}
+
+namespace
+{
+constexpr COLORREF kPainted = RGB(10, 120, 200);
+
+class CPaintedLabel : public CStatic
+{
+public:
+    int m_nPaints = 0;
+
+protected:
+    afx_msg void OnPaint()
+    {
+        ++m_nPaints;
+        CPaintDC dc(this);
+        CRect rect;
+        GetClientRect(&rect);
+        dc.FillSolidRect(&rect, kPainted);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPaintedLabel, CStatic)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(GdiObjects, WindowDeviceContextsAreGivenBackAfterEachPaint)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
+    CPaintedLabel label;
+    ASSERT_TRUE(label.SubclassDlgItem(IDC_TEST_LABEL, &dlg));
+    label.UpdateWindow();
+    const int before = GdiObjectCount();
+    for (int i = 0; i < 40; ++i)
+    {
+        label.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        CClientDC dc(&label);
+        EXPECT_EQ(kPainted, dc.GetPixel(1, 1)) << "paint " << i << " reached the screen";
+    }
+    EXPECT_GE(label.m_nPaints, 40);
+    EXPECT_FALSE(::GetUpdateRect(label.m_hWnd, nullptr, FALSE)) << "the last paint validated";
+    EXPECT_EQ(before, GdiObjectCount());
+    label.UnsubclassWindow();
+    dlg.DestroyWindow();
 }
 
 TEST(GdiObjects, SelectObjectHandsBackThePreviousObject)

@@ -17,6 +17,8 @@ void CRecordingButton::PreSubclassWindow()
 BOOL CRecordingButton::PreTranslateMessage(MSG* pMsg)
 {
     m_preTranslated.push_back(pMsg->message);
+    if (pMsg->message == kPreTranslateProbe)
+        g_routeLog.push_back("button:pretranslate");
     if (m_nThrowOnMessage != 0 && pMsg->message == m_nThrowOnMessage)
     {
         m_nThrowOnMessage = 0;
@@ -52,6 +54,8 @@ void CConsumingLabel::OnClicked()
 HBRUSH CConsumingLabel::CtlColor(CDC* pDC, UINT)
 {
     ++m_nCtlColor;
+    if (!m_bGiveBrush)
+        return nullptr;
     pDC->SetBkMode(TRANSPARENT);
     return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
 }
@@ -77,6 +81,14 @@ BOOL CTestDialog::OnInitDialog()
 {
     ++m_nInitDialog;
     return CDialog::OnInitDialog();
+}
+
+BOOL CTestDialog::PreTranslateMessage(MSG* pMsg)
+{
+    m_preTranslated.push_back(pMsg->message);
+    if (pMsg->message == kPreTranslateProbe)
+        g_routeLog.push_back("dialog:pretranslate");
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CTestDialog::OnReflectButton()

@@ -9,6 +9,8 @@
 
 // What the test controls and dialog saw, in order.
 extern std::vector<std::string> g_routeLog;
+// A posted message whose PreTranslateMessage calls the log notes.
+constexpr UINT kPreTranslateProbe = WM_APP + 8;
 
 class CRecordingButton : public CButton
 {
@@ -37,6 +39,8 @@ class CConsumingLabel : public CStatic
 {
 public:
     int m_nCtlColor = 0;
+    // Without a brush of its own the parent colours the label.
+    bool m_bGiveBrush = true;
 
 protected:
     afx_msg void OnClicked();
@@ -65,6 +69,9 @@ public:
     BOOL m_bThrow = TRUE;
     int m_nThrowClicks = 0;
     int m_nInitDialog = 0;
+    std::vector<UINT> m_preTranslated;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -37,6 +37,36 @@ TEST(ToolTip, ToolAddedForAnAreaOfAWindowCarriesItsText)
     dlg.DestroyWindow();
 }
 
+TEST(ToolTip, ToolWithoutAnIdIsTheWholeWindowNamedToItsParent)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
+    CStatic label;
+    ASSERT_TRUE(label.SubclassDlgItem(IDC_TEST_LABEL, &dlg));
+    {
+        CToolTipCtrl tip;
+        ASSERT_TRUE(tip.Create(&label));
+        ASSERT_TRUE(tip.AddTool(&label, "whole window"));
+        // The control finds such a tool by its parent and its handle, so the
+        // record must say so, not just agree with itself.
+        char szText[INFOTIPSIZE + 1] = {};
+        TTTOOLINFOA ti{};
+        ti.cbSize = CToolTipCtrl::ToolInfoSize();
+        ti.lpszText = szText;
+        ASSERT_TRUE(tip.SendMessage(TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti)));
+        EXPECT_EQ(dlg.m_hWnd, ti.hwnd);
+        EXPECT_EQ(reinterpret_cast<UINT_PTR>(label.m_hWnd), ti.uId);
+        EXPECT_NE(0u, ti.uFlags & TTF_IDISHWND);
+        EXPECT_STREQ("whole window", szText);
+        tip.UpdateTipText("changed", &label);
+        CString text;
+        tip.GetText(text, &label);
+        EXPECT_STREQ("changed", text);
+        EXPECT_EQ(1, tip.GetToolCount()) << "the update found the tool rather than adding one";
+    }
+    dlg.DestroyWindow();
+}
+
 TEST(ToolTip, DestroyedWithItsObject)
 {
     CDialog dlg;
