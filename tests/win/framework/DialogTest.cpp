@@ -184,25 +184,51 @@ TEST(DialogModal, ChildPreTranslateMessageSeesItsMouseMessages)
 
 TEST(DialogModal, OwnerIsDisabledWhileModalAndEnabledAfter)
 {
-    CTestDialog owner(IDD_TEST_PLACED);
-    ASSERT_TRUE(owner.Create(IDD_TEST_PLACED));
-    CTestDialog dlg(IDD_TEST_CENTRED, &owner);
-    BOOL bOwnerEnabledDuring = TRUE;
-    HWND hWndOwnerOfDialog = nullptr;
+    // Without a parent of its own, the dialog is owned by the main window.
+    for (const bool bViaMainWindow : {false, true})
+    {
+        SCOPED_TRACE(bViaMainWindow ? "main window" : "parent given");
+        CHelpApp app;
+        CTestDialog owner(IDD_TEST_PLACED);
+        ASSERT_TRUE(owner.Create(IDD_TEST_PLACED));
+        if (bViaMainWindow)
+            app.m_pMainWnd = &owner;
+        CTestDialog dlg(IDD_TEST_CENTRED, bViaMainWindow ? nullptr : &owner);
+        BOOL bOwnerEnabledDuring = TRUE;
+        HWND hWndOwnerOfDialog = nullptr;
+        ModalDriver driver({[&]
+                            {
+                                if (dlg.m_hWnd == nullptr)
+                                    return false;
+                                bOwnerEnabledDuring = owner.IsWindowEnabled();
+                                hWndOwnerOfDialog = ::GetWindow(dlg.m_hWnd, GW_OWNER);
+                                return PostCommand(dlg.m_hWnd, IDCANCEL);
+                            }});
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+        EXPECT_FALSE(bOwnerEnabledDuring);
+        EXPECT_EQ(owner.m_hWnd, hWndOwnerOfDialog);
+        EXPECT_TRUE(owner.IsWindowEnabled());
+        EXPECT_EQ(owner.m_hWnd, ::GetActiveWindow()) << "activation went back to the owner";
+        owner.DestroyWindow();
+    }
+}
+
+TEST(DialogModal, QuitMessageEndsTheLoopAndIsLeftForTheLoopOutside)
+{
+    CTestDialog dlg;
     ModalDriver driver({[&]
                         {
                             if (dlg.m_hWnd == nullptr)
                                 return false;
-                            bOwnerEnabledDuring = owner.IsWindowEnabled();
-                            hWndOwnerOfDialog = ::GetWindow(dlg.m_hWnd, GW_OWNER);
-                            return PostCommand(dlg.m_hWnd, IDCANCEL);
+                            ::PostQuitMessage(5);
+                            return true;
                         }});
-    EXPECT_EQ(IDCANCEL, dlg.DoModal());
-    EXPECT_FALSE(bOwnerEnabledDuring);
-    EXPECT_EQ(owner.m_hWnd, hWndOwnerOfDialog);
-    EXPECT_TRUE(owner.IsWindowEnabled());
-    EXPECT_EQ(owner.m_hWnd, ::GetActiveWindow()) << "activation went back to the owner";
-    owner.DestroyWindow();
+    EXPECT_EQ(-1, dlg.DoModal());
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+    MSG msg{};
+    ASSERT_TRUE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(5u, msg.wParam);
 }
 
 TEST(DialogModal, PreTranslateWalkGoesFromTheChildUpToTheDialogAndNoFurther)
@@ -452,6 +478,7 @@ TEST_F(ModelessDialog, ReflectedCtlColorBrushIsUsed)
     const LRESULT brush = m_dlg.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC),
                                             reinterpret_cast<LPARAM>(m_dlg.m_lblLink.m_hWnd));
     EXPECT_EQ(reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH)), brush);
+    EXPECT_EQ(static_cast<UINT>(CTLCOLOR_STATIC), m_dlg.m_lblLink.m_nLastCtlColor);
 }
 
 TEST_F(ModelessDialog, ReflectedCtlColorWithoutABrushLeavesTheColoursToTheDialog)

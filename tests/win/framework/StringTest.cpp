@@ -71,8 +71,29 @@ TEST(String, FindsFromAStartAndReportsMissesAsMinusOne)
     EXPECT_EQ(-1, text.Find('x'));
     EXPECT_EQ(2, text.Find("b.c"));
     EXPECT_EQ(-1, text.Find("b.c", 3));
+    EXPECT_EQ(5, text.Find("", 5)) << "an empty text is found at the end";
     EXPECT_EQ(-1, text.Find("", 6));
     EXPECT_EQ(3, text.ReverseFind('.'));
+}
+
+TEST(String, ComparesInByteOrder)
+{
+    struct Case
+    {
+        const char* lhs;
+        const char* rhs;
+        int want;
+    } cases[] = {
+        {"a", "b", -1}, {"b", "a", 1}, {"a", "a", 0},
+        {"ab", "a", 1}, {"", "a", -1}, {"\x82", "a", 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.lhs) + " against " + c.rhs);
+        EXPECT_EQ(c.want, CString(c.lhs).Compare(c.rhs));
+        EXPECT_EQ(c.want < 0, CString(c.lhs) < c.rhs);
+        EXPECT_EQ(c.want > 0, CString(c.lhs) > CString(c.rhs));
+    }
 }
 
 TEST(String, LoadsFromTheStringTable)
@@ -81,6 +102,10 @@ TEST(String, LoadsFromTheStringTable)
     EXPECT_TRUE(loaded.LoadString(IDS_TEST_GREETING));
     EXPECT_STREQ("Hello from the string table", loaded);
     EXPECT_STREQ("Hello from the string table", CString(MAKEINTRESOURCEA(IDS_TEST_GREETING)));
+    CString longer;
+    EXPECT_TRUE(longer.LoadString(IDS_TEST_LONG)) << "longer than a first guess of a buffer";
+    EXPECT_EQ(300, longer.GetLength());
+    EXPECT_STREQ("end.", longer.Right(4));
     CString missing("kept");
     EXPECT_FALSE(missing.LoadString(4321));
     EXPECT_STREQ("kept", missing) << "a failed load leaves the text as it was";

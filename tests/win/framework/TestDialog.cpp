@@ -51,9 +51,10 @@ void CConsumingLabel::OnClicked()
     g_routeLog.push_back("label");
 }
 
-HBRUSH CConsumingLabel::CtlColor(CDC* pDC, UINT)
+HBRUSH CConsumingLabel::CtlColor(CDC* pDC, UINT nCtlColor)
 {
     ++m_nCtlColor;
+    m_nLastCtlColor = nCtlColor;
     if (!m_bGiveBrush)
         return nullptr;
     pDC->SetBkMode(TRANSPARENT);

@@ -39,6 +39,7 @@ class CConsumingLabel : public CStatic
 {
 public:
     int m_nCtlColor = 0;
+    UINT m_nLastCtlColor = 0;
     // Without a brush of its own the parent colours the label.
     bool m_bGiveBrush = true;
 
