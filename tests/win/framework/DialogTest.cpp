@@ -110,6 +110,57 @@ TEST(DialogModal, TemplateWithoutVisibleStyleIsShownOnceRunning)
     EXPECT_FALSE(driver.TimedOut());
 }
 
+TEST(DialogModal, OnInitDialogsResultDecidesWhereTheFocusStarts)
+{
+    struct Case
+    {
+        const char* label;
+        int nInitFocusId;
+        int nFocusedId;
+    } cases[] = {
+        {"TRUE: the first tab stop", 0, IDC_TEST_BUTTON},
+        {"FALSE: where OnInitDialog put it", IDCANCEL, IDCANCEL},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        CTestDialog dlg;
+        dlg.m_nInitFocusId = c.nInitFocusId;
+        int nFocusedId = 0;
+        ModalDriver driver({[&]
+                            {
+                                if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
+                                    return false;
+                                nFocusedId = ::GetDlgCtrlID(::GetFocus());
+                                return PostCommand(dlg.m_hWnd, IDOK);
+                            }});
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        EXPECT_FALSE(driver.TimedOut());
+        EXPECT_EQ(c.nFocusedId, nFocusedId);
+    }
+}
+
+TEST(DialogModal, F1ReachesTheApplicationsHelpCommand)
+{
+    CHelpApp app;
+    CTestDialog dlg;
+    ModalDriver driver({
+        [&]
+        {
+            if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
+                return false;
+            // A help command that goes nowhere must not leave the loop running.
+            driver.m_hWndTarget = dlg.m_hWnd;
+            PressKey(VK_F1);
+            return true;
+        },
+        [&] { return app.m_nHelp == 1 && PostCommand(dlg.m_hWnd, IDOK); },
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(1, app.m_nHelp);
+}
+
 TEST(DialogModal, EscapeKeyEndsWithCancel)
 {
     CTestDialog dlg;

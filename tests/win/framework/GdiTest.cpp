@@ -100,6 +100,28 @@ TEST(GdiObjects, WindowDeviceContextsAreGivenBackAfterEachPaint)
     dlg.DestroyWindow();
 }
 
+TEST(GdiObjects, MakingAnObjectAgainReleasesTheOneItReplaces)
+{
+    CClientDC screen(nullptr);
+    CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
+    CBrush brush(RGB(0, 255, 0));
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, "Tahoma"));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 16, 16));
+    CDC memDC;
+    ASSERT_TRUE(memDC.CreateCompatibleDC(&screen));
+    const HGDIOBJ replaced[] = {pen.m_hObject, brush.m_hObject, font.m_hObject, bitmap.m_hObject,
+                                memDC.m_hDC};
+    EXPECT_TRUE(pen.CreatePen(PS_DOT, 1, RGB(1, 2, 3)));
+    EXPECT_TRUE(brush.CreateSolidBrush(RGB(4, 5, 6)));
+    EXPECT_TRUE(font.CreatePointFont(120, "Tahoma"));
+    EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 8, 8));
+    EXPECT_TRUE(memDC.CreateCompatibleDC(&screen));
+    for (size_t i = 0; i < std::size(replaced); ++i)
+        EXPECT_EQ(0u, static_cast<UINT>(::GetObjectType(replaced[i]))) << "object " << i;
+}
+
 TEST(GdiObjects, SelectObjectHandsBackThePreviousObject)
 {
     CClientDC screen(nullptr);

@@ -81,7 +81,11 @@ void CTestDialog::DoDataExchange(CDataExchange* pDX)
 BOOL CTestDialog::OnInitDialog()
 {
     ++m_nInitDialog;
-    return CDialog::OnInitDialog();
+    const BOOL bResult = CDialog::OnInitDialog();
+    if (m_nInitFocusId == 0)
+        return bResult;
+    ::SetFocus(::GetDlgItem(m_hWnd, m_nInitFocusId));
+    return FALSE;
 }
 
 BOOL CTestDialog::PreTranslateMessage(MSG* pMsg)

@@ -70,6 +70,8 @@ public:
     BOOL m_bThrow = TRUE;
     int m_nThrowClicks = 0;
     int m_nInitDialog = 0;
+    // When set, OnInitDialog puts the focus on this control and returns FALSE.
+    int m_nInitFocusId = 0;
     std::vector<UINT> m_preTranslated;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
