@@ -162,9 +162,9 @@ RECT ToPixels(const DialogTemplate& tmpl, RECT units)
     std::memcpy(&style, hidden.data() + 12, sizeof style);
     style &= ~WS_VISIBLE;
     std::memcpy(hidden.data() + 12, &style, sizeof style);
-    HWND probe = CreateDialogIndirectParamA(
-        GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(hidden.data()), nullptr,
-        SilentDialogProc, 0);
+    HWND probe = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
+                                            reinterpret_cast<LPCDLGTEMPLATEA>(hidden.data()),
+                                            nullptr, SilentDialogProc, 0);
     MapDialogRect(probe, &units);
     DestroyWindow(probe);
     return units;
