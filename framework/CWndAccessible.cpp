@@ -1,5 +1,6 @@
 #include "framework/CWndAccessible.h"
 
+#include "framework/AfxWin.h"
 #include "framework/MnemonicText.h"
 
 #include <string>
@@ -9,11 +10,6 @@ namespace
 bool IsSelf(const VARIANT& child)
 {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
-}
-
-bool IsLeadByte(unsigned char c)
-{
-    return ::IsDBCSLeadByte(c) != FALSE;
 }
 
 // S_FALSE with no string for empty text, as the interface asks for a missing property.
@@ -70,6 +66,7 @@ LRESULT CWndAccessible::Answer(WPARAM wParam)
 {
     if (!Connected())
         return 0;
+    EnsureApartment();
     const LRESULT result =
         ::LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(this));
     return FAILED(static_cast<HRESULT>(result)) ? 0 : result;
@@ -86,7 +83,22 @@ void CWndAccessible::Disconnect()
     // Proxies in other processes lose their references too, so the object goes.
     AddRef();
     ::CoDisconnectObject(static_cast<IAccessible*>(this), 0);
+    if (m_bApartmentHeld)
+    {
+        m_bApartmentHeld = false;
+        ::CoUninitialize();
+    }
     Release();
+}
+
+void CWndAccessible::EnsureApartment()
+{
+    if (m_bApartmentTried)
+        return;
+    m_bApartmentTried = true;
+    // S_FALSE joins the apartment the thread already has and is balanced all the same; a
+    // multithreaded thread refuses (RPC_E_CHANGED_MODE) and its own apartment serves.
+    m_bApartmentHeld = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }
 
 HRESULT CWndAccessible::QueryInterface(REFIID riid, void** ppv)
@@ -334,7 +346,7 @@ HRESULT CWndAccessible::ContextSensitiveHelp(BOOL)
 
 CString CWndAccessible::Name()
 {
-    return CString(TextWithoutMnemonic(WindowText(m_hWnd).str(), IsLeadByte));
+    return CString(TextWithoutMnemonic(WindowText(m_hWnd).str(), AfxIsLeadByte));
 }
 
 CString CWndAccessible::Value()
@@ -344,7 +356,7 @@ CString CWndAccessible::Value()
 
 CString CWndAccessible::KeyboardShortcut()
 {
-    return CString(MnemonicShortcut(WindowText(m_hWnd).str(), IsLeadByte));
+    return CString(MnemonicShortcut(WindowText(m_hWnd).str(), AfxIsLeadByte));
 }
 
 LONG CWndAccessible::WindowState(LONG standardState) const

@@ -26,6 +26,8 @@ public:
     CWndAccessible& operator=(const CWndAccessible&) = delete;
 
     // The answer to WM_GETOBJECT for the client area; 0 when no object can be handed out.
+    // Marshalling the object needs an apartment on the control's thread: one is joined or
+    // made on the first answer and left when the object is disconnected.
     LRESULT Answer(WPARAM wParam);
     void Disconnect();
 
@@ -99,8 +101,12 @@ protected:
 
 private:
     bool Connected() const { return m_pStandard != nullptr; }
+    void EnsureApartment();
 
     LONG m_nRefs = 1;
     HWND m_hWnd;
     IAccessible* m_pStandard = nullptr;
+    bool m_bApartmentTried = false;
+    // This object's own reference on the thread's apartment, held while it is connected.
+    bool m_bApartmentHeld = false;
 };

@@ -175,4 +175,121 @@ TEST_F(AccessibleObject, AnObjectHeldPastItsWindowAnswersNoMore)
         EXPECT_EQ(acc->Release(), 0u);
     }
 }
+// The thread's COM references, read from the count one more initialisation reports.
+class ApartmentCountSpy : public IInitializeSpy
+{
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (riid == IID_IUnknown || riid == IID_IInitializeSpy)
+        {
+            *ppv = this;
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE PreInitialize(DWORD, DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostInitialize(HRESULT hr, DWORD, DWORD refs) override
+    {
+        m_nLastRefs = refs;
+        return hr;
+    }
+    HRESULT STDMETHODCALLTYPE PreUninitialize(DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE PostUninitialize(DWORD) override { return S_OK; }
+
+    DWORD RefsNow(DWORD model)
+    {
+        const HRESULT hr = CoInitializeEx(nullptr, model);
+        const DWORD refs = m_nLastRefs - 1;
+        if (SUCCEEDED(hr))
+            CoUninitialize();
+        return refs;
+    }
+
+private:
+    DWORD m_nLastRefs = 0;
+};
+
+bool ThreadHasCom()
+{
+    const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (SUCCEEDED(hr))
+        CoUninitialize();
+    return hr == S_FALSE;
+}
+
+// Asks the control for its object as a screen reader would, and reads the role through the
+// answer after the message has returned.
+LONG RoleThroughAnswer(HWND hwnd)
+{
+    const LRESULT result = SendMessage(hwnd, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    if (result <= 0)
+        return -1;
+    IAccessible* acc = nullptr;
+    if (FAILED(ObjectFromLresult(result, __uuidof(IAccessible), 0, reinterpret_cast<void**>(&acc))))
+        return -2;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    VariantInit(&role);
+    const HRESULT hr = acc->get_accRole(self, &role);
+    acc->Release();
+    return SUCCEEDED(hr) && role.vt == VT_I4 ? role.lVal : -3;
+}
+
+// Each object answering on a thread holds one apartment reference from its first answer until
+// its window goes; a thread with its own COM keeps exactly what it had.
+TEST(AccessibleObjectApartment, EachObjectHoldsOneReferenceFromItsFirstAnswerUntilItsWindowGoes)
+{
+    struct Case
+    {
+        const char* label;
+        bool testHasCom;
+        DWORD model;
+        DWORD heldByObjects;
+        DWORD refsAfter;
+    };
+    const Case cases[] = {
+        {"no COM", false, COINIT_APARTMENTTHREADED, 2, 0},
+        {"single-threaded", true, COINIT_APARTMENTTHREADED, 2, 1},
+        {"multithreaded", true, COINIT_MULTITHREADED, 0, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ASSERT_FALSE(ThreadHasCom());
+        ApartmentCountSpy spy;
+        ULARGE_INTEGER cookie{};
+        ASSERT_EQ(CoRegisterInitializeSpy(&spy, &cookie), S_OK);
+        if (c.testHasCom)
+        {
+            ASSERT_EQ(CoInitializeEx(nullptr, c.model), S_OK);
+        }
+        {
+            CAccessTestDlg dlg;
+            ASSERT_TRUE(OpenModeless(dlg, IDD_ACCESS_TEST));
+            // Wine's input method holds one of its own while the thread has windows.
+            const DWORD opened = spy.RefsNow(c.model);
+
+            HWND push = dlg.m_push.GetSafeHwnd();
+            HWND link = dlg.m_link.GetSafeHwnd();
+            EXPECT_EQ(RoleThroughAnswer(push), ROLE_SYSTEM_PUSHBUTTON);
+            EXPECT_EQ(RoleThroughAnswer(push), ROLE_SYSTEM_PUSHBUTTON) << "asked again";
+            EXPECT_EQ(RoleThroughAnswer(link), ROLE_SYSTEM_LINK);
+            EXPECT_EQ(spy.RefsNow(c.model) - opened, c.heldByObjects);
+
+            dlg.DestroyWindow();
+            EXPECT_EQ(spy.RefsNow(c.model), c.refsAfter) << "after the window went";
+        }
+        if (c.testHasCom)
+            CoUninitialize();
+        CoRevokeInitializeSpy(cookie);
+        EXPECT_FALSE(ThreadHasCom()) << "COM left initialised";
+    }
+}
 } // namespace
