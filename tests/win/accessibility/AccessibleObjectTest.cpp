@@ -273,7 +273,8 @@ TEST(AccessibleObjectApartment, EachObjectHoldsOneReferenceFromItsFirstAnswerUnt
         {
             CAccessTestDlg dlg;
             ASSERT_TRUE(OpenModeless(dlg, IDD_ACCESS_TEST));
-            // Wine's input method holds one of its own while the thread has windows.
+            // Wine takes one reference of its own when the thread's first window opens and
+            // lets it go with the last one: the objects' are counted from here.
             const DWORD opened = spy.RefsNow(c.model);
 
             HWND push = dlg.m_push.GetSafeHwnd();
