@@ -1,10 +1,10 @@
-# pp_add_host_tests(NAME sources... LIBS libs...) and pp_add_win_tests(...):
-# one GoogleTest executable per subsystem, each test case registered with CTest,
-# and the whole program as one more test.
+# pp_add_tests(NAME SOURCES sources... LIBS libs... [RESOURCES scripts...]): one GoogleTest
+# executable per subsystem, each test case registered with CTest, and the whole program as
+# one more test.
 function(pp_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RESOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${ARG_RESOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main pp_warnings)
   # Each case in a process of its own (label "each"), and the whole program in one process
   # (label "whole"): state one test leaves behind must not change another's.
   if(WIN32)

@@ -1,0 +1,10 @@
+# What the program's build and the fuzz build share: where the sources are, and the
+# warnings every target of ours is compiled with.
+get_filename_component(PP_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
+option(PP_WERROR "Treat warnings as errors" OFF)
+
+# Linked PRIVATE by each target of ours, so the warnings reach neither GoogleTest nor
+# the targets that merely use a library.
+add_library(pp_warnings INTERFACE)
+target_compile_options(pp_warnings INTERFACE -Wall -Wextra $<$<BOOL:${PP_WERROR}>:-Werror>)
