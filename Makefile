@@ -4,11 +4,12 @@
 setup:
 	@scripts/setup
 
-build/host/CMakeCache.txt:
+# A changed preset configures the tree again, so its settings reach an existing build.
+build/host/CMakeCache.txt: CMakePresets.json
 	cmake --preset host
-build/win32/CMakeCache.txt:
+build/win32/CMakeCache.txt: CMakePresets.json
 	cmake --preset win32
-build/win64/CMakeCache.txt:
+build/win64/CMakeCache.txt: CMakePresets.json
 	cmake --preset win64
 
 build-host: setup build/host/CMakeCache.txt
