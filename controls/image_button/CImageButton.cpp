@@ -28,14 +28,6 @@ RECT FromRule(const imgbtn::Rect& r)
 constexpr UINT kMeasureFlags = DT_WORDBREAK | DT_CENTER | DT_CALCRECT;
 constexpr UINT kCaptionFlags = DT_WORDBREAK | DT_CENTER;
 
-// Releases a GDI handle the button owns; the same handle stored in both
-// records is released once.
-void DeleteOnce(HBITMAP h, HBITMAP hAlreadyDeleted)
-{
-    if (h && h != hAlreadyDeleted)
-        ::DeleteObject(h);
-}
-
 // Repaint only on change.
 template <class T> bool Assign(T& member, T value)
 {
@@ -100,34 +92,12 @@ ON_MESSAGE(WM_SETTEXT, OnSetText)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CImageButton::CImageButton()
-{
-    m_bHover = FALSE;
-    m_bPushed = FALSE;
-    m_bHasFocus = 0;
-    m_bGrayed = 0;
-    ReleaseImages(FALSE);
-    m_bFlatLook = TRUE;
-    m_bFlatBorder = TRUE;
-    m_nImageLayout = LayoutImageLeft;
-    m_bFlatFocusMark = FALSE;
-    m_bDefaultLook = FALSE;
-    m_bCheckMode = FALSE;
-    m_bChecked = FALSE;
-    ResetColors(FALSE);
-    m_bTransparentFace = FALSE;
-    m_hOldFaceCacheBitmap = nullptr;
-    std::memset(m_szLinkTarget, 0, sizeof(m_szLinkTarget));
-    m_hHoverCursor = nullptr;
-    m_bRepeatClicks = FALSE;
-    m_nRepeatDelayMs = 100;
-}
+CImageButton::CImageButton() = default;
 
 CImageButton::~CImageButton()
 {
     if (m_dcFaceCache.GetSafeHdc() && m_hOldFaceCacheBitmap)
         ::SelectObject(m_dcFaceCache.GetSafeHdc(), m_hOldFaceCacheBitmap);
-    ReleaseImages(TRUE);
     if (m_hHoverCursor)
         ::DestroyCursor(m_hHoverCursor);
     m_bmpFaceCache.DeleteObject();
@@ -475,30 +445,12 @@ DWORD CImageButton::SetChecked(BOOL bChecked, BOOL bRepaint)
     return 0;
 }
 
-void CImageButton::ReleaseBitmaps()
-{
-    DeleteOnce(m_aBitmaps[0].hImage, nullptr);
-    DeleteOnce(m_aBitmaps[1].hImage, m_aBitmaps[0].hImage);
-    DeleteOnce(m_aBitmaps[0].hMask, nullptr);
-    DeleteOnce(m_aBitmaps[1].hMask, m_aBitmaps[0].hMask);
-    for (BitmapSlot& slot : m_aBitmaps)
-        slot = BitmapSlot{};
-}
-
 void CImageButton::ReleaseImages(BOOL bDestroy)
 {
     if (bDestroy)
-    {
-        if (m_aIcons[0].hIcon)
-            ::DestroyIcon(m_aIcons[0].hIcon);
-        if (m_aIcons[1].hIcon && m_aIcons[1].hIcon != m_aIcons[0].hIcon)
-            ::DestroyIcon(m_aIcons[1].hIcon);
-        ReleaseBitmaps();
-    }
-    for (IconSlot& slot : m_aIcons)
-        slot = IconSlot{};
-    for (BitmapSlot& slot : m_aBitmaps)
-        slot = BitmapSlot{};
+        m_images.DestroyAll();
+    else
+        m_images.Forget();
 }
 
 DWORD CImageButton::SetIcons(UINT nHotIconId, UINT nIdleIconId)
@@ -519,31 +471,8 @@ DWORD CImageButton::SetIcons(UINT nHotIconId, UINT nIdleIconId)
 
 DWORD CImageButton::SetIcons(HICON hHotIcon, HICON hIdleIcon)
 {
-    // An icon handed in again is kept, not destroyed and then stored dangling.
-    for (IconSlot& slot : m_aIcons)
-        if (slot.hIcon && (slot.hIcon == hHotIcon || slot.hIcon == hIdleIcon))
-            slot = IconSlot{};
-    ReleaseImages(TRUE);
-    if (hHotIcon)
-    {
-        const HICON handles[2] = {hHotIcon, hIdleIcon};
-        for (int i = 0; i < 2 && handles[i]; ++i)
-        {
-            m_aIcons[i].hIcon = handles[i];
-            ICONINFO info{};
-            if (!::GetIconInfo(handles[i], &info))
-            {
-                ReleaseImages(TRUE);
-                return 1;
-            }
-            m_aIcons[i].dwWidth = 2 * info.xHotspot;
-            m_aIcons[i].dwHeight = 2 * info.yHotspot;
-            if (info.hbmMask)
-                ::DeleteObject(info.hbmMask);
-            if (info.hbmColor)
-                ::DeleteObject(info.hbmColor);
-        }
-    }
+    if (!m_images.TakeIcons(hHotIcon, hIdleIcon))
+        return 1;
     if (::IsWindow(m_hWnd))
         ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     return 0;
@@ -552,30 +481,7 @@ DWORD CImageButton::SetIcons(HICON hHotIcon, HICON hIdleIcon)
 DWORD CImageButton::SetMaskedBitmaps(HBITMAP hHotBitmap, HBITMAP hHotMask, HBITMAP hIdleBitmap,
                                      HBITMAP hIdleMask)
 {
-    ReleaseBitmaps();
-    const HBITMAP images[2] = {hHotBitmap, hIdleBitmap};
-    const HBITMAP masks[2] = {hHotMask, hIdleMask};
-    for (int i = 0; i < 2; ++i)
-    {
-        if (!images[i] || !masks[i])
-        {
-            // The button owns what it is given: half a pair cannot be drawn, so it goes now.
-            if (images[i])
-                ::DeleteObject(images[i]);
-            if (masks[i])
-                ::DeleteObject(masks[i]);
-            continue;
-        }
-        const SIZE size = BitmapSize(images[i]);
-        m_aBitmaps[i] = {images[i], static_cast<DWORD>(size.cx), static_cast<DWORD>(size.cy),
-                         masks[i]};
-    }
-    // The idle record alone would never be drawn: the hot one decides.
-    if (!m_aBitmaps[0].hImage && m_aBitmaps[1].hImage)
-    {
-        m_aBitmaps[0] = m_aBitmaps[1];
-        m_aBitmaps[1] = BitmapSlot{};
-    }
+    m_images.TakeBitmaps(hHotBitmap, hHotMask, hIdleBitmap, hIdleMask);
     Repaint(true);
     return 0;
 }
@@ -585,27 +491,23 @@ DWORD CImageButton::SetBitmaps(HBITMAP hHotBitmap, COLORREF crHotKey, HBITMAP hI
 {
     const HBITMAP images[2] = {hHotBitmap, hIdleBitmap};
     const COLORREF keys[2] = {crHotKey, crIdleKey};
-    HBITMAP masks[2] = {nullptr, nullptr};
+    CBitmap masks[2];
     for (int i = 0; i < 2; ++i)
     {
         if (!images[i])
             continue;
         const SIZE size = BitmapSize(images[i]);
-        masks[i] = size.cx > 0 ? BuildMask(images[i], keys[i], size) : nullptr;
-        if (!masks[i])
+        if (size.cx <= 0 || !masks[i].Attach(BuildMask(images[i], keys[i], size)))
         {
-            for (HBITMAP h : masks)
-                if (h)
-                    ::DeleteObject(h);
-            for (HBITMAP h : images)
-                if (h)
-                    ::DeleteObject(h);
-            ReleaseBitmaps();
+            // Without their masks the images are half pairs: taken, and so destroyed.
+            m_images.TakeBitmaps(images[0], nullptr, images[1], nullptr);
             Repaint(true);
             return 1;
         }
     }
-    return SetMaskedBitmaps(images[0], masks[0], images[1], masks[1]);
+    const auto hHotMask = static_cast<HBITMAP>(masks[0].Detach());
+    const auto hIdleMask = static_cast<HBITMAP>(masks[1].Detach());
+    return SetMaskedBitmaps(images[0], hHotMask, images[1], hIdleMask);
 }
 
 void CImageButton::CreateTip()

@@ -1,22 +1,8 @@
 #pragma once
 
+#include "controls/image_button/CButtonImages.h"
 #include "framework/Afx.h"
 #include "framework/CWndAccessible.h"
-
-struct IconSlot
-{
-    HICON hIcon;
-    DWORD dwWidth;
-    DWORD dwHeight;
-};
-
-struct BitmapSlot
-{
-    HBITMAP hImage;
-    DWORD dwWidth;
-    DWORD dwHeight;
-    HBITMAP hMask;
-};
 
 class CImageButton : public CButton
 {
@@ -128,34 +114,36 @@ protected:
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
 
-    BOOL m_bTransparentFace;
-    BOOL m_bHover;
-    BOOL m_bPushed;
-    UINT m_bHasFocus;
-    UINT m_bGrayed;
-    COLORREF m_crHotFace;
-    COLORREF m_crHotText;
-    COLORREF m_crIdleFace;
-    COLORREF m_crIdleText;
-    int m_nImageLayout;
-    BOOL m_bFlatBorder;
-    BOOL m_bFlatLook;
-    BOOL m_bFlatFocusMark;
-    BOOL m_bRepeatClicks;
-    DWORD m_nRepeatDelayMs;
-    HCURSOR m_hHoverCursor;
+    BOOL m_bTransparentFace = FALSE;
+    BOOL m_bHover = FALSE;
+    BOOL m_bPushed = FALSE;
+    UINT m_bHasFocus = 0;
+    UINT m_bGrayed = 0;
+    COLORREF m_crHotFace = ::GetSysColor(COLOR_BTNFACE);
+    COLORREF m_crHotText = ::GetSysColor(COLOR_BTNTEXT);
+    COLORREF m_crIdleFace = ::GetSysColor(COLOR_BTNFACE);
+    COLORREF m_crIdleText = ::GetSysColor(COLOR_BTNTEXT);
+    int m_nImageLayout = LayoutImageLeft;
+    BOOL m_bFlatBorder = TRUE;
+    BOOL m_bFlatLook = TRUE;
+    BOOL m_bFlatFocusMark = FALSE;
+    BOOL m_bRepeatClicks = FALSE;
+    DWORD m_nRepeatDelayMs = 100;
+    HCURSOR m_hHoverCursor = nullptr;
     CToolTipCtrl m_wndTip;
-    IconSlot m_aIcons[2];
-    BitmapSlot m_aBitmaps[2];
+    CButtonImages m_images;
+    // The records as the images hold them, read-only.
+    const IconSlot (&m_aIcons)[2] = m_images.Icons();
+    const BitmapSlot (&m_aBitmaps)[2] = m_images.Bitmaps();
     CDC m_dcFaceCache;
     CBitmap m_bmpFaceCache;
     // A handle, not a wrapper pointer: a temporary wrapper from SelectObject
     // does not outlive the paint message, and the cache does.
-    HGDIOBJ m_hOldFaceCacheBitmap;
-    BOOL m_bDefaultLook;
-    BOOL m_bCheckMode;
-    BOOL m_bChecked;
-    char m_szLinkTarget[kLinkTargetSize];
+    HGDIOBJ m_hOldFaceCacheBitmap = nullptr;
+    BOOL m_bDefaultLook = FALSE;
+    BOOL m_bCheckMode = FALSE;
+    BOOL m_bChecked = FALSE;
+    char m_szLinkTarget[kLinkTargetSize] = {};
 
     DECLARE_MESSAGE_MAP()
 
@@ -167,7 +155,6 @@ private:
     void PauseUnlessReleased(HWND hWnd, DWORD nDelayMs);
     void RunRepeatLoop();
     BOOL RepeatLoopEnded(HWND hWnd);
-    void ReleaseBitmaps();
     BOOL ApplyTipText();
     BOOL m_bRepeatButtonUpSeen = FALSE;
     BOOL m_bTipHasTool = FALSE;

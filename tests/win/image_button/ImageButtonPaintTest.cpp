@@ -9,6 +9,7 @@
 #include <climits>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 using namespace imgbtn_test;
 
@@ -377,12 +378,15 @@ TEST_F(ImageButtonPaint, HotBitmapWhileLitOrPressedIdleBitmapOtherwise)
         UINT state;
         BOOL checked;
         COLORREF shown;
+        bool idleAlone = false;
     } cases[] = {
         {"at rest", IDC_BLANK, FALSE, 0, FALSE, idle},
         {"lit", IDC_BLANK, TRUE, 0, FALSE, hot},
         {"pressed", IDC_BLANK, FALSE, ODS_SELECTED, FALSE, hot},
         {"check mode, lit: hovering does not change it", IDC_CHECK, TRUE, 0, FALSE, idle},
         {"check mode, checked", IDC_CHECK, FALSE, 0, TRUE, hot},
+        {"an idle bitmap alone, at rest", IDC_BLANK, FALSE, 0, FALSE, idle, true},
+        {"an idle bitmap alone is the one shown lit too", IDC_BLANK, TRUE, 0, FALSE, idle, true},
     };
     for (const auto& c : cases)
     {
@@ -393,6 +397,8 @@ TEST_F(ImageButtonPaint, HotBitmapWhileLitOrPressedIdleBitmapOtherwise)
         HBITMAP hotBmp = MakeBitmap(screen, 8, 8, {{{0, 0, 8, 8}, hot}});
         HBITMAP idleBmp = MakeBitmap(screen, 8, 8, {{{0, 0, 8, 8}, idle}});
         ::ReleaseDC(nullptr, screen);
+        if (c.idleAlone)
+            ::DeleteObject(std::exchange(hotBmp, nullptr));
         ASSERT_EQ(b.SetBitmaps(hotBmp, kSentinel, idleBmp, kSentinel), 0u);
         b.SetChecked(c.checked, FALSE);
         const auto canvas = Paint(b, c.state, c.hover);
