@@ -71,6 +71,19 @@ HGDIOBJ Handle(const CGdiObject* p)
 }
 } // namespace
 
+CDC::SelectScope::SelectScope(CDC& dc, HGDIOBJ hObject)
+    : m_hDC(dc.m_hDC), m_hOld(hObject ? ::SelectObject(m_hDC, hObject) : nullptr)
+{
+}
+
+CDC::SelectScope::SelectScope(CDC& dc, CGdiObject& object) : SelectScope(dc, object.m_hObject) {}
+
+CDC::SelectScope::~SelectScope()
+{
+    if (m_hOld)
+        ::SelectObject(m_hDC, m_hOld);
+}
+
 CPen* CDC::SelectObject(CPen* pPen)
 {
     return CPen::FromHandle(static_cast<HPEN>(::SelectObject(m_hDC, Handle(pPen))));

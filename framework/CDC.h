@@ -41,6 +41,25 @@ public:
     CGdiObject* SelectObject(CGdiObject* pObject);
     HGDIOBJ SelectObject(HGDIOBJ hObject);
 
+    // Selects an object into the DC for its own life and selects back what it replaced. Not
+    // for regions, which SelectObject copies instead of selecting.
+    class SelectScope
+    {
+    public:
+        SelectScope(CDC& dc, HGDIOBJ hObject);
+        SelectScope(CDC& dc, CGdiObject& object);
+        SelectScope(const SelectScope&) = delete;
+        SelectScope& operator=(const SelectScope&) = delete;
+        ~SelectScope();
+
+        // FALSE when the object could not be selected; nothing is then put back.
+        BOOL IsSelected() const noexcept { return m_hOld != nullptr; }
+
+    private:
+        HDC m_hDC;
+        HGDIOBJ m_hOld;
+    };
+
     COLORREF SetTextColor(COLORREF crColor);
     COLORREF GetTextColor() const;
     COLORREF SetBkColor(COLORREF crColor);

@@ -49,27 +49,27 @@ SIZE BitmapSize(HBITMAP hBitmap)
 // blackened there, as the SRCAND/SRCPAINT pair requires.
 HBITMAP BuildMask(HBITMAP hImage, COLORREF crKey, SIZE size)
 {
-    HBITMAP hMask = ::CreateBitmap(size.cx, size.cy, 1, 1, nullptr);
-    if (!hMask)
+    CBitmap mask;
+    if (!mask.CreateBitmap(size.cx, size.cy, 1, 1, nullptr))
         return nullptr;
-    HDC hImageDC = ::CreateCompatibleDC(nullptr);
-    HDC hMaskDC = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ hOldImage = ::SelectObject(hImageDC, hImage);
-    HGDIOBJ hOldMask = ::SelectObject(hMaskDC, hMask);
-    // Colour to mono: pixels of the background colour become 1.
-    ::SetBkColor(hImageDC, crKey);
-    ::BitBlt(hMaskDC, 0, 0, size.cx, size.cy, hImageDC, 0, 0, SRCCOPY);
-    // Mono to colour: 1 becomes the background (white), 0 the text colour
-    // (black); dest AND NOT source clears the image under the set bits.
-    ::SetBkColor(hImageDC, RGB(255, 255, 255));
-    ::SetTextColor(hImageDC, RGB(0, 0, 0));
-    constexpr DWORD kDestAndNotSource = 0x00220326;
-    ::BitBlt(hImageDC, 0, 0, size.cx, size.cy, hMaskDC, 0, 0, kDestAndNotSource);
-    ::SelectObject(hMaskDC, hOldMask);
-    ::SelectObject(hImageDC, hOldImage);
-    ::DeleteDC(hMaskDC);
-    ::DeleteDC(hImageDC);
-    return hMask;
+    CDC imageDC;
+    imageDC.CreateCompatibleDC(nullptr);
+    CDC maskDC;
+    maskDC.CreateCompatibleDC(nullptr);
+    {
+        const CDC::SelectScope imageSelected(imageDC, hImage);
+        const CDC::SelectScope maskSelected(maskDC, mask);
+        // Colour to mono: pixels of the background colour become 1.
+        imageDC.SetBkColor(crKey);
+        maskDC.BitBlt(0, 0, size.cx, size.cy, &imageDC, 0, 0, SRCCOPY);
+        // Mono to colour: 1 becomes the background (white), 0 the text colour
+        // (black); dest AND NOT source clears the image under the set bits.
+        imageDC.SetBkColor(RGB(255, 255, 255));
+        imageDC.SetTextColor(RGB(0, 0, 0));
+        constexpr DWORD kDestAndNotSource = 0x00220326;
+        imageDC.BitBlt(0, 0, size.cx, size.cy, &maskDC, 0, 0, kDestAndNotSource);
+    }
+    return static_cast<HBITMAP>(mask.Detach());
 }
 } // namespace
 
@@ -96,12 +96,8 @@ CImageButton::CImageButton() = default;
 
 CImageButton::~CImageButton()
 {
-    if (m_dcFaceCache.GetSafeHdc() && m_hOldFaceCacheBitmap)
-        ::SelectObject(m_dcFaceCache.GetSafeHdc(), m_hOldFaceCacheBitmap);
     if (m_hHoverCursor)
         ::DestroyCursor(m_hHoverCursor);
-    m_bmpFaceCache.DeleteObject();
-    m_dcFaceCache.DeleteDC();
     if (m_wndTip.GetSafeHwnd())
         m_wndTip.DestroyWindow();
 }
@@ -210,6 +206,7 @@ void CImageButton::OnMouseMove(UINT nFlags, CPoint point)
 void CImageButton::OnSysColorChange()
 {
     CButton::OnSysColorChange();
+    m_selFaceCacheBitmap.reset();
     m_dcFaceCache.DeleteDC();
     m_bmpFaceCache.DeleteObject();
 }
@@ -743,12 +740,10 @@ void CImageButton::DrawBitmapImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem
     imageDC.CreateCompatibleDC(pDC);
     CDC maskDC;
     maskDC.CreateCompatibleDC(nullptr);
-    const HGDIOBJ hOldImage = ::SelectObject(imageDC.GetSafeHdc(), slot.hImage);
-    const HGDIOBJ hOldMask = ::SelectObject(maskDC.GetSafeHdc(), slot.hMask);
+    const CDC::SelectScope imageSelected(imageDC, slot.hImage);
+    const CDC::SelectScope maskSelected(maskDC, slot.hMask);
     pDC->BitBlt(image.left, image.top, cx, cy, &maskDC, 0, 0, SRCAND);
     pDC->BitBlt(image.left, image.top, cx, cy, &imageDC, 0, 0, SRCPAINT);
-    ::SelectObject(maskDC.GetSafeHdc(), hOldMask);
-    ::SelectObject(imageDC.GetSafeHdc(), hOldImage);
 }
 
 void CImageButton::PaintBackdrop(CDC* pDC)
@@ -769,8 +764,7 @@ void CImageButton::PaintBackdrop(CDC* pDC)
         m_bmpFaceCache.DeleteObject();
         m_dcFaceCache.CreateCompatibleDC(&parentDC);
         m_bmpFaceCache.CreateCompatibleBitmap(&parentDC, w, h);
-        m_hOldFaceCacheBitmap =
-            ::SelectObject(m_dcFaceCache.GetSafeHdc(), m_bmpFaceCache.GetSafeHandle());
+        m_selFaceCacheBitmap.emplace(m_dcFaceCache, m_bmpFaceCache);
         m_dcFaceCache.BitBlt(0, 0, w, h, &parentDC, window.left, window.top, SRCCOPY);
     }
     pDC->BitBlt(0, 0, w, h, &m_dcFaceCache, 0, 0, SRCCOPY);

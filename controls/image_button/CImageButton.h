@@ -4,6 +4,8 @@
 #include "framework/Afx.h"
 #include "framework/CWndAccessible.h"
 
+#include <optional>
+
 class CImageButton : public CButton
 {
 public:
@@ -135,11 +137,11 @@ protected:
     // The records as the images hold them, read-only.
     const IconSlot (&m_aIcons)[2] = m_images.Icons();
     const BitmapSlot (&m_aBitmaps)[2] = m_images.Bitmaps();
-    CDC m_dcFaceCache;
+    // In this order, so the bitmap is selected out before the DC goes, and the DC goes before
+    // the bitmap it held.
     CBitmap m_bmpFaceCache;
-    // A handle, not a wrapper pointer: a temporary wrapper from SelectObject
-    // does not outlive the paint message, and the cache does.
-    HGDIOBJ m_hOldFaceCacheBitmap = nullptr;
+    CDC m_dcFaceCache;
+    std::optional<CDC::SelectScope> m_selFaceCacheBitmap;
     BOOL m_bDefaultLook = FALSE;
     BOOL m_bCheckMode = FALSE;
     BOOL m_bChecked = FALSE;

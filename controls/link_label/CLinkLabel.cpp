@@ -214,10 +214,8 @@ CSize CLinkLabel::MeasureText(const CString& text)
     CClientDC dc(this);
     if (!m_fontUnderlined.GetSafeHandle())
         return dc.GetTextExtent(text);
-    CFont* pOldFont = dc.SelectObject(&m_fontUnderlined);
-    const CSize extent = dc.GetTextExtent(text);
-    dc.SelectObject(pOldFont);
-    return extent;
+    const CDC::SelectScope fontSelected(dc, m_fontUnderlined);
+    return dc.GetTextExtent(text);
 }
 
 void CLinkLabel::LoadHandCursor()

@@ -166,3 +166,40 @@ TEST(GdiObjects, Draw3dRectPaintsTheEdgesInTheirColours)
     }
     memDC.SelectObject(pOld);
 }
+
+TEST(GdiObjects, SelectScopeSelectsBackWhatItReplacedSoTheObjectCanGo)
+{
+    CClientDC screen(nullptr);
+    CDC memDC;
+    ASSERT_TRUE(memDC.CreateCompatibleDC(&screen));
+    const UINT kinds[] = {OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP};
+    HGDIOBJ before[std::size(kinds)];
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        before[i] = ::GetCurrentObject(memDC, kinds[i]);
+    {
+        CPen pen(PS_DOT, 1, RGB(1, 2, 3));
+        CBrush brush(RGB(4, 5, 6));
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(90, "Tahoma"));
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 4, 4));
+        CGdiObject* objects[] = {&pen, &brush, &font, &bitmap};
+        {
+            const CDC::SelectScope penSelected(memDC, pen);
+            const CDC::SelectScope brushSelected(memDC, brush);
+            const CDC::SelectScope fontSelected(memDC, font);
+            const CDC::SelectScope bitmapSelected(memDC, bitmap.m_hObject);
+            const CDC::SelectScope nothing(memDC, HGDIOBJ(nullptr));
+            EXPECT_TRUE(bitmapSelected.IsSelected());
+            EXPECT_FALSE(nothing.IsSelected());
+            for (size_t i = 0; i < std::size(kinds); ++i)
+                EXPECT_EQ(::GetCurrentObject(memDC, kinds[i]), objects[i]->m_hObject)
+                    << "kind " << kinds[i];
+        }
+        for (size_t i = 0; i < std::size(kinds); ++i)
+        {
+            EXPECT_EQ(::GetCurrentObject(memDC, kinds[i]), before[i]) << "kind " << kinds[i];
+            EXPECT_TRUE(objects[i]->DeleteObject()) << "a selected object cannot be deleted";
+        }
+    }
+}
