@@ -31,6 +31,24 @@ public:
     LRESULT Answer(WPARAM wParam);
     void Disconnect();
 
+    // A control's WM_GETOBJECT: for its client area its own object, made by make() on the
+    // first request and kept in object; 0 leaves the message to the system.
+    template <class Make>
+    static LRESULT AnswerGetObject(Ptr& object, WPARAM wParam, LPARAM lParam, Make make)
+    {
+        if (static_cast<LONG>(lParam) != OBJID_CLIENT)
+            return 0;
+        if (!object)
+            object = make();
+        return object->Answer(wParam);
+    }
+    // Tells screen readers of a change to the client area of a window that still exists.
+    static void Notify(HWND hWnd, DWORD event)
+    {
+        if (::IsWindow(hWnd))
+            ::NotifyWinEvent(event, hWnd, OBJID_CLIENT, CHILDID_SELF);
+    }
+
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
     ULONG STDMETHODCALLTYPE AddRef() override;

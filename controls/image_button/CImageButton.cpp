@@ -122,7 +122,7 @@ void CImageButton::LeaveHover()
 {
     const imgbtn::HoverReaction r = imgbtn::OnHoverLeave({m_bFlatLook != FALSE, m_bHover != FALSE});
     if (Assign(m_bHover, r.hover ? TRUE : FALSE))
-        NotifyAccessible(EVENT_OBJECT_STATECHANGE);
+        CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_STATECHANGE);
     if (r.repaint)
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
@@ -194,7 +194,7 @@ void CImageButton::OnMouseMove(UINT nFlags, CPoint point)
     const imgbtn::HoverReaction r =
         imgbtn::OnHoverMouseMove({m_bFlatLook != FALSE, m_bHover != FALSE}, m);
     if (Assign(m_bHover, r.hover ? TRUE : FALSE))
-        NotifyAccessible(EVENT_OBJECT_STATECHANGE);
+        CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_STATECHANGE);
     if (r.takeCapture)
         ::SetCapture(m_hWnd);
     if (r.repaint)
@@ -217,7 +217,7 @@ BOOL CImageButton::OnReflectedClick()
     {
         m_bChecked = !m_bChecked;
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
-        NotifyAccessible(EVENT_OBJECT_STATECHANGE);
+        CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_STATECHANGE);
     }
     else if (m_szLinkTarget[0] != '\0')
     {
@@ -438,7 +438,7 @@ DWORD CImageButton::SetChecked(BOOL bChecked, BOOL bRepaint)
     const bool bChanged = Assign(m_bChecked, bChecked ? TRUE : FALSE);
     Repaint(bChanged && bRepaint);
     if (bChanged)
-        NotifyAccessible(EVENT_OBJECT_STATECHANGE);
+        CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_STATECHANGE);
     return 0;
 }
 
@@ -770,19 +770,10 @@ void CImageButton::PaintBackdrop(CDC* pDC)
     pDC->BitBlt(0, 0, w, h, &m_dcFaceCache, 0, 0, SRCCOPY);
 }
 
-void CImageButton::NotifyAccessible(DWORD event)
-{
-    if (::IsWindow(m_hWnd))
-        ::NotifyWinEvent(event, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
-}
-
 LRESULT CImageButton::OnGetObject(WPARAM wParam, LPARAM lParam)
 {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
-        return Default();
-    if (!m_pAccessible)
-        m_pAccessible = CImageButtonAccessible::Create(this);
-    if (const LRESULT result = m_pAccessible->Answer(wParam))
+    if (const LRESULT result = CWndAccessible::AnswerGetObject(
+            m_pAccessible, wParam, lParam, [this] { return CImageButtonAccessible::Create(this); }))
         return result;
     return Default();
 }
@@ -790,7 +781,7 @@ LRESULT CImageButton::OnGetObject(WPARAM wParam, LPARAM lParam)
 LRESULT CImageButton::OnSetText(WPARAM, LPARAM)
 {
     const LRESULT result = Default();
-    NotifyAccessible(EVENT_OBJECT_NAMECHANGE);
+    CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_NAMECHANGE);
     return result;
 }
 

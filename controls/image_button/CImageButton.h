@@ -153,7 +153,6 @@ private:
     friend class CImageButtonAccessible;
 
     void Repaint(bool bRepaint);
-    void NotifyAccessible(DWORD event);
     void PauseUnlessReleased(HWND hWnd, DWORD nDelayMs);
     void RunRepeatLoop();
     BOOL RepeatLoopEnded(HWND hWnd);

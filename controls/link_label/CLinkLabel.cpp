@@ -129,7 +129,7 @@ void CLinkLabel::SetLinkUrl(CString url)
     FitWindowToText();
     if (m_tipCtrl.GetSafeHwnd())
         m_tipCtrl.UpdateTipText(m_linkUrl, this, kToolId);
-    NotifyAccessible(EVENT_OBJECT_VALUECHANGE);
+    CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_VALUECHANGE);
 }
 
 void CLinkLabel::SetUnderlineMode(int mode)
@@ -150,7 +150,7 @@ void CLinkLabel::MarkVisited(BOOL bVisited)
     if (::IsWindow(m_hWnd))
         Repaint();
     // Told whether or not the flag changed here: a click stores it before calling this.
-    NotifyAccessible(EVENT_OBJECT_STATECHANGE);
+    CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_STATECHANGE);
 }
 
 void CLinkLabel::SetLinkColor(COLORREF color)
@@ -298,7 +298,7 @@ void CLinkLabel::ApplyHoverEvent(link_label::HoverEvent event)
     const BOOL bWasInside = m_bPointerInside;
     m_bPointerInside = step.next == link_label::HoverState::Hovered;
     if (m_bPointerInside != bWasInside)
-        NotifyAccessible(EVENT_OBJECT_STATECHANGE);
+        CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_STATECHANGE);
 
     if (step.timer == link_label::TimerCall::Stop)
         KillTimer(m_hoverTimerId);
@@ -453,19 +453,10 @@ void CLinkLabel::OnPaint()
     }
 }
 
-void CLinkLabel::NotifyAccessible(DWORD event)
-{
-    if (::IsWindow(m_hWnd))
-        ::NotifyWinEvent(event, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
-}
-
 LRESULT CLinkLabel::OnGetObject(WPARAM wParam, LPARAM lParam)
 {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
-        return Default();
-    if (!m_pAccessible)
-        m_pAccessible = CLinkLabelAccessible::Create(this);
-    if (const LRESULT result = m_pAccessible->Answer(wParam))
+    if (const LRESULT result = CWndAccessible::AnswerGetObject(
+            m_pAccessible, wParam, lParam, [this] { return CLinkLabelAccessible::Create(this); }))
         return result;
     return Default();
 }
@@ -473,7 +464,7 @@ LRESULT CLinkLabel::OnGetObject(WPARAM wParam, LPARAM lParam)
 LRESULT CLinkLabel::OnSetText(WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
     const LRESULT result = Default();
-    NotifyAccessible(EVENT_OBJECT_NAMECHANGE);
+    CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_NAMECHANGE);
     return result;
 }
 

@@ -97,7 +97,6 @@ private:
     void ApplyHoverEvent(link_label::HoverEvent event);
     void ApplyFont(link_label::LinkFont font);
     void Repaint();
-    void NotifyAccessible(DWORD event);
     CSize MeasureText(const CString& text);
 
     COLORREF m_colorLink;

@@ -3,6 +3,7 @@
 #include "AccessTestIds.h"
 #include "controls/image_button/CImageButton.h"
 #include "controls/link_label/CLinkLabel.h"
+#include "tests/win/support/ApartmentCountSpy.h"
 #include "tests/win/accessibility/AccessibleReader.h"
 #include "tests/win/support/ModelessDialog.h"
 #include "tests/win/support/ObjectCounts.h"
@@ -175,43 +176,7 @@ TEST_F(AccessibleObject, AnObjectHeldPastItsWindowAnswersNoMore)
         EXPECT_EQ(acc->Release(), 0u);
     }
 }
-// The thread's COM references, read from the count one more initialisation reports.
-class ApartmentCountSpy : public IInitializeSpy
-{
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IInitializeSpy)
-        {
-            *ppv = this;
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE PreInitialize(DWORD, DWORD) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE PostInitialize(HRESULT hr, DWORD, DWORD refs) override
-    {
-        m_nLastRefs = refs;
-        return hr;
-    }
-    HRESULT STDMETHODCALLTYPE PreUninitialize(DWORD) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE PostUninitialize(DWORD) override { return S_OK; }
-
-    DWORD RefsNow(DWORD model)
-    {
-        const HRESULT hr = CoInitializeEx(nullptr, model);
-        const DWORD refs = m_nLastRefs - 1;
-        if (SUCCEEDED(hr))
-            CoUninitialize();
-        return refs;
-    }
-
-private:
-    DWORD m_nLastRefs = 0;
-};
+using pp::test::ApartmentCountSpy;
 
 bool ThreadHasCom()
 {

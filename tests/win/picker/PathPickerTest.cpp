@@ -2,6 +2,7 @@
 
 #include "framework/CWnd.h"
 #include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/ApartmentCountSpy.h"
 #include "tests/win/support/ImportHook.h"
 
 #include <gtest/gtest.h>
@@ -550,43 +551,7 @@ TEST(PathPickerBrowseFolder, FolderWithoutFileSystemPathGivesIdCancel)
     EXPECT_EQ(result, IDCANCEL);
 }
 
-// Reads the thread's COM reference count from the count after one more initialisation.
-class ApartmentCountSpy : public IInitializeSpy
-{
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IInitializeSpy)
-        {
-            *ppv = this;
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE PreInitialize(DWORD, DWORD) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE PostInitialize(HRESULT hr, DWORD, DWORD refs) override
-    {
-        m_nLastRefs = refs;
-        return hr;
-    }
-    HRESULT STDMETHODCALLTYPE PreUninitialize(DWORD) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE PostUninitialize(DWORD) override { return S_OK; }
-
-    DWORD RefsNow()
-    {
-        const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        const DWORD refs = m_nLastRefs - 1;
-        if (SUCCEEDED(hr))
-            CoUninitialize();
-        return refs;
-    }
-
-private:
-    DWORD m_nLastRefs = 0;
-};
+using pp::test::ApartmentCountSpy;
 
 // The thread's COM count while the browser is up, which is then cancelled.
 Step CountRefsAndCancel(ApartmentCountSpy& spy, DWORD* refs)
