@@ -7,6 +7,7 @@
 #include "framework/CFont.h"
 #include "framework/CWinApp.h"
 #include "framework/DialogPlacement.h"
+#include "framework/GeometryConvert.h"
 
 #include <unordered_map>
 
@@ -849,11 +850,6 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 
 namespace
 {
-PlacementRect ToPlacement(const RECT& r)
-{
-    return {r.left, r.top, r.right, r.bottom};
-}
-
 RECT WorkAreaOf(HWND hWnd)
 {
     MONITORINFO mi{};
@@ -892,8 +888,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
         if (hWndCenter == nullptr)
             rcCenter = rcArea;
     }
-    const PlacementPoint pt =
-        CentredTopLeft(rcWnd.Width(), rcWnd.Height(), ToPlacement(rcCenter), ToPlacement(rcArea));
+    const Point pt = CentredTopLeft(ToSize(rcWnd.Size()), ToRect(rcCenter), ToRect(rcArea));
     // A child's position is in its parent's client coordinates, as rcArea is.
     ::SetWindowPos(m_hWnd, nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/image_button/CButtonImages.h"
+#include "controls/image_button/ImagePlacement.h"
 #include "framework/Afx.h"
 #include "framework/CWndAccessible.h"
 
@@ -9,12 +10,7 @@
 class CImageButton : public CButton
 {
 public:
-    enum
-    {
-        LayoutImageLeft = 0,
-        LayoutImageAbove = 1,
-        LayoutImageRight = 2,
-    };
+    using enum imgbtn::ImageLayout;
     static constexpr int kLinkTargetSize = 260;
 
     CImageButton();

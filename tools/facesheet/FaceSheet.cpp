@@ -42,7 +42,7 @@ std::string Percent(int value)
 
 std::string Title(const FaceSettings& s)
 {
-    const shade::Colour c = s.params.crColor;
+    const Colour c = s.params.crColor;
     return "GRANULARITY " + std::to_string(s.params.byGranularity) + "  COLOURING " +
            Percent(s.params.byColoring) + " TO RGB " + std::to_string(c & 0xFF) + "," +
            std::to_string((c >> 8) & 0xFF) + "," + std::to_string((c >> 16) & 0xFF) +
@@ -116,7 +116,7 @@ std::string ParseOption(std::string_view name, std::string_view text, Command& c
     else if (name == "--color")
     {
         if ((error = ParseBounded(name, text, 0xFFFFFF, v)).empty())
-            p.crColor = shade::Colour(v);
+            p.crColor = Colour(v);
     }
     else if (name == "--seed")
     {

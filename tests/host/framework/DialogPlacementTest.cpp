@@ -29,12 +29,12 @@ TEST(DialogCentring, OnlyATemplateAtZeroWithoutPlacementStyleIsCentred)
 
 TEST(DialogCentring, CentredThenKeptInsideTheArea)
 {
-    const PlacementRect screen{0, 0, 1280, 1024};
+    const Rect screen{0, 0, 1280, 1024};
     struct Case
     {
         const char* label;
         int width, height;
-        PlacementRect centre;
+        Rect centre;
         int x, y;
     } cases[] = {
         {"on the screen", 440, 130, screen, 420, 447},
@@ -47,7 +47,7 @@ TEST(DialogCentring, CentredThenKeptInsideTheArea)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
-        const PlacementPoint p = CentredTopLeft(c.width, c.height, c.centre, screen);
+        const Point p = CentredTopLeft({c.width, c.height}, c.centre, screen);
         EXPECT_EQ(c.x, p.x);
         EXPECT_EQ(c.y, p.y);
     }

@@ -1,20 +1,7 @@
 #include "controls/image_button/ImagePlacement.h"
+#include "tests/host/support/PureValues.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-namespace imgbtn
-{
-std::ostream& operator<<(std::ostream& os, const Rect& r)
-{
-    return os << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")";
-}
-std::ostream& operator<<(std::ostream& os, const Offset& o)
-{
-    return os << "dx " << o.dx << " dy " << o.dy;
-}
-} // namespace imgbtn
 
 namespace
 {
@@ -137,7 +124,7 @@ TEST(CaptionCentring, CentresMeasuredBoxWithTruncation)
         const char* label;
         Rect box;
         Rect measured;
-        Offset want;
+        Size want;
     } cases[] = {
         {"narrower and shorter", {0, 0, 100, 40}, {0, 0, 40, 13}, {30, 13}},
         {"odd remainder truncates", {0, 0, 101, 41}, {0, 0, 40, 13}, {30, 14}},

@@ -1,16 +1,7 @@
 #include "controls/link_label/LinkFitRules.h"
+#include "tests/host/support/PureValues.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-namespace link_label
-{
-std::ostream& operator<<(std::ostream& os, const LabelRect& r)
-{
-    return os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
-}
-} // namespace link_label
 
 namespace
 {
@@ -18,22 +9,20 @@ using link_label::FitRectToText;
 using link_label::kStyleCenter;
 using link_label::kStyleCenterImage;
 using link_label::kStyleRight;
-using link_label::LabelRect;
-using link_label::TextExtent;
 
 struct FitCase
 {
     const char* label;
-    LabelRect window;
-    LabelRect client;
-    TextExtent text;
+    Rect window;
+    Rect client;
+    Size text;
     std::uint32_t style;
-    LabelRect expected;
+    Rect expected;
 };
 
 // A 100 x 25 window at (10, 20); bordered ones have a client area 2 pixels smaller each way.
-constexpr LabelRect kWindow{10, 20, 110, 45};
-constexpr LabelRect kBordered{11, 21, 109, 44};
+constexpr Rect kWindow{10, 20, 110, 45};
+constexpr Rect kBordered{11, 21, 109, 44};
 
 const FitCase kFitCases[] = {
     {"left keeps left and top edges", kWindow, kWindow, {40, 13}, 0, {10, 20, 50, 33}},
@@ -104,7 +93,7 @@ TEST(FitRectToText, FittedClientAreaHoldsTheTextForEveryAlignment)
         for (int cx = 0; cx < 140; cx += 7)
         {
             SCOPED_TRACE(testing::Message() << "style " << style << " cx " << cx);
-            const LabelRect r = FitRectToText(kWindow, kBordered, {cx, 13}, style);
+            const Rect r = FitRectToText(kWindow, kBordered, {cx, 13}, style);
             const int clientW = r.right - r.left - 2;
             const int clientH = r.bottom - r.top - 2;
             // Centring truncates, so it may keep one pixel of the difference.

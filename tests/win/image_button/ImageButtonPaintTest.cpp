@@ -81,7 +81,7 @@ private:
     std::vector<COLORREF> m_px;
 };
 
-imgbtn::Rect Rule(const RECT& r)
+Rect Rule(const RECT& r)
 {
     return {r.left, r.top, r.right, r.bottom};
 }
