@@ -1,25 +1,16 @@
 #include "framework/Geometry.h"
-#include "tests/host/support/PureValues.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 TEST(Rect, RightAndBottomEdgesAreOutside)
 {
     const Rect client{0, 0, 40, 13};
-    struct Case
-    {
-        const char* label;
-        Point p;
-        bool expected;
-    } cases[] = {
+    const Row<Point, bool> cases[] = {
         {"top left corner", {0, 0}, true}, {"last pixel", {39, 12}, true},
         {"right edge", {40, 5}, false},    {"bottom edge", {5, 13}, false},
         {"left of it", {-1, 5}, false},    {"above it", {5, -1}, false},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(client.Contains(c.p), c.expected);
-    }
+    ExpectRows(cases, [&](Point p) { return client.Contains(p); });
     EXPECT_FALSE((Rect{10, 10, 10, 20}.Contains({10, 15}))) << "an empty rectangle holds nothing";
 }

@@ -1,5 +1,5 @@
 #include "framework/MbcsText.h"
-#include "tests/host/support/PureValues.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,12 @@ TEST(MbcsFind, CharacterSearchSkipsTrailBytes)
         {"empty text", "", 'a', 0, kMbcsNotFound, kMbcsNotFound},
         {"lone lead byte at the end", "a\x95", '\x95', 0, 1, 1},
     };
-    for (const FindCase& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(c.first, MbcsFindChar(c.text, c.ch, c.start, lead_bytes::Japanese));
-        EXPECT_EQ(c.last, MbcsReverseFindChar(c.text, c.ch, lead_bytes::Japanese));
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   EXPECT_EQ(c.first, MbcsFindChar(c.text, c.ch, c.start, lead_bytes::Japanese));
+                   EXPECT_EQ(c.last, MbcsReverseFindChar(c.text, c.ch, lead_bytes::Japanese));
+               });
 }
 
 TEST(MbcsFind, SingleByteCodePageFindsEveryByte)
@@ -60,11 +60,9 @@ TEST(MbcsFind, SubstringStartsOnlyOnCharacterBoundaries)
         {"start at end", "ab", "", 2, 2},
         {"start past end", "ab", "", 3, kMbcsNotFound},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(c.want, MbcsFindString(c.text, c.needle, c.start, lead_bytes::Japanese));
-    }
+    ForEachRow(
+        cases, [&](const auto& c)
+        { EXPECT_EQ(c.want, MbcsFindString(c.text, c.needle, c.start, lead_bytes::Japanese)); });
 }
 
 TEST(MbcsCase, LettersChangeAndDoubleByteCharactersStay)

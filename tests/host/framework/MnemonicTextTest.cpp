@@ -1,5 +1,5 @@
 #include "framework/MnemonicText.h"
-#include "tests/host/support/PureValues.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,11 @@ TEST(MnemonicText, CaptionReadsWithoutItsMarkAndTheMarkGivesTheShortcut)
         {"a digit", "Item &1", "Item 1", "Alt+1"},
         {"a double-byte character marked", "&" + hyou + "x", hyou + "x", "Alt+" + hyou},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(TextWithoutMnemonic(c.caption, lead_bytes::Japanese), c.text);
-        EXPECT_EQ(MnemonicShortcut(c.caption, lead_bytes::Japanese), c.shortcut);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   EXPECT_EQ(TextWithoutMnemonic(c.caption, lead_bytes::Japanese), c.text);
+                   EXPECT_EQ(MnemonicShortcut(c.caption, lead_bytes::Japanese), c.shortcut);
+               });
 }
 } // namespace

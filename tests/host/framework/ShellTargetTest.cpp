@@ -1,5 +1,5 @@
 #include "framework/ShellTarget.h"
-#include "tests/host/support/PureValues.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,7 @@ namespace
 {
 TEST(HandlerTarget, NothingAHandlerGetsCanEndItsQuotedArgumentOrBeAnOption)
 {
-    struct Case
-    {
-        const char* label;
-        std::string target;
-        LeadByteTest lead;
-        std::optional<std::string> expected;
-    } cases[] = {
+    const TextCase cases[] = {
         {"plain URL unchanged", "http://example.org/a?b=c d%20e", lead_bytes::None,
          "http://example.org/a?b=c d%20e"},
         {"mailto unchanged", "mailto:someone@example.org", lead_bytes::None,
@@ -42,10 +36,6 @@ TEST(HandlerTarget, NothingAHandlerGetsCanEndItsQuotedArgumentOrBeAnOption)
         {"a scheme starting with a digit is no URL", "1a:\"x", lead_bytes::None, std::nullopt},
         {"a scheme holding a space is no URL", "a b:\"x", lead_bytes::None, std::nullopt},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(HandlerTarget(c.target, c.lead), c.expected);
-    }
+    ForEachRow(cases, [&](const auto& c) { EXPECT_EQ(HandlerTarget(c.text, c.lead), c.expected); });
 }
 } // namespace

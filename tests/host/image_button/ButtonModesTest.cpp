@@ -1,4 +1,5 @@
 #include "controls/image_button/ButtonModes.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,7 @@ using namespace imgbtn;
 
 TEST(ButtonModes, StyleBitsGiveModesAndOwnerDrawStyle)
 {
-    const struct
-    {
-        const char* label;
-        std::uint32_t style;
-        ButtonModes want;
-    } cases[] = {
+    const Row<std::uint32_t, ButtonModes> cases[] = {
         {"push button", 0x50010000, {false, false, 0x0B}},
         {"default push button", 0x50010001, {true, false, 0x0B}},
         {"check box", 0x00000002, {false, true, 0x0B}},
@@ -34,11 +30,7 @@ TEST(ButtonModes, StyleBitsGiveModesAndOwnerDrawStyle)
         {"flags of the low byte kept", 0x000000A1, {true, false, 0xAB}},
         {"high bits left out", 0xFFFFFF20, {false, false, 0x2B}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(ModesFromStyle(c.style), c.want);
-    }
+    ExpectRows(cases, ModesFromStyle);
 }
 
 TEST(ButtonModes, RepeatedPressGivesEvenNotifications)

@@ -1,5 +1,5 @@
 #include "controls/link_label/LinkFitRules.h"
-#include "tests/host/support/PureValues.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +79,8 @@ const FitCase kFitCases[] = {
 
 TEST(FitRectToText, ClientAreaBecomesTheTextExtentKeepingTheAlignedEdge)
 {
-    for (const FitCase& c : kFitCases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(FitRectToText(c.window, c.client, c.text, c.style), c.expected);
-    }
+    ForEachRow(kFitCases, [&](const auto& c)
+               { EXPECT_EQ(FitRectToText(c.window, c.client, c.text, c.style), c.expected); });
 }
 
 TEST(FitRectToText, FittedClientAreaHoldsTheTextForEveryAlignment)

@@ -1,5 +1,5 @@
 #include "controls/link_label/LinkHoverRules.h"
-#include "tests/host/support/PureValues.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,8 @@ TEST(PickTextColor, HoverWinsOverVisitedWhichWinsOverLink)
         {"hovered", true, false, colours.hover},
         {"hovered and visited", true, true, colours.hover},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(PickTextColor(c.inside, c.visited, colours), c.expected);
-    }
+    ForEachRow(cases, [&](const auto& c)
+               { EXPECT_EQ(PickTextColor(c.inside, c.visited, colours), c.expected); });
 }
 
 TEST(LinkFontTable, FontsByModeForModeChangeEnterAndLeave)
@@ -57,13 +54,13 @@ TEST(LinkFontTable, FontsByModeForModeChangeEnterAndLeave)
         {"2 behaves as never", 2, LinkFont::Plain, LinkFont::Unchanged, LinkFont::Plain},
         {"-2 behaves as never", -2, LinkFont::Plain, LinkFont::Unchanged, LinkFont::Plain},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(FontForModeChange(c.mode), c.change);
-        EXPECT_EQ(FontOnEnter(c.mode), c.enter);
-        EXPECT_EQ(FontOnLeave(c.mode), c.leave);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   EXPECT_EQ(FontForModeChange(c.mode), c.change);
+                   EXPECT_EQ(FontOnEnter(c.mode), c.enter);
+                   EXPECT_EQ(FontOnLeave(c.mode), c.leave);
+               });
 }
 
 TEST(NextHoverState, TransitionsOfTheHoverStateTable)
@@ -125,30 +122,18 @@ TEST(NextHoverState, TransitionsOfTheHoverStateTable)
          hover,
          {S::Idle, LinkFont::Plain, TimerCall::Stop, Repaint::ClientAndBelow}},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(NextHoverState(c.state, c.event, c.mode), c.expected);
-    }
+    ForEachRow(cases, [&](const auto& c)
+               { EXPECT_EQ(NextHoverState(c.state, c.event, c.mode), c.expected); });
 }
 
 TEST(PointFromMessagePos, BothHalvesAreSigned16Bit)
 {
-    struct Case
-    {
-        const char* label;
-        std::uint32_t pos;
-        Point expected;
-    } cases[] = {
+    const Row<std::uint32_t, Point> cases[] = {
         {"origin", 0, {0, 0}},
         {"positive", 0x00140010, {16, 20}},
         {"left of and above the primary screen", 0xFFF0FFFE, {-2, -16}},
         {"extremes", 0x80007FFF, {32767, -32768}},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(PointFromMessagePos(c.pos), c.expected);
-    }
+    ExpectRows(cases, PointFromMessagePos);
 }
 } // namespace

@@ -1,5 +1,5 @@
 #include "controls/link_label/LinkOpenRules.h"
-#include "tests/host/support/PureValues.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,7 @@ using link_label::kCommandLineBytes;
 // started program, which then got the quote in its argument, and any further text too.
 TEST(BuildFallbackCommandRegression, TargetStaysOneArgumentWhateverItEndsIn)
 {
-    const struct
-    {
-        const char* label;
-        std::string target;
-        LeadByteTest lead;
-        std::optional<std::string> expected;
-    } cases[] = {
+    const TextCase cases[] = {
         {"one trailing backslash doubled", "C:\\Docs\\", lead_bytes::None,
          "b.exe  \"C:\\Docs\\\\\""},
         {"two trailing backslashes doubled", "\\\\srv\\\\", lead_bytes::None,
@@ -36,11 +30,8 @@ TEST(BuildFallbackCommandRegression, TargetStaysOneArgumentWhateverItEndsIn)
         {"a lead byte without its second byte is refused", "C:\\x\x81", lead_bytes::Japanese,
          std::nullopt},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(BuildFallbackCommand("b.exe \"%1\"", c.target, c.lead), c.expected);
-    }
+    ForEachRow(cases, [&](const auto& c)
+               { EXPECT_EQ(BuildFallbackCommand("b.exe \"%1\"", c.text, c.lead), c.expected); });
 }
 
 TEST(BuildFallbackCommandRegression, DoubledBackslashesCountTowardsTheBuffer)

@@ -1,5 +1,5 @@
 #include "controls/link_label/LinkOpenRules.h"
-#include "tests/host/support/PureValues.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +48,13 @@ TEST(BuildFallbackCommand, CutsBeforeThePlaceholderAndQuotesTheTarget)
         {"placeholder right after a double-byte character", "\x81\x40%1", Lead81,
          "\x81\x40 \"http://x/\""},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        const auto line = BuildFallbackCommand(c.command, "http://x/", c.lead);
-        ASSERT_TRUE(line.has_value());
-        EXPECT_EQ(*line, c.expected);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   const auto line = BuildFallbackCommand(c.command, "http://x/", c.lead);
+                   ASSERT_TRUE(line.has_value());
+                   EXPECT_EQ(*line, c.expected);
+               });
 }
 
 TEST(BuildFallbackCommand, RefusesATargetThatCouldCloseItsQuotes)

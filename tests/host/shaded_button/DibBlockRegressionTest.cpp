@@ -1,4 +1,5 @@
 #include "controls/shaded_button/DibBlock.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,13 @@ TEST(DibCreateRegression, RowsWhoseBitLengthWrapsAreRefusedNotShortened)
         {"24-bit, 178956971 wide", 178956971, 2, 24},
         {"24-bit, 2^29 + 1 wide, no rows", (1 << 29) + 1, 0, 24},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        DibBlock dib;
-        EXPECT_THROW(dib.Create(c.w, c.h, c.bits), std::bad_alloc);
-        EXPECT_EQ(dib.GetBlock(), nullptr);
-        dib.SetPixelValue(1000, 0, 1);
-        dib.FillPixels(1);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   DibBlock dib;
+                   EXPECT_THROW(dib.Create(c.w, c.h, c.bits), std::bad_alloc);
+                   EXPECT_EQ(dib.GetBlock(), nullptr);
+                   dib.SetPixelValue(1000, 0, 1);
+                   dib.FillPixels(1);
+               });
 }
