@@ -54,7 +54,7 @@ TEST(MbcsFind, SubstringStartsOnlyOnCharacterBoundaries)
         size_t want;
     } cases[] = {
         {"plain", "mailto:a@b", "@", 0, 8},
-        {"needle inside a character", kHyou + "\\ab", "\\a", 0, 2},
+        {"match from a trail byte skipped", kHyou + "a\\a", "\\a", 0, 3},
         {"empty needle", "abc", "", 1, 1},
         {"needle longer than text", "ab", "abc", 0, kMbcsNotFound},
         {"start at end", "ab", "", 2, 2},

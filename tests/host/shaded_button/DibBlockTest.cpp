@@ -137,6 +137,13 @@ TEST(DibCreate, RefusesSizesItCannotHoldAndKeepsTheNewHeader)
         {"row bytes wrap to 0 in 32 bits", INT_MAX, 1, 8},
         {"row longer than 32 bits", INT_MAX, 1, 24},
         {"pixel bytes beyond 32 bits", 70000, 70000, 8},
+        // Found by fuzzing: widths whose row length in bits passes 32 bits while the byte count
+        // still fits wrapped the row bytes to a few, so the block was far shorter than its
+        // header's rows and a pixel write inside the width landed beyond it.
+        {"8-bit, 2^29 + 1 wide", (1 << 29) + 1, 1, 8},
+        {"4-bit, 2^30 + 1 wide", (1 << 30) + 1, 1, 4},
+        {"24-bit, 178956971 wide", 178956971, 2, 24},
+        {"24-bit, 2^29 + 1 wide, no rows", (1 << 29) + 1, 0, 24},
     };
     ForEachRow(cases,
                [&](const auto& c)
@@ -192,27 +199,52 @@ TEST(DibPixels, YCountsFromTheTopAndRowsAreStoredBottomUp)
 
 TEST(DibPixels, PackedDepthsSetOnlyTheirOwnBitsAndTrueColourIsIgnored)
 {
-    DibBlock mono;
-    mono.Create(9, 1, 1);
-    mono.FillPixels(0);
-    mono.SetPixelValue(0, 0, 1);
-    mono.SetPixelValue(8, 0, 0xFF);
-    // Only the value's low bit counts: the 1 above it must not reach pixel 2.
-    mono.SetPixelValue(3, 0, 0x03);
-    EXPECT_EQ(Pixels(mono), (std::vector<std::uint8_t>{0x90, 0x80, 0, 0}));
-
-    DibBlock sixteen;
-    sixteen.Create(3, 1, 4);
-    sixteen.FillPixels(0xFF);
-    sixteen.SetPixelValue(1, 0, 0x02);
-    sixteen.SetPixelValue(2, 0, 0x0);
-    EXPECT_EQ(Pixels(sixteen), (std::vector<std::uint8_t>{0xF2, 0x0F, 0xFF, 0xFF}));
-
-    DibBlock rgb;
-    rgb.Create(2, 2, 24);
-    rgb.FillPixels(0x11);
-    rgb.SetPixelValue(0, 0, 0x99);
-    EXPECT_EQ(Pixels(rgb), std::vector<std::uint8_t>(16, 0x11));
+    struct Write
+    {
+        int x, y;
+        std::uint8_t value;
+    };
+    const struct
+    {
+        const char* label;
+        int w, h;
+        std::uint16_t bits;
+        std::uint8_t fill;
+        std::vector<Write> writes;
+        std::vector<std::uint8_t> want;
+    } cases[] = {
+        {"1-bit: only the value's low bit counts, the 1 above it must not reach pixel 2",
+         9,
+         1,
+         1,
+         0,
+         {{0, 0, 1}, {8, 0, 0xFF}, {3, 0, 0x03}},
+         {0x90, 0x80, 0, 0}},
+        {"4-bit: a nibble each",
+         3,
+         1,
+         4,
+         0xFF,
+         {{1, 0, 0x02}, {2, 0, 0x0}},
+         {0xF2, 0x0F, 0xFF, 0xFF}},
+        {"24-bit: nothing written",
+         2,
+         2,
+         24,
+         0x11,
+         {{0, 0, 0x99}},
+         std::vector<std::uint8_t>(16, 0x11)},
+    };
+    ForEachRow(cases,
+               [](const auto& c)
+               {
+                   DibBlock dib;
+                   dib.Create(c.w, c.h, c.bits);
+                   dib.FillPixels(c.fill);
+                   for (const Write& w : c.writes)
+                       dib.SetPixelValue(w.x, w.y, w.value);
+                   EXPECT_EQ(Pixels(dib), c.want);
+               });
 }
 
 TEST(DibPalette, IndexUsesItsLowByteAndStaysInsideTheTable)
