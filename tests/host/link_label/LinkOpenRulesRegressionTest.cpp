@@ -9,7 +9,6 @@
 namespace
 {
 using link_label::BuildFallbackCommand;
-using link_label::kCommandLineBytes;
 
 // Found by fuzzing: a target ending in backslashes escaped its own closing quote for the
 // started program, which then got the quote in its argument, and any further text too.
@@ -36,8 +35,9 @@ TEST(BuildFallbackCommandRegression, TargetStaysOneArgumentWhateverItEndsIn)
 
 TEST(BuildFallbackCommandRegression, DoubledBackslashesCountTowardsTheBuffer)
 {
-    // Room for the target after "b.exe", a space and two quotes; a final backslash takes two.
-    const std::size_t room = kCommandLineBytes - 1 - std::string("b.exe \"\"").size();
+    // 511 characters for the target after "b.exe", a space and two quotes in a buffer of 520
+    // bytes; a final backslash takes two.
+    const std::size_t room = 511;
     EXPECT_TRUE(BuildFallbackCommand("b.exe", std::string(room - 2, 'a') + "\\", lead_bytes::None));
     EXPECT_FALSE(
         BuildFallbackCommand("b.exe", std::string(room - 1, 'a') + "\\", lead_bytes::None));

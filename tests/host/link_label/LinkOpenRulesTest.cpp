@@ -11,7 +11,6 @@ namespace
 {
 using link_label::BuildFallbackCommand;
 using link_label::HelpViewerPath;
-using link_label::kCommandLineBytes;
 using link_label::OpenErrorMessage;
 using link_label::OpenErrorText;
 
@@ -69,11 +68,11 @@ TEST(BuildFallbackCommand, RefusesATargetThatCouldCloseItsQuotes)
 
 TEST(BuildFallbackCommand, RefusesALineLongerThanItsBuffer)
 {
-    // "b.exe" + space + two quotes leave room for a target of this size and no more.
-    const std::size_t fits = kCommandLineBytes - 1 - std::string("b.exe \"\"").size();
+    // A buffer of 520 bytes holds 519 characters: "b.exe", a space and two quotes leave 511.
+    const std::size_t fits = 511;
     const auto longest = BuildFallbackCommand("b.exe", std::string(fits, 'a'), lead_bytes::None);
     ASSERT_TRUE(longest.has_value());
-    EXPECT_EQ(longest->size(), kCommandLineBytes - 1);
+    EXPECT_EQ(longest->size(), 519u);
     EXPECT_FALSE(BuildFallbackCommand("b.exe", std::string(fits + 1, 'a'), lead_bytes::None));
     EXPECT_FALSE(BuildFallbackCommand(std::string(600, 'c'), "t", lead_bytes::None));
 }
@@ -131,8 +130,8 @@ TEST(OpenErrorMessage, PrefixThenTheReason)
 TEST(HelpViewerPath, AppendsTheViewerWhileItFitsTheBuffer)
 {
     EXPECT_EQ(HelpViewerPath("C:\\windows", 260), "C:\\windows\\winhlp32.exe");
-    const std::size_t suffix = std::string("\\winhlp32.exe").size();
-    const std::string longest(260 - 1 - suffix, 'd');
+    // With "\\winhlp32.exe" (13 characters) the path is 259 characters, the most 260 bytes hold.
+    const std::string longest(246, 'd');
     EXPECT_EQ(HelpViewerPath(longest, 260)->size(), 259u);
     EXPECT_FALSE(HelpViewerPath(longest + "d", 260).has_value());
 }
