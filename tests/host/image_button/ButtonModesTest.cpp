@@ -35,15 +35,10 @@ TEST(ButtonModes, StyleBitsGiveModesAndOwnerDrawStyle)
 
 TEST(ButtonModes, RepeatedPressGivesEvenNotifications)
 {
-    const struct
-    {
-        int passes;
-        int want;
-    } cases[] = {{1, 2}, {2, 2}, {3, 4}, {4, 4}, {9, 10}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << c.passes << " passes");
-        EXPECT_EQ(RepeatNotifications(c.passes), c.want);
-    }
+    const Row<int, int> cases[] = {
+        {"one pass rounds up", 1, 2}, {"two", 2, 2}, {"three rounds up", 3, 4}, {"four", 4, 4},
+        {"nine rounds up", 9, 10},
+    };
+    ExpectRows(cases, RepeatNotifications);
 }
 } // namespace

@@ -1,5 +1,5 @@
-#include "tools/facesheet/CrtRandom.h"
 #include "tests/host/support/HostTest.h"
+#include "tools/facesheet/CrtRandom.h"
 #include "tools/facesheet/FaceSheet.h"
 #include "tools/facesheet/PngFile.h"
 
