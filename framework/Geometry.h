@@ -29,6 +29,8 @@ struct Rect
 
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
+    // No pixel inside: no width or no height, or inverted.
+    bool IsEmpty() const { return right <= left || bottom <= top; }
     void Offset(int dx, int dy)
     {
         left += dx;

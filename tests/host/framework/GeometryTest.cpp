@@ -14,3 +14,13 @@ TEST(Rect, RightAndBottomEdgesAreOutside)
     ExpectRows(cases, [&](Point p) { return client.Contains(p); });
     EXPECT_FALSE((Rect{10, 10, 10, 20}.Contains({10, 15}))) << "an empty rectangle holds nothing";
 }
+
+TEST(Rect, EmptyWithoutWidthOrHeightOrInverted)
+{
+    const Row<Rect, bool> cases[] = {
+        {"one pixel", {5, 5, 6, 6}, false},    {"no width", {5, 5, 5, 6}, true},
+        {"no height", {5, 5, 6, 5}, true},     {"inverted across", {6, 5, 5, 6}, true},
+        {"inverted down", {5, 6, 6, 5}, true},
+    };
+    ExpectRows(cases, [](const Rect& r) { return r.IsEmpty(); });
+}

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+namespace imgbtn
+{
+std::ostream& operator<<(std::ostream& os, const ColourRect& r)
+{
+    return os << r.rect << " in " << r.colour;
+}
+} // namespace imgbtn
+
 namespace
 {
 using namespace imgbtn;
@@ -75,6 +83,14 @@ TEST(Draw3dRect, BottomRightOwnsTheOppositeCorners)
 TEST(Draw3dRect, EmptyRectanglePaintsNothing)
 {
     EXPECT_TRUE(Draw3dRectPixels({5, 5, 5, 9}, 1, 2).empty());
+}
+
+TEST(EdgePieces, PiecesWithoutPixelsAreLeftOut)
+{
+    // A 1 x 1 rectangle's top row and left column stop short of its only pixel.
+    EXPECT_EQ(Draw3dRectPixels({0, 0, 1, 1}, 'T', 'B'),
+              (std::vector<ColourRect>{{{0, 0, 1, 1}, 'B'}, {{0, 0, 1, 1}, 'B'}}));
+    EXPECT_TRUE(PolylinePixels({{1, 1}, {1, 1}, {1, 1}}).empty());
 }
 
 TEST(PolylinePixels, EndPointExcludedInEveryDirection)
