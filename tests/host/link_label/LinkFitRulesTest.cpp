@@ -91,8 +91,8 @@ TEST(FitRectToText, FittedClientAreaHoldsTheTextForEveryAlignment)
         {
             SCOPED_TRACE(testing::Message() << "style " << style << " cx " << cx);
             const Rect r = FitRectToText(kWindow, kBordered, {cx, 13}, style);
-            const int clientW = r.right - r.left - 2;
-            const int clientH = r.bottom - r.top - 2;
+            const int clientW = r.Width() - 2;
+            const int clientH = r.Height() - 2;
             // Centring truncates, so it may keep one pixel of the difference.
             const int slackW = (style & kStyleCenter) ? 1 : 0;
             const int slackH = (style & kStyleCenterImage) ? 1 : 0;
