@@ -302,17 +302,23 @@ void CALLBACK CSelfCheck::OnTick(HWND, UINT, UINT_PTR, DWORD)
 
 void CSelfCheck::Tick()
 {
-    if (m_bInTick || m_next == m_steps.size())
+    if (m_bInTick)
         return;
     m_bInTick = true;
-    if (static_cast<LONG>(GetTickCount() - m_deadline) > 0)
+    if (!m_bTimedOut && m_next < m_steps.size() &&
+        static_cast<LONG>(GetTickCount() - m_deadline) > 0)
     {
         Expect(false, "timed out waiting for: " + m_steps[m_next].name);
-        m_next = m_steps.size();
+        m_bTimedOut = true;
+    }
+    if (m_bTimedOut)
+    {
+        // At every tick until the program's own dialog has ended: a box may be up over it,
+        // and a dialog under a box takes no input.
         for (HWND dialog : SystemDialogs(nullptr))
             Press(dialog, IDCANCEL);
     }
-    else if (m_steps[m_next].run())
+    else if (m_next < m_steps.size() && m_steps[m_next].run())
     {
         m_report += "done: " + m_steps[m_next].name + "\n";
         ++m_next;
@@ -380,7 +386,7 @@ void CSelfCheck::CheckDemoVersion()
 
 bool CSelfCheck::Finish()
 {
-    if (m_next != m_steps.size())
+    if (!m_bTimedOut && m_next != m_steps.size())
         Expect(false, "the dialog ended before: " + m_steps[m_next].name);
     if (FILE* f = std::fopen(m_reportPath, "wb"))
     {

@@ -50,6 +50,7 @@ private:
     DWORD m_deadline;
     UINT_PTR m_timer = 0;
     bool m_bInTick = false;
+    bool m_bTimedOut = false;
     bool m_bFailed = false;
     std::string m_report;
 };
