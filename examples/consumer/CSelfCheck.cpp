@@ -106,11 +106,7 @@ std::string SelectedTreeText(HWND tree)
     if (item == nullptr)
         return {};
     char text[MAX_PATH] = {};
-    TVITEMA tvi{};
-    tvi.mask = TVIF_TEXT;
-    tvi.hItem = item;
-    tvi.pszText = text;
-    tvi.cchTextMax = sizeof text;
+    TVITEMA tvi{TVIF_TEXT, item, 0, 0, text, sizeof text, 0, 0, 0, 0};
     SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvi));
     return text;
 }
@@ -227,16 +223,8 @@ CSelfCheck::CSelfCheck(CConsumerDlg& dlg, CString reportPath, CString demoExe)
                            Press(dialog, IDOK);
                            return true;
                        }});
-    m_steps.push_back({"the two paths come back", [this, &own]
-                       {
-                           const auto items = ListItems(GetDlgItem(own, IDC_RESULTS));
-                           if (FileDialog(own) != nullptr || items.size() < 2)
-                               return false;
-                           Expect(items.size() == 2 && SameText(items[0], m_folder + "\\one.txt") &&
-                                      SameText(items[1], m_folder + "\\two.txt"),
-                                  "GetNextPathName gave " + m_folder + "\\one.txt and two.txt");
-                           return true;
-                       }});
+    const std::vector<std::string> files = {m_folder + "\\one.txt", m_folder + "\\two.txt"};
+    AddResultsCheck("GetNextPathName gave both files", FileDialog, files);
     AddClick("the Folder button", [&own] { return GetDlgItem(own, IDC_PICK_FOLDER); });
     m_steps.push_back({"the folder browser shows the Windows folder selected", [this, &own]
                        {
@@ -251,15 +239,9 @@ CSelfCheck::CSelfCheck(CConsumerDlg& dlg, CString reportPath, CString demoExe)
                            Press(browser, IDOK);
                            return true;
                        }});
-    m_steps.push_back({"the folder comes back", [this, &own]
-                       {
-                           const auto items = ListItems(GetDlgItem(own, IDC_RESULTS));
-                           if (FolderBrowser(own) != nullptr || items.size() < 3)
-                               return false;
-                           Expect(items.size() == 3 && SameText(items[2], m_windowsDir),
-                                  "GetSelectedFolder gave " + m_windowsDir);
-                           return true;
-                       }});
+    std::vector<std::string> all = files;
+    all.push_back(m_windowsDir);
+    AddResultsCheck("GetSelectedFolder gave the Windows folder", FolderBrowser, all);
     AddClick("the link", [this] { return m_dlg.m_lnkWeb.m_hWnd; });
     m_steps.push_back({"the scheme's program is started with the link's target", [this]
                        {
@@ -300,11 +282,9 @@ void CALLBACK CSelfCheck::OnTick(HWND, UINT, UINT_PTR, DWORD)
         g_pActiveCheck->Tick();
 }
 
+// No step runs a modal loop of its own, so a tick never comes within a tick.
 void CSelfCheck::Tick()
 {
-    if (m_bInTick)
-        return;
-    m_bInTick = true;
     if (!m_bTimedOut && m_next < m_steps.size() &&
         static_cast<LONG>(GetTickCount() - m_deadline) > 0)
     {
@@ -323,7 +303,6 @@ void CSelfCheck::Tick()
         m_report += "done: " + m_steps[m_next].name + "\n";
         ++m_next;
     }
-    m_bInTick = false;
 }
 
 void CSelfCheck::Expect(bool ok, const std::string& what)
@@ -351,6 +330,28 @@ void CSelfCheck::AddClick(const std::string& name, std::function<HWND()> target)
     m_steps.push_back({"release " + name, []
                        {
                            SendButton(MOUSEEVENTF_LEFTUP);
+                           return true;
+                       }});
+}
+
+// Once the system dialog is gone, the list holds what the picker handed back, in order.
+void CSelfCheck::AddResultsCheck(const std::string& what, HWND (*systemDialog)(HWND),
+                                 std::vector<std::string> expected)
+{
+    m_steps.push_back({what, [this, what, systemDialog, expected]
+                       {
+                           HWND own = m_dlg.m_hWnd;
+                           const auto items = ListItems(GetDlgItem(own, IDC_RESULTS));
+                           if (systemDialog(own) != nullptr || items.size() < expected.size())
+                               return false;
+                           bool same = items.size() == expected.size();
+                           std::string got;
+                           for (std::size_t i = 0; i < items.size(); ++i)
+                           {
+                               same = same && SameText(items[i], expected[i]);
+                               got += " " + items[i];
+                           }
+                           Expect(same, what + " (the list:" + got + ")");
                            return true;
                        }});
 }

@@ -38,6 +38,8 @@ private:
     void Tick();
     void Expect(bool ok, const std::string& what);
     void AddClick(const std::string& name, std::function<HWND()> target);
+    void AddResultsCheck(const std::string& what, HWND (*systemDialog)(HWND),
+                         std::vector<std::string> expected);
     void CheckDemoVersion();
 
     CConsumerDlg& m_dlg;
@@ -49,7 +51,6 @@ private:
     std::size_t m_next = 0;
     DWORD m_deadline;
     UINT_PTR m_timer = 0;
-    bool m_bInTick = false;
     bool m_bTimedOut = false;
     bool m_bFailed = false;
     std::string m_report;
