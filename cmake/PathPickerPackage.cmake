@@ -17,17 +17,30 @@ set(PP_INSTALL_LIBDIR lib)
 set(PP_INSTALL_CMAKEDIR ${PP_INSTALL_LIBDIR}/cmake/PathPicker)
 set(PP_INSTALL_DOCDIR share/doc/PathPicker)
 
-# pp_package_library(TARGET): the alias, a library file name that cannot clash in a
-# shared lib folder, and the installed library with its public header set (the
-# library's FILE_SET HEADERS; its private headers are in another set and stay here).
+# pp_package_library(TARGET [PUBLIC_HEADERS h...] [PRIVATE_HEADERS h...]): one of our
+# libraries, named the same in this tree and in the installed package. Its headers are
+# its FILE_SETs: the public ones (a header that a public header includes is public) are
+# installed under include/pathpicker, the private ones stay here. In this tree it is
+# found from the source root and compiled with our warnings; neither reaches the package.
 function(pp_package_library target)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_HEADERS;PRIVATE_HEADERS" ${ARGN})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PP_SOURCE_ROOT}>)
+  target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:pp_warnings>)
+  if(ARG_PUBLIC_HEADERS)
+    target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${PP_SOURCE_ROOT}
+      FILES ${ARG_PUBLIC_HEADERS})
+  endif()
+  if(ARG_PRIVATE_HEADERS)
+    target_sources(${target} PRIVATE FILE_SET private_headers TYPE HEADERS
+      BASE_DIRS ${PP_SOURCE_ROOT} FILES ${ARG_PRIVATE_HEADERS})
+  endif()
   add_library(PathPicker::${target} ALIAS ${target})
+  # A library file name that cannot clash in a shared lib folder.
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${target}
     OUTPUT_NAME pathpicker_${target}${PP_LIBRARY_SUFFIX})
   install(TARGETS ${target} EXPORT PathPickerTargets
     ARCHIVE DESTINATION ${PP_INSTALL_LIBDIR}
     OBJECTS DESTINATION ${PP_INSTALL_LIBDIR}/pathpicker-objects${PP_LIBRARY_SUFFIX}
-    RUNTIME DESTINATION bin
     FILE_SET HEADERS DESTINATION ${PP_INSTALL_INCLUDEDIR})
 endfunction()
 

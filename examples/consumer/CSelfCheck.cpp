@@ -193,30 +193,29 @@ CSelfCheck::CSelfCheck(CConsumerDlg& dlg, CString reportPath, CString demoExe)
     m_dlg.SetLinkTarget(kLinkTarget);
     CheckDemoVersion();
 
-    HWND& own = m_dlg.m_hWnd;
-    m_steps.push_back({"the dialog shows", [this, &own]
+    m_steps.push_back({"the dialog shows", [this]
                        {
-                           if (own == nullptr || !IsWindowVisible(own))
+                           if (Own() == nullptr || !IsWindowVisible(Own()))
                                return false;
-                           SetForegroundWindow(own);
-                           Expect(TextOf(GetDlgItem(own, IDC_VERSION)) ==
+                           SetForegroundWindow(Own());
+                           Expect(TextOf(GetDlgItem(Own(), IDC_VERSION)) ==
                                       "PathPicker " CONSUMER_PATHPICKER_VERSION,
                                   "the dialog names the package's version");
                            return true;
                        }});
     AddClick("the shaded Open button", [this] { return m_dlg.m_btnOpen.m_hWnd; });
-    m_steps.push_back({"the Open dialog goes to the folder", [this, &own]
+    m_steps.push_back({"the Open dialog goes to the folder", [this]
                        {
-                           HWND dialog = FileDialog(own);
+                           HWND dialog = FileDialog(Own());
                            if (dialog == nullptr)
                                return false;
                            SetFileName(dialog, m_folder);
                            Press(dialog, IDOK);
                            return true;
                        }});
-    m_steps.push_back({"the Open dialog takes two files", [this, &own]
+    m_steps.push_back({"the Open dialog takes two files", [this]
                        {
-                           HWND dialog = FileDialog(own);
+                           HWND dialog = FileDialog(Own());
                            if (dialog == nullptr)
                                return false;
                            SetFileName(dialog, "\"one.txt\" \"two.txt\"");
@@ -225,10 +224,10 @@ CSelfCheck::CSelfCheck(CConsumerDlg& dlg, CString reportPath, CString demoExe)
                        }});
     const std::vector<std::string> files = {m_folder + "\\one.txt", m_folder + "\\two.txt"};
     AddResultsCheck("GetNextPathName gave both files", FileDialog, files);
-    AddClick("the Folder button", [&own] { return GetDlgItem(own, IDC_PICK_FOLDER); });
-    m_steps.push_back({"the folder browser shows the Windows folder selected", [this, &own]
+    AddClick("the Folder button", [this] { return GetDlgItem(Own(), IDC_PICK_FOLDER); });
+    m_steps.push_back({"the folder browser shows the Windows folder selected", [this]
                        {
-                           HWND browser = FolderBrowser(own);
+                           HWND browser = FolderBrowser(Own());
                            if (browser == nullptr)
                                return false;
                            const std::string leaf =
@@ -253,9 +252,9 @@ CSelfCheck::CSelfCheck(CConsumerDlg& dlg, CString reportPath, CString demoExe)
                                       recorded.substr(0, recorded.find('\n')));
                            return true;
                        }});
-    m_steps.push_back({"the dialog closes", [&own]
+    m_steps.push_back({"the dialog closes", [this]
                        {
-                           Press(own, IDCANCEL);
+                           Press(Own(), IDCANCEL);
                            return true;
                        }});
 
@@ -274,6 +273,11 @@ CSelfCheck::~CSelfCheck()
         DeleteFileA((m_folder + "\\" + file).c_str());
     RemoveDirectoryA(m_folder.c_str());
     DeleteFileA(RecordLogPath());
+}
+
+HWND CSelfCheck::Own() const
+{
+    return m_dlg.m_hWnd;
 }
 
 void CALLBACK CSelfCheck::OnTick(HWND, UINT, UINT_PTR, DWORD)
@@ -340,9 +344,8 @@ void CSelfCheck::AddResultsCheck(const std::string& what, HWND (*systemDialog)(H
 {
     m_steps.push_back({what, [this, what, systemDialog, expected]
                        {
-                           HWND own = m_dlg.m_hWnd;
-                           const auto items = ListItems(GetDlgItem(own, IDC_RESULTS));
-                           if (systemDialog(own) != nullptr || items.size() < expected.size())
+                           const auto items = ListItems(GetDlgItem(Own(), IDC_RESULTS));
+                           if (systemDialog(Own()) != nullptr || items.size() < expected.size())
                                return false;
                            bool same = items.size() == expected.size();
                            std::string got;

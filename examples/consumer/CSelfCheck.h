@@ -34,6 +34,7 @@ private:
         std::function<bool()> run;
     };
 
+    HWND Own() const;
     static void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD);
     void Tick();
     void Expect(bool ok, const std::string& what);
