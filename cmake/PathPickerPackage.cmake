@@ -45,7 +45,8 @@ function(pp_package_library target)
 endfunction()
 
 # pp_install_package(): the export set, the package's config and version files, the
-# licence and the short README, once every library has been declared.
+# licence, the short README and the page on using the classes, once every library has
+# been declared.
 function(pp_install_package)
   include(CMakePackageConfigHelpers)
   install(EXPORT PathPickerTargets NAMESPACE PathPicker::
@@ -64,5 +65,6 @@ function(pp_install_package)
     ${PROJECT_BINARY_DIR}/package/PathPickerConfigVersion.cmake
     DESTINATION ${PP_INSTALL_CMAKEDIR})
   install(FILES ${PP_SOURCE_ROOT}/LICENSE ${PROJECT_BINARY_DIR}/package/README.txt
+    ${PP_SOURCE_ROOT}/docs/using.md
     DESTINATION ${PP_INSTALL_DOCDIR})
 endfunction()
