@@ -4,7 +4,7 @@
 #include "controls/image_button/CImageButton.h"
 #include "controls/link_label/CLinkLabel.h"
 #include "tests/win/support/ApartmentCountSpy.h"
-#include "tests/win/accessibility/AccessibleReader.h"
+#include "tests/win/support/AccessibleReader.h"
 #include "tests/win/support/ModelessDialog.h"
 #include "tests/win/support/ObjectCounts.h"
 #include "tests/win/support/WindowDriver.h"

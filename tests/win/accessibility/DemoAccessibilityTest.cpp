@@ -1,7 +1,7 @@
 // The running pathpicker.exe as a screen reader meets it: each control's
 // accessible object asked through the platform's interface from this process,
 // and the events the controls raise as a person uses them.
-#include "tests/win/accessibility/AccessibleReader.h"
+#include "tests/win/support/AccessibleReader.h"
 #include "tests/win/support/DemoProcess.h"
 #include "tests/win/support/RegisteredHandler.h"
 #include "tests/win/support/WindowDriver.h"

@@ -1,7 +1,7 @@
 // The demo's Open, Save and Browse buttons clicked in the real pathpicker.exe, with Wine's real
 // dialogs answered from this process.
 #include "tests/win/picker/DialogScript.h"
-#include "tests/win/picker_e2e/RemoteTree.h"
+#include "tests/win/support/RemoteTree.h"
 #include "tests/win/support/DemoProcess.h"
 #include "tests/win/support/ScreenCapture.h"
 #include "tests/win/support/WindowDriver.h"

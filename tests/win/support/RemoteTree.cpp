@@ -1,4 +1,4 @@
-#include "tests/win/picker_e2e/RemoteTree.h"
+#include "tests/win/support/RemoteTree.h"
 
 namespace picker_e2e
 {

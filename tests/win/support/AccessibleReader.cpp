@@ -1,4 +1,4 @@
-#include "tests/win/accessibility/AccessibleReader.h"
+#include "tests/win/support/AccessibleReader.h"
 
 #include "tests/win/support/WindowDriver.h"
 
