@@ -1,6 +1,6 @@
 #include "tests/win/support/RemoteTree.h"
 
-namespace picker_e2e
+namespace pp::test
 {
 namespace
 {
@@ -78,4 +78,4 @@ void RemoteTree::Select(HTREEITEM item) const
 {
     SendTree(m_hTree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
 }
-} // namespace picker_e2e
+} // namespace pp::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace picker_e2e
+namespace pp::test
 {
 // A tree view of another process: item texts travel through a block of that process's memory,
 // since the system does not carry the text of tree messages across processes.
@@ -30,4 +30,4 @@ private:
     HANDLE m_hProcess = nullptr;
     void* m_pRemote = nullptr;
 };
-} // namespace picker_e2e
+} // namespace pp::test

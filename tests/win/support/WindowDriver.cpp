@@ -55,27 +55,35 @@ std::string ClassName(HWND hwnd)
 
 namespace
 {
-struct ChildSearch
+BOOL CALLBACK CollectChild(HWND hwnd, LPARAM lParam)
 {
-    const char* className;
-    HWND found;
-};
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
+    return TRUE;
+}
 
-BOOL CALLBACK FindChildOfClass(HWND hwnd, LPARAM lParam)
+HWND FirstOf(const std::vector<HWND>& windows, const std::function<bool(HWND)>& match)
 {
-    auto* search = reinterpret_cast<ChildSearch*>(lParam);
-    if (lstrcmpiA(ClassName(hwnd).c_str(), search->className) != 0)
-        return TRUE;
-    search->found = hwnd;
-    return FALSE;
+    const auto found = std::find_if(windows.begin(), windows.end(), match);
+    return found != windows.end() ? *found : nullptr;
 }
 } // namespace
 
+std::vector<HWND> Descendants(HWND parent)
+{
+    std::vector<HWND> found;
+    EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 HWND ChildOfClass(HWND parent, const char* className)
 {
-    ChildSearch search{className, nullptr};
-    EnumChildWindows(parent, FindChildOfClass, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FirstOf(Descendants(parent), [className](HWND hwnd)
+                   { return lstrcmpiA(ClassName(hwnd).c_str(), className) == 0; });
+}
+
+HWND ChildWithText(HWND parent, const std::string& text)
+{
+    return FirstOf(Descendants(parent), [&text](HWND hwnd) { return WindowText(hwnd) == text; });
 }
 
 namespace
@@ -85,6 +93,7 @@ struct EnumState
     DWORD processId;
     HWND owner;
     const char* className;
+    bool bVisibleOnly;
     std::vector<HWND> found;
 };
 
@@ -93,7 +102,8 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
     auto* state = reinterpret_cast<EnumState*>(lParam);
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
-    if (!IsWindowVisible(hwnd) || ClassName(hwnd) != state->className)
+    if ((state->bVisibleOnly && !IsWindowVisible(hwnd)) ||
+        (state->className != nullptr && ClassName(hwnd) != state->className))
         return TRUE;
     if (state->processId && pid != state->processId)
         return TRUE;
@@ -104,9 +114,9 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
 }
 } // namespace
 
-std::vector<HWND> TopLevelWindowsOf(DWORD processId, const char* className)
+std::vector<HWND> TopLevelWindowsOf(DWORD processId, const char* className, bool bVisibleOnly)
 {
-    EnumState state{processId, nullptr, className, {}};
+    EnumState state{processId, nullptr, className, bVisibleOnly, {}};
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&state));
     return state.found;
 }
@@ -117,7 +127,7 @@ HWND WaitForOwnedPopup(HWND owner, DWORD timeoutMs, const char* className)
     PumpUntil(
         [&]
         {
-            EnumState state{0, owner, className, {}};
+            EnumState state{0, owner, className, true, {}};
             EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&state));
             for (HWND hwnd : state.found)
                 if (IsWindowEnabled(hwnd))
@@ -128,9 +138,38 @@ HWND WaitForOwnedPopup(HWND owner, DWORD timeoutMs, const char* className)
     return popup;
 }
 
+namespace
+{
+BOOL CALLBACK CollectThreadDialog(HWND hwnd, LPARAM lParam)
+{
+    if (IsWindowVisible(hwnd) && ClassName(hwnd) == "#32770")
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
+    return TRUE;
+}
+} // namespace
+
+std::vector<HWND> ThreadDialogs()
+{
+    std::vector<HWND> found;
+    EnumThreadWindows(GetCurrentThreadId(), CollectThreadDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+HWND FindThreadDialog(const std::function<bool(HWND)>& match)
+{
+    return FirstOf(ThreadDialogs(), [&match](HWND hwnd)
+                   { return IsWindowEnabled(hwnd) && (!match || match(hwnd)); });
+}
+
 std::string MessageBoxText(HWND box)
 {
     return WindowText(GetDlgItem(box, 0xFFFF));
+}
+
+void PostCommand(HWND dialog, int id)
+{
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
 namespace

@@ -18,15 +18,24 @@ void PumpFor(DWORD ms);
 
 std::string WindowText(HWND hwnd);
 std::string ClassName(HWND hwnd);
+// Every descendant of a window, parents before their children.
+std::vector<HWND> Descendants(HWND parent);
 // The first descendant of a class (compared without case), or NULL.
 HWND ChildOfClass(HWND parent, const char* className);
+HWND ChildWithText(HWND parent, const std::string& text);
 
-// Visible top-level windows of a class ("#32770" for dialogs and message boxes)
-// belonging to a process, or owned by a window.
-std::vector<HWND> TopLevelWindowsOf(DWORD processId, const char* className = "#32770");
+// Top-level windows of a class ("#32770" for dialogs and message boxes; any class
+// when NULL) belonging to a process, or owned by a window.
+std::vector<HWND> TopLevelWindowsOf(DWORD processId, const char* className = "#32770",
+                                    bool bVisibleOnly = true);
 HWND WaitForOwnedPopup(HWND owner, DWORD timeoutMs, const char* className = "#32770");
+// Visible dialog-class windows of this thread; the first enabled one that matches.
+std::vector<HWND> ThreadDialogs();
+HWND FindThreadDialog(const std::function<bool(HWND)>& match = {});
 // The text of a message box: its static control 0xFFFF.
 std::string MessageBoxText(HWND box);
+// Posts a button's click to its dialog, as the dialog's own loop would get it.
+void PostCommand(HWND dialog, int id);
 
 // Real input through SendInput.
 void MoveMouseTo(POINT screen);
