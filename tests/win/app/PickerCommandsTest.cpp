@@ -17,7 +17,7 @@
 
 namespace
 {
-using picker_e2e::RemoteTree;
+using pp::test::RemoteTree;
 using picker_test::HasDescendantWithText;
 using picker_test::QuotedList;
 using picker_test::TempFolder;

@@ -1,6 +1,6 @@
-#include "BadInputHarness.h"
+#include "tests/win/support/BadInputHarness.h"
 
-#include "BadInputIds.h"
+#include "tests/win/support/BadInputIds.h"
 #include "tests/win/picker/DialogScript.h"
 #include "tests/win/support/ScreenCapture.h"
 

@@ -1,4 +1,4 @@
-#include "BadInputHarness.h"
+#include "tests/win/support/BadInputHarness.h"
 
 #include "framework/CWnd.h"
 #include "picker/CPathPicker.h"
