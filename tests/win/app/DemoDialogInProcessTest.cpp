@@ -1,6 +1,8 @@
 #include "app/CDemoDlg.h"
 
-#include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/WindowDriver.h"
 #include "tests/win/support/ImportHook.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using namespace picker_test;
+using namespace pp::test;
 using pp::test::ImportHook;
 
 namespace
@@ -280,7 +282,7 @@ protected:
     void Run(std::vector<Step> steps)
     {
         CScriptedDemoDlg dlg;
-        DialogScript script(std::move(steps));
+        ModalSteps script(std::move(steps));
         dlg.DoModal();
         EXPECT_TRUE(script.Finished()) << "script stopped after step " << script.StepsDone();
     }

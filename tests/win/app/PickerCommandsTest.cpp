@@ -1,6 +1,6 @@
 // The demo's Open, Save and Browse buttons clicked in the real pathpicker.exe, with Wine's real
 // dialogs answered from this process.
-#include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/RemoteTree.h"
 #include "tests/win/support/DemoProcess.h"
 #include "tests/win/support/ScreenCapture.h"
@@ -17,17 +17,17 @@
 
 namespace
 {
-using pp::test::RemoteTree;
-using picker_test::HasDescendantWithText;
-using picker_test::QuotedList;
-using picker_test::TempFolder;
 using pp::test::ChildOfClass;
+using pp::test::ChildWithText;
 using pp::test::ClassName;
 using pp::test::DemoProcess;
 using pp::test::MessageBoxText;
 using pp::test::PumpFor;
 using pp::test::PumpUntil;
+using pp::test::QuotedList;
+using pp::test::RemoteTree;
 using pp::test::ScreenCapture;
+using pp::test::TempFolder;
 using pp::test::TopLevelWindowsOf;
 using pp::test::WindowText;
 
@@ -390,7 +390,7 @@ TEST_F(PickerCommands, BrowseOpensOnDriveCAndShowsTheChosenFolder)
     HWND browser = WaitForFolderBrowser();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(GetWindow(browser, GW_OWNER), m_demo.Dialog());
-    EXPECT_TRUE(HasDescendantWithText(browser, "Please select a destination folder"));
+    EXPECT_NE(ChildWithText(browser, "Please select a destination folder"), nullptr);
     RemoteTree tree(ChildOfClass(browser, WC_TREEVIEWA));
     ASSERT_TRUE(tree.Usable());
 

@@ -1,12 +1,18 @@
-#include "ModalDriver.h"
 #include "TestDialog.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+using pp::test::FindThreadDialog;
+using pp::test::MessageBoxText;
+using pp::test::ModalSteps;
+
 namespace
 {
+// A step's last act: a bare command (no control, as a menu or accelerator sends it) posted.
 bool PostCommand(HWND hWnd, UINT nID)
 {
     ::PostMessageA(hWnd, WM_COMMAND, nID, 0);
@@ -20,6 +26,16 @@ void PressKey(WORD vk)
     keys[0].ki.wVk = keys[1].ki.wVk = vk;
     keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, keys, sizeof(INPUT));
+}
+
+// The message box the dialog's handler raised, read and answered with OK; false while none is up.
+bool AnswerBox(const CDialog& dlg, HWND* phWndBox, std::string* pText)
+{
+    *phWndBox = FindThreadDialog([&](HWND hWnd) { return hWnd != dlg.m_hWnd; });
+    if (*phWndBox == nullptr)
+        return false;
+    *pText = MessageBoxText(*phWndBox);
+    return PostCommand(*phWndBox, IDOK);
 }
 
 CPoint ScreenCentre(HWND hWnd)
@@ -63,14 +79,14 @@ TEST(DialogModal, DoModalBindsControlsAndEndsWithThePostedCommand)
     CTestDialog dlg;
     HWND hWndDialog = nullptr;
     HWND hWndButton = nullptr;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr)
-                                return false;
-                            hWndDialog = dlg.m_hWnd;
-                            hWndButton = dlg.m_btnReflect.m_hWnd;
-                            return PostCommand(dlg.m_hWnd, IDOK);
-                        }});
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr)
+                               return false;
+                           hWndDialog = dlg.m_hWnd;
+                           hWndButton = dlg.m_btnReflect.m_hWnd;
+                           return PostCommand(dlg.m_hWnd, IDOK);
+                       }});
     const INT_PTR result = dlg.DoModal();
     EXPECT_FALSE(driver.TimedOut());
     EXPECT_EQ(IDOK, result);
@@ -98,13 +114,13 @@ TEST(DialogModal, TemplateWithoutVisibleStyleIsShownOnceRunning)
 {
     CTestDialog dlg(IDD_TEST_HIDDEN);
     BOOL bVisible = FALSE;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
-                                return false;
-                            bVisible = TRUE;
-                            return PostCommand(dlg.m_hWnd, IDOK);
-                        }});
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
+                               return false;
+                           bVisible = TRUE;
+                           return PostCommand(dlg.m_hWnd, IDOK);
+                       }});
     EXPECT_EQ(IDOK, dlg.DoModal());
     EXPECT_TRUE(bVisible);
     EXPECT_FALSE(driver.TimedOut());
@@ -127,13 +143,13 @@ TEST(DialogModal, OnInitDialogsResultDecidesWhereTheFocusStarts)
         CTestDialog dlg;
         dlg.m_nInitFocusId = c.nInitFocusId;
         int nFocusedId = 0;
-        ModalDriver driver({[&]
-                            {
-                                if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
-                                    return false;
-                                nFocusedId = ::GetDlgCtrlID(::GetFocus());
-                                return PostCommand(dlg.m_hWnd, IDOK);
-                            }});
+        ModalSteps driver({[&]
+                           {
+                               if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
+                                   return false;
+                               nFocusedId = ::GetDlgCtrlID(::GetFocus());
+                               return PostCommand(dlg.m_hWnd, IDOK);
+                           }});
         EXPECT_EQ(IDOK, dlg.DoModal());
         EXPECT_FALSE(driver.TimedOut());
         EXPECT_EQ(c.nFocusedId, nFocusedId);
@@ -144,7 +160,7 @@ TEST(DialogModal, F1ReachesTheApplicationsHelpCommand)
 {
     CHelpApp app;
     CTestDialog dlg;
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
@@ -164,13 +180,13 @@ TEST(DialogModal, F1ReachesTheApplicationsHelpCommand)
 TEST(DialogModal, EscapeKeyEndsWithCancel)
 {
     CTestDialog dlg;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
-                                return false;
-                            PressKey(VK_ESCAPE);
-                            return true;
-                        }});
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
+                               return false;
+                           PressKey(VK_ESCAPE);
+                           return true;
+                       }});
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     EXPECT_FALSE(driver.TimedOut());
 }
@@ -184,7 +200,7 @@ TEST(DialogModal, KeyKeptByTheFocusedChildNeverReachesTheDialog)
         const auto& m = dlg.m_btnReflect.m_preTranslated;
         return std::find(m.begin(), m.end(), message) != m.end();
     };
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
@@ -211,7 +227,7 @@ TEST(DialogModal, KeyKeptByTheFocusedChildNeverReachesTheDialog)
 TEST(DialogModal, ChildPreTranslateMessageSeesItsMouseMessages)
 {
     CTestDialog dlg;
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_btnReflect.m_hWnd == nullptr || !dlg.IsWindowVisible())
@@ -247,14 +263,14 @@ TEST(DialogModal, OwnerIsDisabledWhileModalAndEnabledAfter)
         CTestDialog dlg(IDD_TEST_CENTRED, bViaMainWindow ? nullptr : &owner);
         BOOL bOwnerEnabledDuring = TRUE;
         HWND hWndOwnerOfDialog = nullptr;
-        ModalDriver driver({[&]
-                            {
-                                if (dlg.m_hWnd == nullptr)
-                                    return false;
-                                bOwnerEnabledDuring = owner.IsWindowEnabled();
-                                hWndOwnerOfDialog = ::GetWindow(dlg.m_hWnd, GW_OWNER);
-                                return PostCommand(dlg.m_hWnd, IDCANCEL);
-                            }});
+        ModalSteps driver({[&]
+                           {
+                               if (dlg.m_hWnd == nullptr)
+                                   return false;
+                               bOwnerEnabledDuring = owner.IsWindowEnabled();
+                               hWndOwnerOfDialog = ::GetWindow(dlg.m_hWnd, GW_OWNER);
+                               return PostCommand(dlg.m_hWnd, IDCANCEL);
+                           }});
         EXPECT_EQ(IDCANCEL, dlg.DoModal());
         EXPECT_FALSE(bOwnerEnabledDuring);
         EXPECT_EQ(owner.m_hWnd, hWndOwnerOfDialog);
@@ -267,13 +283,13 @@ TEST(DialogModal, OwnerIsDisabledWhileModalAndEnabledAfter)
 TEST(DialogModal, QuitMessageEndsTheLoopAndIsLeftForTheLoopOutside)
 {
     CTestDialog dlg;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr)
-                                return false;
-                            ::PostQuitMessage(5);
-                            return true;
-                        }});
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr)
+                               return false;
+                           ::PostQuitMessage(5);
+                           return true;
+                       }});
     EXPECT_EQ(-1, dlg.DoModal());
     EXPECT_FALSE(driver.TimedOut());
     EXPECT_EQ(nullptr, dlg.m_hWnd);
@@ -288,7 +304,7 @@ TEST(DialogModal, PreTranslateWalkGoesFromTheChildUpToTheDialogAndNoFurther)
     CTestDialog owner(IDD_TEST_PLACED);
     ASSERT_TRUE(owner.Create(IDD_TEST_PLACED));
     CTestDialog dlg(IDD_TEST_CENTRED, &owner);
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_btnReflect.m_hWnd == nullptr)
@@ -311,13 +327,13 @@ TEST(DialogModal, DoModalReturnsTheValueGivenToEndDialog)
     {
         SCOPED_TRACE(nResult);
         CTestDialog dlg;
-        ModalDriver driver({[&]
-                            {
-                                if (dlg.m_hWnd == nullptr)
-                                    return false;
-                                dlg.EndDialog(nResult);
-                                return true;
-                            }});
+        ModalSteps driver({[&]
+                           {
+                               if (dlg.m_hWnd == nullptr)
+                                   return false;
+                               dlg.EndDialog(nResult);
+                               return true;
+                           }});
         EXPECT_EQ(nResult, dlg.DoModal());
         EXPECT_FALSE(driver.TimedOut());
     }
@@ -344,13 +360,13 @@ TEST_P(DialogPlacementTest, TemplateAtZeroOpensCentredOnTheWorkArea)
     const PlacementCase& c = GetParam();
     CTestDialog dlg(c.nIDTemplate);
     CRect rectShown;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
-                                return false;
-                            dlg.GetWindowRect(&rectShown);
-                            return PostCommand(dlg.m_hWnd, IDOK);
-                        }});
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
+                               return false;
+                           dlg.GetWindowRect(&rectShown);
+                           return PostCommand(dlg.m_hWnd, IDOK);
+                       }});
     dlg.DoModal();
     ASSERT_FALSE(driver.TimedOut());
 
@@ -399,7 +415,7 @@ TEST_P(HandlerExceptionTest, ReportedAtTheBoundaryAndTheDialogGoesOn)
     HWND hWndBoxOwner = nullptr;
     HWND hWndBox = nullptr;
     HWND hWndDialog = nullptr;
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_btnThrow.m_hWnd == nullptr)
@@ -409,13 +425,11 @@ TEST_P(HandlerExceptionTest, ReportedAtTheBoundaryAndTheDialogGoesOn)
         },
         [&]
         {
-            hWndBox = FindDialogBox(nullptr, dlg.m_hWnd);
-            if (hWndBox == nullptr)
+            if (!AnswerBox(dlg, &hWndBox, &boxText))
                 return false;
-            boxText = MessageBoxText(hWndBox);
             hWndDialog = dlg.m_hWnd;
             hWndBoxOwner = ::GetWindow(hWndBox, GW_OWNER);
-            return PostCommand(hWndBox, IDOK);
+            return true;
         },
         [&]
         {
@@ -453,7 +467,7 @@ TEST(DialogModal, ExceptionOutOfPreTranslateMessageIsReportedAndTheLoopGoesOn)
     dlg.m_btnReflect.m_nThrowOnMessage = kProbe;
     std::string boxText;
     HWND hWndBox = nullptr;
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_btnReflect.m_hWnd == nullptr)
@@ -461,14 +475,7 @@ TEST(DialogModal, ExceptionOutOfPreTranslateMessageIsReportedAndTheLoopGoesOn)
             dlg.m_btnReflect.PostMessage(kProbe);
             return true;
         },
-        [&]
-        {
-            hWndBox = FindDialogBox(nullptr, dlg.m_hWnd);
-            if (hWndBox == nullptr)
-                return false;
-            boxText = MessageBoxText(hWndBox);
-            return PostCommand(hWndBox, IDOK);
-        },
+        [&] { return AnswerBox(dlg, &hWndBox, &boxText); },
         [&] { return !::IsWindow(hWndBox) && PostCommand(dlg.m_hWnd, IDOK); },
     });
     EXPECT_EQ(IDOK, dlg.DoModal());

@@ -2,6 +2,8 @@
 
 #include "controls/image_button/CImageButton.h"
 #include "tests/win/support/Canvas.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/WindowDriver.h"
 #include "tests/win/support/ObjectCounts.h"
 
 #include <windows.h>
@@ -15,6 +17,8 @@ namespace imgbtn_test
 using pp::test::Canvas;
 using pp::test::GdiObjectCount;
 using pp::test::Hex;
+using pp::test::PumpFor;
+using pp::test::Step;
 using pp::test::ThreadWindowCount;
 
 // Opens the protected state to the tests.
@@ -98,10 +102,7 @@ private:
 void DrawThroughDialog(TestDialog& dlg, CImageButton& button, Canvas& canvas, UINT itemState);
 RECT ClientRectOf(HWND hwnd);
 
-// Pumps this thread's messages for a while (no pre-translation).
-void Pump(DWORD ms);
-// Runs steps one per timer tick inside DoModal of the dialog, then ends it
-// with IDCANCEL; the modal loop handles what each step queued before the next.
-void RunModal(TestDialog& dlg, std::vector<std::function<void()>> steps);
+// Runs steps inside DoModal of the dialog, shown, then ends it with IDCANCEL.
+void RunModal(TestDialog& dlg, std::vector<Step> steps);
 
 } // namespace imgbtn_test

@@ -426,7 +426,7 @@ TEST(ImageButtonBadInput, DialogThatTookOddInputLeavesNoObjectsOrWindowsBehind)
         ASSERT_TRUE(warmUp.Open());
         takeOddInput(warmUp);
     }
-    Pump(50);
+    PumpFor(50);
     const int gdiBefore = GdiObjectCount();
     const int windowsBefore = ThreadWindowCount();
     {
@@ -435,7 +435,7 @@ TEST(ImageButtonBadInput, DialogThatTookOddInputLeavesNoObjectsOrWindowsBehind)
         takeOddInput(dialog);
         EXPECT_GT(ThreadWindowCount(), windowsBefore);
     }
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(GdiObjectCount(), gdiBefore);
     EXPECT_EQ(ThreadWindowCount(), windowsBefore);
 }

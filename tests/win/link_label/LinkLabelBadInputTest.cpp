@@ -1,7 +1,9 @@
 #include "tests/win/support/BadInputHarness.h"
 
 #include "tests/win/support/BadInputIds.h"
-#include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/WindowDriver.h"
 #include "tests/win/support/ScreenCapture.h"
 
 #include <gtest/gtest.h>
@@ -242,16 +244,16 @@ TEST(LinkLabelBadInput, ClickOnAnOverLongTargetFailsWithAMessageInsteadOfCrashin
         label.MarkVisited(TRUE);
         std::string shown;
         {
-            picker_test::DialogScript script({[&]
-                                              {
-                                                  HWND box = picker_test::FindMessageBox();
-                                                  if (box == nullptr)
-                                                      return false;
-                                                  shown = picker_test::WindowText(
-                                                      ::GetDlgItem(box, 0xFFFF));
-                                                  picker_test::PostCommand(box, IDOK);
-                                                  return true;
-                                              }});
+            pp::test::ModalSteps script({[&]
+                                         {
+                                             HWND box = pp::test::FindMessageBox();
+                                             if (box == nullptr)
+                                                 return false;
+                                             shown =
+                                                 pp::test::WindowText(::GetDlgItem(box, 0xFFFF));
+                                             pp::test::PostCommand(box, IDOK);
+                                             return true;
+                                         }});
             dialog.ClickLink();
             EXPECT_TRUE(script.Finished()) << "no failure message";
         }

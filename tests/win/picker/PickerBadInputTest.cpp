@@ -2,7 +2,9 @@
 
 #include "framework/CWnd.h"
 #include "picker/CPathPicker.h"
-#include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@
 #include <vector>
 
 using namespace bad_input;
-using namespace picker_test;
+using namespace pp::test;
 
 namespace
 {
@@ -52,7 +54,7 @@ Step CloseEverything(HWND* seen = nullptr)
 {
     return [seen]
     {
-        const std::vector<HWND> dialogs = VisibleThreadDialogs();
+        const std::vector<HWND> dialogs = ThreadDialogs();
         if (dialogs.empty())
             return true;
         for (HWND dialog : dialogs)
@@ -227,7 +229,7 @@ TEST(PathPickerBadInput, FolderBrowserShowsAndCancelsWithOddArguments)
         HWND owner = reinterpret_cast<HWND>(1);
         int result = 0;
         {
-            DialogScript script({CancelBrowser(&shown, &owner)});
+            ModalSteps script({CancelBrowser(&shown, &owner)});
             result = picker.BrowseFolder(c.title, c.initialFolder, kBrowseFlags, c.parent);
             EXPECT_TRUE(script.Finished()) << "the browser did not show";
         }
@@ -264,7 +266,7 @@ TEST(PathPickerBadInput, FileDialogWithoutWhatItsFlagsNameGivesIdCancel)
         CPathPicker& picker = c.defaultConstructed ? bare : full;
         int result = 0;
         {
-            DialogScript script({CloseEverything()});
+            ModalSteps script({CloseEverything()});
             result = picker.DoModal();
         }
         EXPECT_EQ(result, IDCANCEL);
@@ -285,13 +287,13 @@ TEST(PathPickerBadInput, OwnerDestroyedBeforeTheDialogGivesIdCancel)
         {"DoModal with the owner read at construction",
          [&]
          {
-             DialogScript script({CloseEverything()});
+             ModalSteps script({CloseEverything()});
              EXPECT_EQ(picker.DoModal(), IDCANCEL);
          }},
         {"BrowseFolder with a parent whose window is gone",
          [&]
          {
-             DialogScript script({CloseEverything()});
+             ModalSteps script({CloseEverything()});
              EXPECT_EQ(picker.BrowseFolder("Pick", "C:\\", kBrowseFlags, &owner), IDCANCEL);
          }},
     };
@@ -299,7 +301,7 @@ TEST(PathPickerBadInput, OwnerDestroyedBeforeTheDialogGivesIdCancel)
     {
         SCOPED_TRACE(c.label);
         c.run();
-        EXPECT_TRUE(VisibleThreadDialogs().empty());
+        EXPECT_TRUE(ThreadDialogs().empty());
     }
     owner.Detach();
 }
@@ -346,7 +348,7 @@ TEST(PathPickerBadInput, ChoiceLongerThanTheCallersBufferStaysWithinIt)
         steps.push_back(CloseEverything());
         int result = 0;
         {
-            DialogScript script(steps);
+            ModalSteps script(steps);
             result = picker.DoModal();
         }
         if (c.result)

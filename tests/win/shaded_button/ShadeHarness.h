@@ -2,6 +2,7 @@
 
 #include "controls/shaded_button/CShadedButton.h"
 #include "tests/win/support/Canvas.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <windows.h>
 
@@ -12,6 +13,7 @@ namespace shade_test
 {
 using pp::test::Canvas;
 using pp::test::Hex;
+using pp::test::PumpFor;
 
 // Opens the protected state to the tests.
 class ProbeShadedButton : public CShadedButton
@@ -50,5 +52,4 @@ private:
 COLORREF ImageColour(const CDibImage& image, int x, int y);
 COLORREF TableColour(const CDibImage& image, int index);
 RECT ScreenRectOf(HWND hwnd);
-void Pump(DWORD ms);
 } // namespace shade_test

@@ -93,7 +93,7 @@ HICON RedIcon()
 void MoveMouse(POINT screen)
 {
     ::SetCursorPos(screen.x, screen.y);
-    Pump(80);
+    PumpFor(80);
 }
 
 void LeftButton(DWORD flag)
@@ -102,7 +102,7 @@ void LeftButton(DWORD flag)
     in.type = INPUT_MOUSE;
     in.mi.dwFlags = flag;
     ::SendInput(1, &in, sizeof(in));
-    Pump(80);
+    PumpFor(80);
 }
 
 POINT Centre(const RECT& r)
@@ -341,7 +341,7 @@ TEST(ShadedButtonOnScreen, NineStylesEachShowTheirOwnFace)
     ::SetCursorPos(1200, 1000);
     ::RedrawWindow(dlg.m_hWnd, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump(100);
+    PumpFor(100);
 
     std::vector<std::unique_ptr<Shot>> shots;
     for (unsigned style = 0; style < 9; ++style)
@@ -381,6 +381,6 @@ TEST(ShadedButtonOnScreen, NineStylesEachShowTheirOwnFace)
     }
     // Keeps the dialog up for a screenshot (import -window root) when asked.
     if (const char* hold = std::getenv("PP_SHADE_HOLD_MS"))
-        Pump(DWORD(std::atoi(hold)));
+        PumpFor(DWORD(std::atoi(hold)));
 }
 } // namespace

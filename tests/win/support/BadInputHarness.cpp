@@ -39,11 +39,6 @@ void BadInputDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_LINK, m_link);
 }
 
-void Pump(DWORD ms)
-{
-    pp::test::PumpFor(ms);
-}
-
 HICON MakeIcon()
 {
     constexpr int kSide = 32;
@@ -92,7 +87,7 @@ BystanderWindow::BystanderWindow()
     : m_hwnd(::CreateWindowExA(0, "STATIC", "bystander", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
                                200, 200, nullptr, nullptr, nullptr, nullptr))
 {
-    Pump(100);
+    PumpFor(100);
 }
 
 BystanderWindow::~BystanderWindow()

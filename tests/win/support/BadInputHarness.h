@@ -4,6 +4,7 @@
 #include "controls/link_label/CLinkLabel.h"
 #include "controls/shaded_button/CShadedButton.h"
 #include "tests/win/support/Canvas.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 namespace bad_input
 {
 using pp::test::Canvas;
+using pp::test::PumpFor;
 
 class ProbeImageButton : public CImageButton
 {
@@ -76,8 +78,6 @@ template <class Subject> struct Row
     const char* label;
     std::function<void(Subject&)> run;
 };
-
-void Pump(DWORD ms);
 
 // A fresh icon made in memory, 32 x 32, owned by whoever it is given to.
 HICON MakeIcon();

@@ -43,4 +43,6 @@ private:
     bool m_bInTick = false;
     UINT_PTR m_nTimer;
 };
+
+using Step = ModalSteps::Step;
 } // namespace pp::test

@@ -1,5 +1,6 @@
 #include "tests/win/support/SystemDialogs.h"
 
+#include "tests/win/support/RemoteTree.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <commctrl.h>
@@ -51,18 +52,8 @@ void SetFileNameText(HWND fileDialog, const std::string& text)
 
 std::string SelectedFolderText(HWND browser)
 {
-    HWND tree = ChildOfClass(browser, WC_TREEVIEWA);
-    auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-    if (item == nullptr)
-        return {};
-    char text[MAX_PATH] = {};
-    TVITEMA tvi{};
-    tvi.mask = TVIF_TEXT;
-    tvi.hItem = item;
-    tvi.pszText = text;
-    tvi.cchTextMax = sizeof text;
-    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvi));
-    return text;
+    const RemoteTree tree(ChildOfClass(browser, WC_TREEVIEWA));
+    return tree.Text(tree.Selected());
 }
 
 TempFolder::TempFolder(const std::string& name, const std::vector<std::string>& files)

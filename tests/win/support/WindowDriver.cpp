@@ -1,4 +1,6 @@
-#include "WindowDriver.h"
+#include "tests/win/support/WindowDriver.h"
+
+#include "framework/CWnd.h"
 
 #include <algorithm>
 
@@ -12,7 +14,7 @@ std::string WindowsPathOf(std::string path)
     return path;
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs, HWND hWndDialog)
 {
     const DWORD start = GetTickCount();
     for (;;)
@@ -20,6 +22,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
         {
+            if (hWndDialog != nullptr && CWnd::WalkPreTranslateTree(hWndDialog, &msg))
+                continue;
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
@@ -31,9 +35,9 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
     }
 }
 
-void PumpFor(DWORD ms)
+void PumpFor(DWORD ms, HWND hWndDialog)
 {
-    PumpUntil([] { return false; }, ms);
+    PumpUntil([] { return false; }, ms, hWndDialog);
 }
 
 std::string WindowText(HWND hwnd)
@@ -207,7 +211,7 @@ void ClickAt(POINT screen)
     PumpFor(50);
 }
 
-void PressKey(WORD vk, bool withAlt)
+void SendKeys(WORD vk, bool withAlt)
 {
     if (withAlt)
         SendKey(VK_MENU, false);
@@ -215,7 +219,12 @@ void PressKey(WORD vk, bool withAlt)
     SendKey(vk, true);
     if (withAlt)
         SendKey(VK_MENU, true);
-    PumpFor(50);
+}
+
+void PressKey(WORD vk, bool withAlt, HWND hWndDialog)
+{
+    SendKeys(vk, withAlt);
+    PumpFor(50, hWndDialog);
 }
 
 POINT CenterOf(HWND hwnd)

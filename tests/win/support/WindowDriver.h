@@ -12,9 +12,10 @@ namespace pp::test
 // the Unix root is drive Z:.
 std::string WindowsPathOf(std::string path);
 
-// Dispatches this thread's messages until the predicate holds or the time is up.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
-void PumpFor(DWORD ms);
+// Dispatches this thread's messages until the predicate holds or the time is up. With a
+// dialog, each message first goes through its pre-translate walk, as its modal loop does.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs, HWND hWndDialog = nullptr);
+void PumpFor(DWORD ms, HWND hWndDialog = nullptr);
 
 std::string WindowText(HWND hwnd);
 std::string ClassName(HWND hwnd);
@@ -37,10 +38,12 @@ std::string MessageBoxText(HWND box);
 // Posts a button's click to its dialog, as the dialog's own loop would get it.
 void PostCommand(HWND dialog, int id);
 
-// Real input through SendInput.
+// Real input through SendInput. SendKeys leaves the key's messages to whatever loop runs;
+// PressKey then pumps for 50 ms.
 void MoveMouseTo(POINT screen);
 void ClickAt(POINT screen);
-void PressKey(WORD vk, bool withAlt = false);
+void SendKeys(WORD vk, bool withAlt = false);
+void PressKey(WORD vk, bool withAlt = false, HWND hWndDialog = nullptr);
 POINT CenterOf(HWND hwnd);
 // A screen point of a top-level window's caption close box, found by hit test.
 bool FindCloseBox(HWND hwnd, POINT* where);
