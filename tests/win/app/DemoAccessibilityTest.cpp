@@ -53,22 +53,6 @@ protected:
         return PumpUntil([&] { return Owned(ReadFacts(Control(id)).state) == expected; }, 3000);
     }
 
-    // The display's pointer starts in its middle, over Save: it goes away before the demo
-    // starts, or Save starts lit.
-    static bool ParkPointer()
-    {
-        for (int attempt = 0; attempt < 10; ++attempt)
-        {
-            MoveMouseTo({1, 1});
-            PumpFor(150);
-            POINT p{};
-            GetCursorPos(&p);
-            if (p.x == 1 && p.y == 1)
-                return true;
-        }
-        return false;
-    }
-
     bool m_bParked = ParkPointer();
     DemoProcess m_demo;
 };

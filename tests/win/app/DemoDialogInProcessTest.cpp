@@ -231,19 +231,6 @@ Step Click(int id)
     };
 }
 
-Step TypeAndAccept(const std::string& text)
-{
-    return [text]
-    {
-        HWND dialog = FindFileDialog();
-        if (dialog == nullptr)
-            return false;
-        SetFileNameText(dialog, text);
-        PostCommand(dialog, IDOK);
-        return true;
-    };
-}
-
 // Answers message boxes until the demo's own boxes number `count` and the demo takes input
 // again; then closes the demo. The file dialog's replace prompt is answered yes.
 Step AnswerBoxesThenClose(std::size_t count)

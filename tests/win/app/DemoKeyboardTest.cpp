@@ -90,23 +90,6 @@ public:
         ASSERT_EQ(GetForegroundWindow(), Dialog()) << "the keys must reach the demo";
     }
 
-    // The display's pointer starts in its middle, where the dialog's Save
-    // button opens; a button lit before the first move can stay lit (a lost
-    // capture keeps the hover). So the pointer goes away first.
-    static bool ParkPointer()
-    {
-        for (int attempt = 0; attempt < 10; ++attempt)
-        {
-            MoveMouseTo({1, 1});
-            PumpFor(150);
-            POINT p{};
-            GetCursorPos(&p);
-            if (p.x == 1 && p.y == 1)
-                return true;
-        }
-        return false;
-    }
-
     HWND Dialog() const { return m_process.Dialog(); }
     HWND Control(int id) const { return m_process.Control(id); }
 

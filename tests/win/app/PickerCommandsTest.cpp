@@ -21,6 +21,7 @@ using pp::test::ChildOfClass;
 using pp::test::ChildWithText;
 using pp::test::ClassName;
 using pp::test::DemoProcess;
+using pp::test::IsMessageBox;
 using pp::test::MessageBoxText;
 using pp::test::PumpFor;
 using pp::test::PumpUntil;
@@ -166,10 +167,9 @@ protected:
 
     HWND WaitForBox(const std::string& caption, DWORD timeoutMs = kWaitMs) const
     {
-        return WaitForPopup(
-            [&](HWND hwnd)
-            { return GetDlgItem(hwnd, 0xFFFF) != nullptr && WindowText(hwnd) == caption; },
-            timeoutMs);
+        return WaitForPopup([&](HWND hwnd)
+                            { return IsMessageBox(hwnd) && WindowText(hwnd) == caption; },
+                            timeoutMs);
     }
 
     static void SetFileName(HWND fileDialog, const std::string& text)
@@ -344,9 +344,9 @@ TEST_F(PickerCommands, SaveAsExistingFileAsksToReplaceThenShowsItsPath)
     SetFileName(fileDialog, folder.PathOf("existing.txt"));
     PostCommand(fileDialog, IDOK);
 
-    HWND prompt = WaitForPopup(
-        [fileDialog](HWND hwnd)
-        { return GetWindow(hwnd, GW_OWNER) == fileDialog && GetDlgItem(hwnd, 0xFFFF) != nullptr; });
+    HWND prompt =
+        WaitForPopup([fileDialog](HWND hwnd)
+                     { return GetWindow(hwnd, GW_OWNER) == fileDialog && IsMessageBox(hwnd); });
     ASSERT_NE(prompt, nullptr) << "no overwrite prompt";
     EXPECT_NE(MessageBoxText(prompt).find("already exists"), std::string::npos)
         << MessageBoxText(prompt);

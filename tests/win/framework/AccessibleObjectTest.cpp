@@ -162,10 +162,7 @@ TEST_F(AccessibleObject, AnObjectHeldPastItsWindowAnswersNoMore)
     m_dlg.DestroyWindow();
     for (IAccessible* acc : {button, link})
     {
-        VARIANT self;
-        VariantInit(&self);
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
+        const VARIANT self = Self();
         VARIANT role;
         VariantInit(&role);
         EXPECT_EQ(acc->get_accRole(self, &role), RPC_E_DISCONNECTED);
@@ -196,10 +193,7 @@ LONG RoleThroughAnswer(HWND hwnd)
     IAccessible* acc = nullptr;
     if (FAILED(ObjectFromLresult(result, __uuidof(IAccessible), 0, reinterpret_cast<void**>(&acc))))
         return -2;
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const VARIANT self = Self();
     VARIANT role;
     VariantInit(&role);
     const HRESULT hr = acc->get_accRole(self, &role);

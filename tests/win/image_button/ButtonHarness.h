@@ -2,6 +2,7 @@
 
 #include "controls/image_button/CImageButton.h"
 #include "tests/win/support/Canvas.h"
+#include "tests/win/support/ControlProbes.h"
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/WindowDriver.h"
 #include "tests/win/support/ObjectCounts.h"
@@ -21,36 +22,7 @@ using pp::test::PumpFor;
 using pp::test::Step;
 using pp::test::ThreadWindowCount;
 
-// Opens the protected state to the tests.
-class ProbeButton : public CImageButton
-{
-public:
-    using CImageButton::m_aBitmaps;
-    using CImageButton::m_aIcons;
-    using CImageButton::m_bChecked;
-    using CImageButton::m_bCheckMode;
-    using CImageButton::m_bDefaultLook;
-    using CImageButton::m_bFlatBorder;
-    using CImageButton::m_bFlatFocusMark;
-    using CImageButton::m_bFlatLook;
-    using CImageButton::m_bGrayed;
-    using CImageButton::m_bHasFocus;
-    using CImageButton::m_bHover;
-    using CImageButton::m_bmpFaceCache;
-    using CImageButton::m_bPushed;
-    using CImageButton::m_bRepeatClicks;
-    using CImageButton::m_bTransparentFace;
-    using CImageButton::m_crHotFace;
-    using CImageButton::m_crHotText;
-    using CImageButton::m_crIdleFace;
-    using CImageButton::m_crIdleText;
-    using CImageButton::m_dcFaceCache;
-    using CImageButton::m_hHoverCursor;
-    using CImageButton::m_nImageLayout;
-    using CImageButton::m_nRepeatDelayMs;
-    using CImageButton::m_szLinkTarget;
-    using CImageButton::m_wndTip;
-};
+using ProbeButton = pp::test::ProbeImageButton;
 
 // The test dialog: every BN_CLICKED the dialog's own map receives is logged
 // with the check state the button had at that moment.

@@ -391,15 +391,6 @@ TEST_F(ClickRepeat, ButtonUpAlreadyQueuedGivesNone)
     EXPECT_EQ(::GetCapture(), h) << "the closing move lights the button again";
 }
 
-void CALLBACK CloseRepeatBox(HWND, UINT, UINT_PTR id, DWORD)
-{
-    if (HWND box = ::FindWindowA("#32770", "RepeatBox"))
-    {
-        ::KillTimer(nullptr, id);
-        ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-    }
-}
-
 TEST_F(ClickRepeat, EndsWhenAModalBoxTookTheButtonUp)
 {
     HWND h = m_dlg.m_btnPlain.m_hWnd;
@@ -411,7 +402,14 @@ TEST_F(ClickRepeat, EndsWhenAModalBoxTookTheButtonUp)
                 return;
             // The user lets go while the box is up: the box's loop delivers it.
             ::PostMessageA(h, WM_LBUTTONUP, 0, Centre(h));
-            ::SetTimer(nullptr, 0, 100, CloseRepeatBox);
+            pp::test::ModalSteps answer({[]
+                                         {
+                                             HWND box = ::FindWindowA("#32770", "RepeatBox");
+                                             if (box == nullptr)
+                                                 return false;
+                                             ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+                                             return true;
+                                         }});
             ::MessageBoxA(dlg, "held", "RepeatBox", MB_OK);
         });
     EXPECT_EQ(got, 2);

@@ -29,38 +29,20 @@ TTTOOLINFOA LabelTool(HWND label, char* text)
     return ti;
 }
 
-struct TipSearch
-{
-    HWND label;
-    HWND tip;
-};
-
-BOOL CALLBACK FindLabelTip(HWND hwnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<TipSearch*>(lParam);
-    char className[32] = "";
-    ::GetClassNameA(hwnd, className, sizeof className);
-    TTTOOLINFOA ti = LabelTool(search->label, nullptr);
-    if (lstrcmpiA(className, TOOLTIPS_CLASSA) == 0 &&
-        ::SendMessageA(hwnd, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti)))
-    {
-        search->tip = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // The text of the label's tool; the tooltip hands back at most INFOTIPSIZE characters.
 CString TipText(ProbeLinkLabel& label)
 {
-    TipSearch search{label.GetSafeHwnd(), nullptr};
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindLabelTip, reinterpret_cast<LPARAM>(&search));
-    if (search.tip == nullptr)
-        return CString("(no tooltip)");
-    std::string buffer(INFOTIPSIZE + 1, '\0');
-    TTTOOLINFOA ti = LabelTool(label.GetSafeHwnd(), buffer.data());
-    ::SendMessageA(search.tip, TTM_GETTEXTA, buffer.size(), reinterpret_cast<LPARAM>(&ti));
-    return CString(buffer.c_str());
+    for (HWND tip : pp::test::ThreadWindows(TOOLTIPS_CLASSA, false))
+    {
+        TTTOOLINFOA ti = LabelTool(label.GetSafeHwnd(), nullptr);
+        if (!::SendMessageA(tip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti)))
+            continue;
+        std::string buffer(INFOTIPSIZE + 1, '\0');
+        ti = LabelTool(label.GetSafeHwnd(), buffer.data());
+        ::SendMessageA(tip, TTM_GETTEXTA, buffer.size(), reinterpret_cast<LPARAM>(&ti));
+        return CString(buffer.c_str());
+    }
+    return CString("(no tooltip)");
 }
 } // namespace
 
@@ -249,8 +231,7 @@ TEST(LinkLabelBadInput, ClickOnAnOverLongTargetFailsWithAMessageInsteadOfCrashin
                                              HWND box = pp::test::FindMessageBox();
                                              if (box == nullptr)
                                                  return false;
-                                             shown =
-                                                 pp::test::WindowText(::GetDlgItem(box, 0xFFFF));
+                                             shown = pp::test::MessageBoxText(box);
                                              pp::test::PostCommand(box, IDOK);
                                              return true;
                                          }});

@@ -115,35 +115,6 @@ std::vector<std::string> WalkAll(const CPathPicker& picker)
     return paths;
 }
 
-// The owner is read while the dialog is up: once it is destroyed there is none to read.
-Step TypeAndAccept(const std::string& text, HWND* seenOwner = nullptr)
-{
-    return [text, seenOwner]
-    {
-        HWND dialog = FindFileDialog();
-        if (dialog == nullptr)
-            return false;
-        if (seenOwner != nullptr)
-            *seenOwner = GetWindow(dialog, GW_OWNER);
-        SetFileNameText(dialog, text);
-        PostCommand(dialog, IDOK);
-        return true;
-    };
-}
-
-Step Cancel(HWND* seenOwner)
-{
-    return [seenOwner]
-    {
-        HWND dialog = FindFileDialog();
-        if (dialog == nullptr)
-            return false;
-        *seenOwner = GetWindow(dialog, GW_OWNER);
-        PostCommand(dialog, IDCANCEL);
-        return true;
-    };
-}
-
 TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
 {
     OwnerWindow owner;
@@ -229,7 +200,7 @@ TEST(PathPickerDoModal, CancelGivesIdCancelAndChangesOnlyTheRecordSize)
         HWND seenOwner = nullptr;
         int result = 0;
         {
-            ModalSteps script({Cancel(&seenOwner)});
+            ModalSteps script({CancelFileDialog(&seenOwner)});
             result = picker.DoModal();
             EXPECT_TRUE(script.Finished());
         }
@@ -346,7 +317,7 @@ TEST(PathPickerDoModal, SaveAsAsksBeforeReplacingAnExistingFile)
                                HWND box = FindMessageBox();
                                if (box == nullptr)
                                    return false;
-                               promptText = WindowText(GetDlgItem(box, 0xFFFF));
+                               promptText = MessageBoxText(box);
                                PostCommand(box, IDYES);
                                return true;
                            }});

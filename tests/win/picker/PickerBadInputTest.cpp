@@ -81,18 +81,6 @@ Step CancelBrowser(bool* shown, HWND* owner)
     };
 }
 
-Step TypeAndAccept(const std::string& text)
-{
-    return [text]
-    {
-        HWND dialog = FindFileDialog();
-        if (dialog == nullptr)
-            return false;
-        SetFileNameText(dialog, text);
-        PostCommand(dialog, IDOK);
-        return true;
-    };
-}
 } // namespace
 
 TEST(PathPickerBadInput, WalkEndsWithADefinedPathFromAnyPosition)

@@ -6,8 +6,6 @@
 
 namespace pp::test
 {
-namespace
-{
 VARIANT Self()
 {
     VARIANT v;
@@ -16,6 +14,9 @@ VARIANT Self()
     v.lVal = CHILDID_SELF;
     return v;
 }
+
+namespace
+{
 
 std::string Narrow(BSTR text)
 {

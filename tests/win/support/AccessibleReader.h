@@ -27,6 +27,8 @@ struct AccessibleFacts
     std::string shortcut;
 };
 
+// The child id that names an object itself.
+VARIANT Self();
 // The client object of a window; the caller releases it. Null when there is none.
 IAccessible* ClientObjectOf(HWND hwnd);
 AccessibleFacts ReadFacts(HWND hwnd);

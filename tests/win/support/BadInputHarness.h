@@ -1,9 +1,7 @@
 #pragma once
 
-#include "controls/image_button/CImageButton.h"
-#include "controls/link_label/CLinkLabel.h"
-#include "controls/shaded_button/CShadedButton.h"
 #include "tests/win/support/Canvas.h"
+#include "tests/win/support/ControlProbes.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <windows.h>
@@ -14,41 +12,10 @@
 namespace bad_input
 {
 using pp::test::Canvas;
+using pp::test::ProbeImageButton;
+using pp::test::ProbeLinkLabel;
+using pp::test::ProbeShadedButton;
 using pp::test::PumpFor;
-
-class ProbeImageButton : public CImageButton
-{
-public:
-    using CImageButton::m_aBitmaps;
-    using CImageButton::m_aIcons;
-    using CImageButton::m_bFlatBorder;
-    using CImageButton::m_bFlatFocusMark;
-    using CImageButton::m_bFlatLook;
-    using CImageButton::m_bRepeatClicks;
-    using CImageButton::m_bTransparentFace;
-    using CImageButton::m_crHotFace;
-    using CImageButton::m_crHotText;
-    using CImageButton::m_crIdleFace;
-    using CImageButton::m_crIdleText;
-    using CImageButton::m_hHoverCursor;
-    using CImageButton::m_nImageLayout;
-    using CImageButton::m_nRepeatDelayMs;
-    using CImageButton::m_szLinkTarget;
-    using CImageButton::m_wndTip;
-};
-
-class ProbeShadedButton : public CShadedButton
-{
-public:
-    using CShadedButton::m_dibFace;
-    using CShadedButton::m_dibHotFace;
-};
-
-class ProbeLinkLabel : public CLinkLabel
-{
-public:
-    using CLinkLabel::OpenLinkTarget;
-};
 
 // A modeless dialog with one control of each kind attached.
 class BadInputDialog : public CDialog

@@ -2,11 +2,14 @@
 
 #include "tests/win/support/WindowDriver.h"
 
+#include <vector>
+
 namespace pp::test
 {
 namespace
 {
-ModalSteps* g_pActive = nullptr;
+// Several may run at once (a box answered while a dialog is driven): each tick finds its own.
+std::vector<ModalSteps*> g_active;
 
 constexpr UINT kTickMs = 20;
 } // namespace
@@ -15,19 +18,23 @@ ModalSteps::ModalSteps(std::vector<Step> steps, DWORD timeoutMs)
     : m_steps(std::move(steps)), m_deadline(GetTickCount() + timeoutMs),
       m_nTimer(SetTimer(nullptr, 0, kTickMs, OnTick))
 {
-    g_pActive = this;
+    g_active.push_back(this);
 }
 
 ModalSteps::~ModalSteps()
 {
     KillTimer(nullptr, m_nTimer);
-    g_pActive = nullptr;
+    std::erase(g_active, this);
 }
 
-void CALLBACK ModalSteps::OnTick(HWND, UINT, UINT_PTR, DWORD)
+void CALLBACK ModalSteps::OnTick(HWND, UINT, UINT_PTR id, DWORD)
 {
-    if (g_pActive != nullptr)
-        g_pActive->Tick();
+    for (ModalSteps* steps : g_active)
+        if (steps->m_nTimer == id)
+        {
+            steps->Tick();
+            return;
+        }
 }
 
 void ModalSteps::Tick()

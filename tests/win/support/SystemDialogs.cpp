@@ -27,7 +27,12 @@ HWND FindFileDialog()
 
 HWND FindMessageBox()
 {
-    return FindThreadDialog([](HWND hwnd) { return GetDlgItem(hwnd, kMessageBoxText) != nullptr; });
+    return FindThreadDialog(IsMessageBox);
+}
+
+bool IsMessageBox(HWND dialog)
+{
+    return GetDlgItem(dialog, kMessageBoxText) != nullptr;
 }
 
 HWND FindFolderBrowser()
@@ -48,6 +53,35 @@ std::string FileNameText(HWND fileDialog)
 void SetFileNameText(HWND fileDialog, const std::string& text)
 {
     SetWindowTextA(FileNameEdit(fileDialog), text.c_str());
+}
+
+namespace
+{
+Step AnswerFileDialog(int id, const std::string& text, HWND* seenOwner)
+{
+    return [id, text, seenOwner]
+    {
+        HWND dialog = FindFileDialog();
+        if (dialog == nullptr)
+            return false;
+        if (seenOwner != nullptr)
+            *seenOwner = GetWindow(dialog, GW_OWNER);
+        if (id == IDOK)
+            SetFileNameText(dialog, text);
+        PostCommand(dialog, id);
+        return true;
+    };
+}
+} // namespace
+
+Step TypeAndAccept(const std::string& text, HWND* seenOwner)
+{
+    return AnswerFileDialog(IDOK, text, seenOwner);
+}
+
+Step CancelFileDialog(HWND* seenOwner)
+{
+    return AnswerFileDialog(IDCANCEL, {}, seenOwner);
 }
 
 std::string SelectedFolderText(HWND browser)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/win/support/ModalSteps.h"
+
 #include <windows.h>
 
 #include <string>
@@ -11,11 +13,18 @@ namespace pp::test
 // Japanese locale translates captions).
 HWND FindFileDialog();
 HWND FindMessageBox();
+// A message box of any process: a dialog with the static 0xFFFF for its text.
+bool IsMessageBox(HWND dialog);
 HWND FindFolderBrowser();
 
 // The file name box of an Open or Save As dialog.
 std::string FileNameText(HWND fileDialog);
 void SetFileNameText(HWND fileDialog, const std::string& text);
+
+// Steps for the Open or Save As dialog: the name box filled and accepted, or the dialog
+// cancelled. The owner is read while the dialog is up: once it is gone there is none to read.
+Step TypeAndAccept(const std::string& text, HWND* seenOwner = nullptr);
+Step CancelFileDialog(HWND* seenOwner = nullptr);
 
 // The text of the folder browser's selected tree item, empty when none is.
 std::string SelectedFolderText(HWND browser);

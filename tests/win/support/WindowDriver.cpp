@@ -144,19 +144,34 @@ HWND WaitForOwnedPopup(HWND owner, DWORD timeoutMs, const char* className)
 
 namespace
 {
-BOOL CALLBACK CollectThreadDialog(HWND hwnd, LPARAM lParam)
+struct ThreadSearch
 {
-    if (IsWindowVisible(hwnd) && ClassName(hwnd) == "#32770")
-        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
+    const char* className;
+    bool bVisibleOnly;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectThreadWindow(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<ThreadSearch*>(lParam);
+    if ((!search->bVisibleOnly || IsWindowVisible(hwnd)) &&
+        (search->className == nullptr ||
+         lstrcmpiA(ClassName(hwnd).c_str(), search->className) == 0))
+        search->found.push_back(hwnd);
     return TRUE;
 }
 } // namespace
 
+std::vector<HWND> ThreadWindows(const char* className, bool bVisibleOnly)
+{
+    ThreadSearch search{className, bVisibleOnly, {}};
+    EnumThreadWindows(GetCurrentThreadId(), CollectThreadWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 std::vector<HWND> ThreadDialogs()
 {
-    std::vector<HWND> found;
-    EnumThreadWindows(GetCurrentThreadId(), CollectThreadDialog, reinterpret_cast<LPARAM>(&found));
-    return found;
+    return ThreadWindows("#32770");
 }
 
 HWND FindThreadDialog(const std::function<bool(HWND)>& match)
@@ -225,6 +240,20 @@ void PressKey(WORD vk, bool withAlt, HWND hWndDialog)
 {
     SendKeys(vk, withAlt);
     PumpFor(50, hWndDialog);
+}
+
+bool ParkPointer()
+{
+    for (int attempt = 0; attempt < 10; ++attempt)
+    {
+        MoveMouseTo({1, 1});
+        PumpFor(150);
+        POINT p{};
+        GetCursorPos(&p);
+        if (p.x == 1 && p.y == 1)
+            return true;
+    }
+    return false;
 }
 
 POINT CenterOf(HWND hwnd)

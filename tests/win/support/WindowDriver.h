@@ -30,6 +30,8 @@ HWND ChildWithText(HWND parent, const std::string& text);
 std::vector<HWND> TopLevelWindowsOf(DWORD processId, const char* className = "#32770",
                                     bool bVisibleOnly = true);
 HWND WaitForOwnedPopup(HWND owner, DWORD timeoutMs, const char* className = "#32770");
+// Top-level windows of this thread of a class (any when NULL), the visible ones or all.
+std::vector<HWND> ThreadWindows(const char* className, bool bVisibleOnly = true);
 // Visible dialog-class windows of this thread; the first enabled one that matches.
 std::vector<HWND> ThreadDialogs();
 HWND FindThreadDialog(const std::function<bool(HWND)>& match = {});
@@ -45,6 +47,10 @@ void ClickAt(POINT screen);
 void SendKeys(WORD vk, bool withAlt = false);
 void PressKey(WORD vk, bool withAlt = false, HWND hWndDialog = nullptr);
 POINT CenterOf(HWND hwnd);
+// The pointer moved to the screen's corner and seen there. The display's pointer starts in its
+// middle, where the demo's Save button opens; a button lit before the first move can stay lit
+// (a lost capture keeps the hover), so tests of the demo park it before it starts.
+bool ParkPointer();
 // A screen point of a top-level window's caption close box, found by hit test.
 bool FindCloseBox(HWND hwnd, POINT* where);
 } // namespace pp::test
