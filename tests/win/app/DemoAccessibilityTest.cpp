@@ -2,6 +2,7 @@
 // accessible object asked through the platform's interface from this process,
 // and the events the controls raise as a person uses them.
 #include "tests/win/support/AccessibleReader.h"
+#include "tests/win/app/DemoControlIds.h"
 #include "tests/win/support/DemoProcess.h"
 #include "tests/win/support/RegisteredHandler.h"
 #include "tests/win/support/WindowDriver.h"
@@ -17,12 +18,6 @@ using namespace pp::test;
 
 namespace
 {
-constexpr int kOpen = 1000;
-constexpr int kSave = 1001;
-constexpr int kBrowse = 1004;
-constexpr int kClose = IDOK;
-constexpr int kEmailLink = 1012;
-constexpr int kHomePageLink = 1013;
 constexpr long kFocusable = STATE_SYSTEM_FOCUSABLE;
 constexpr long kFocused = STATE_SYSTEM_FOCUSED;
 constexpr long kLinked = STATE_SYSTEM_LINKED;

@@ -1,5 +1,6 @@
 // The real pathpicker.exe used from the keyboard alone: Tab, Alt+letter,
 // Space and Enter, pressed for real and answered on the screen.
+#include "tests/win/app/DemoControlIds.h"
 #include "tests/win/support/DemoProcess.h"
 #include "tests/win/support/RegisteredHandler.h"
 #include "tests/win/support/ScreenCapture.h"
@@ -17,12 +18,6 @@ using namespace pp::test;
 
 namespace
 {
-constexpr int kOpen = 1000;
-constexpr int kSave = 1001;
-constexpr int kBrowse = 1004;
-constexpr int kClose = IDOK;
-constexpr int kEmailLink = 1012;
-constexpr int kHomePageLink = 1013;
 constexpr int kButtons[] = {kOpen, kSave, kBrowse, kClose};
 // In the template's order, which is the tab order.
 constexpr int kTabOrder[] = {kOpen, kSave, kBrowse, kClose, kEmailLink, kHomePageLink};

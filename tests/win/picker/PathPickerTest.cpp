@@ -489,6 +489,27 @@ bool SelectRootChild(HWND browser, const std::string& text)
     return false;
 }
 
+// Steps: the root's child of this name chosen in the folder browser and OK pressed once the
+// browser shows it selected.
+std::vector<Step> ChooseRootChild(const std::string& name, bool* chosen = nullptr)
+{
+    return {[name]
+            {
+                HWND browser = FindFolderBrowser();
+                return browser != nullptr && SelectRootChild(browser, name);
+            },
+            [name, chosen]
+            {
+                HWND browser = FindFolderBrowser();
+                if (browser == nullptr || SelectedFolderText(browser) != name)
+                    return false;
+                if (chosen != nullptr)
+                    *chosen = true;
+                PostCommand(browser, IDOK);
+                return true;
+            }};
+}
+
 TEST(PathPickerBrowseFolder, FolderWithoutFileSystemPathGivesIdCancel)
 {
     const std::string computer = DisplayNameOfShellFolder(CSIDL_DRIVES);
@@ -498,20 +519,7 @@ TEST(PathPickerBrowseFolder, FolderWithoutFileSystemPathGivesIdCancel)
     bool chosen = false;
     {
         // Without BIF_RETURNONLYFSDIRS the browser lets a virtual folder be chosen.
-        ModalSteps script({[&]
-                           {
-                               HWND browser = FindFolderBrowser();
-                               return browser != nullptr && SelectRootChild(browser, computer);
-                           },
-                           [&]
-                           {
-                               HWND browser = FindFolderBrowser();
-                               if (browser == nullptr || SelectedFolderText(browser) != computer)
-                                   return false;
-                               chosen = true;
-                               PostCommand(browser, IDOK);
-                               return true;
-                           }});
+        ModalSteps script(ChooseRootChild(computer, &chosen));
         result = picker.BrowseFolder("t", nullptr, BIF_NEWDIALOGSTYLE, nullptr);
     }
     EXPECT_TRUE(chosen) << "could not choose " << computer;
@@ -825,22 +833,7 @@ TEST(PathPickerBrowseFolder, FreesTheItemListOnceAndReleasesTheAllocator)
           }},
          IDOK,
          true},
-        {"a folder without a file-system path chosen",
-         nullptr,
-         {[&]
-          {
-              HWND browser = FindFolderBrowser();
-              return browser != nullptr && SelectRootChild(browser, computer);
-          },
-          [&]
-          {
-              HWND browser = FindFolderBrowser();
-              if (browser == nullptr || SelectedFolderText(browser) != computer)
-                  return false;
-              PostCommand(browser, IDOK);
-              return true;
-          }},
-         IDCANCEL,
+        {"a folder without a file-system path chosen", nullptr, ChooseRootChild(computer), IDCANCEL,
          true},
         {"cancelled",
          nullptr,
