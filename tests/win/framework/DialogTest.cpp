@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
+using pp::test::CenterOf;
 using pp::test::FindThreadDialog;
 using pp::test::MessageBoxText;
 using pp::test::ModalSteps;
+using pp::test::SendKeys;
 
 namespace
 {
@@ -19,15 +21,6 @@ bool PostCommand(HWND hWnd, UINT nID)
     return true;
 }
 
-void PressKey(WORD vk)
-{
-    INPUT keys[2] = {};
-    keys[0].type = keys[1].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = keys[1].ki.wVk = vk;
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, keys, sizeof(INPUT));
-}
-
 // The message box the dialog's handler raised, read and answered with OK; false while none is up.
 bool AnswerBox(const CDialog& dlg, HWND* phWndBox, std::string* pText)
 {
@@ -36,13 +29,6 @@ bool AnswerBox(const CDialog& dlg, HWND* phWndBox, std::string* pText)
         return false;
     *pText = MessageBoxText(*phWndBox);
     return PostCommand(*phWndBox, IDOK);
-}
-
-CPoint ScreenCentre(HWND hWnd)
-{
-    CRect rect;
-    ::GetWindowRect(hWnd, &rect);
-    return rect.CenterPoint();
 }
 
 class CHelpApp : public CWinApp
@@ -167,7 +153,7 @@ TEST(DialogModal, F1ReachesTheApplicationsHelpCommand)
                 return false;
             // A help command that goes nowhere must not leave the loop running.
             driver.m_hWndTarget = dlg.m_hWnd;
-            PressKey(VK_F1);
+            SendKeys(VK_F1);
             return true;
         },
         [&] { return app.m_nHelp == 1 && PostCommand(dlg.m_hWnd, IDOK); },
@@ -184,7 +170,7 @@ TEST(DialogModal, EscapeKeyEndsWithCancel)
                        {
                            if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
                                return false;
-                           PressKey(VK_ESCAPE);
+                           SendKeys(VK_ESCAPE);
                            return true;
                        }});
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
@@ -214,7 +200,7 @@ TEST(DialogModal, KeyKeptByTheFocusedChildNeverReachesTheDialog)
                 return false;
             // Only what this press brings counts, not a key left over from before.
             dlg.m_btnReflect.m_preTranslated.clear();
-            PressKey(VK_ESCAPE);
+            SendKeys(VK_ESCAPE);
             return true;
         },
         [&] { return seen(WM_KEYDOWN) && seen(WM_KEYUP) && PostCommand(dlg.m_hWnd, IDOK); },
@@ -232,7 +218,7 @@ TEST(DialogModal, ChildPreTranslateMessageSeesItsMouseMessages)
         {
             if (dlg.m_btnReflect.m_hWnd == nullptr || !dlg.IsWindowVisible())
                 return false;
-            const CPoint centre = ScreenCentre(dlg.m_btnReflect.m_hWnd);
+            const POINT centre = CenterOf(dlg.m_btnReflect.m_hWnd);
             ::SetCursorPos(centre.x, centre.y);
             return true;
         },
