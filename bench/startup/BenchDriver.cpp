@@ -1,16 +1,16 @@
 // pp_bench [startup|phases|probe|paint|memory|all] [--rounds N] [--phase-rounds N]
 //          [--paint-rounds N] [--repaints N] [--hover-ms N]
-//          [--demo PATH] [--baseline PATH] [--baseline-all-dlls PATH]
-//          [--baseline-drawing-dlls PATH] [--probe PATH] [--baseline-probe PATH]
+//          [--demo PATH] [--plain-demo PATH] [--baseline PATH] [--probe PATH]
 //          [--stripped-demo PATH]
-// Runs the demo and the baseline programs alternately under the same conditions and prints
-// medians and their ratio. Not a test: run it inside scripts/wine-session (scripts/bench does).
-// --phase-rounds counts the runs of phases and of probe; --stripped-demo adds the demo without
-// its debug information to the memory figures.
+// Runs the demo and its two yardsticks alternately under the same conditions and prints
+// medians and their ratios: plain-demo.exe does the demo's platform work without the
+// class-library layer, baseline.exe shows only the template. Not a test: run it inside
+// scripts/wine-session (scripts/bench does). --phase-rounds counts the runs of phases and of
+// probe; --stripped-demo adds the demo without its debug information to start-up and memory.
 #include "bench/startup/BenchProcess.h"
-#include "bench/startup/DialogWindows.h"
 #include "bench/startup/SampleSummary.h"
 #include "bench/startup/Stopwatch.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <windows.h>
 
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,24 +39,13 @@ struct Options
     int phaseRounds = 9;
     int paintRounds = 7;
     int repaints = 1000;
-    DWORD hoverMs = 700;
+    int hoverMs = 700;
     std::string demo = PP_DEMO_EXE;
+    std::string plainDemo = PP_PLAIN_DEMO_EXE;
     std::string baseline = PP_BASELINE_EXE;
-    std::string baselineAllDlls = PP_BASELINE_ALL_DLLS_EXE;
-    std::string baselineDrawingDlls = PP_BASELINE_DRAWING_DLLS_EXE;
     std::string probe = PP_INIT_PROBE_EXE;
-    std::string baselineProbe = PP_BASELINE_PROBE_EXE;
     std::string strippedDemo;
 };
-
-// CMake gives Unix paths; Wine maps the Unix root to drive Z:.
-std::string WindowsPath(std::string path)
-{
-    if (!path.empty() && path[0] == '/')
-        path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
 
 struct Side
 {
@@ -63,14 +53,14 @@ struct Side
     std::string exe;
 };
 
-// The demo, the baseline, and the baseline that also loads every DLL the demo imports or
-// only those its start draws with.
+// The demo, the same platform work in plain Win32, the template alone; then the demo
+// stripped, when it is given.
 enum SideIndex
 {
     Demo,
+    PlainDemo,
     Baseline,
-    BaselineAllDlls,
-    BaselineDrawingDlls
+    StrippedDemo
 };
 
 using Sides = std::vector<Side>;
@@ -183,23 +173,17 @@ int StartUp(const Sides& sides, int rounds)
         std::printf("  %s: %d runs went idle before the dialog had painted, and were waited "
                     "out\n",
                     sides[index].name, early[index]);
-    const double ratio = MedianOfRoundRatios(samples[Demo], samples[Baseline]);
-    PrintRatios("demo/baseline", samples, Demo, Baseline);
-    std::printf("  goal at most 1.10 (median of the rounds' ratios): %s\n",
-                ratio <= 1.10 ? "met" : "missed");
-    if (count > BaselineDrawingDlls)
-    {
-        PrintRatios("loading all the demo's DLLs, baseline-all-dlls/baseline", samples,
-                    BaselineAllDlls, Baseline);
-        PrintRatios("loading only its drawing DLLs (gdi32, comctl32), "
-                    "baseline-drawing-dlls/baseline",
-                    samples, BaselineDrawingDlls, Baseline);
-        PrintRatios("the demo's own work, demo/baseline-all-dlls", samples, Demo, BaselineAllDlls);
-    }
+    // What the layer costs: the demo against the same platform work without it.
+    const double ratio = MedianOfRoundRatios(samples[Demo], samples[PlainDemo]);
+    PrintRatios("the class-library layer, demo/plain-demo", samples, Demo, PlainDemo);
+    std::printf("  goal at most 1.05 (median of the rounds' ratios): %s\n",
+                ratio <= 1.05 ? "met" : "missed");
+    PrintRatios("the platform work the demo asks for, plain-demo/baseline", samples, PlainDemo,
+                Baseline);
+    PrintRatios("both, demo/baseline", samples, Demo, Baseline);
     // The program as shipped: without its debug information the file is a tenth the size.
-    if (count > BaselineDrawingDlls + 1)
-        PrintRatios("the demo stripped, stripped/baseline", samples, BaselineDrawingDlls + 1,
-                    Baseline);
+    if (count > StrippedDemo)
+        PrintRatios("the demo stripped, stripped/plain-demo", samples, StrippedDemo, PlainDemo);
     return failures;
 }
 
@@ -284,30 +268,32 @@ int Painting(const Sides& sides, int rounds, int repaints)
                 "(RedrawWindow from this process, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | "
                 "RDW_UPDATENOW, then a WM_NULL round trip)\n",
                 repaints, rounds);
-    BenchProcess demo(sides[Demo].exe);
-    BenchProcess baseline(sides[Baseline].exe);
-    BenchProcess* processes[2] = {&demo, &baseline};
-    for (BenchProcess* process : processes)
-        if (process->WaitUntilReady(kReadyTimeoutMs) < 0)
+    constexpr int kSides = Baseline + 1;
+    std::vector<std::unique_ptr<BenchProcess>> processes;
+    for (int index = 0; index < kSides; ++index)
+    {
+        processes.push_back(std::make_unique<BenchProcess>(sides[index].exe));
+        if (processes.back()->WaitUntilReady(kReadyTimeoutMs) < 0)
         {
-            std::printf("  a program did not get ready\n");
+            std::printf("  %s did not get ready\n", sides[index].name);
             return 1;
         }
-    // Side by side, neither covering the other, both wholly on the screen.
-    SetWindowPos(demo.Dialog(), nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    SetWindowPos(baseline.Dialog(), nullptr, 20, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        // One above the other, none covering another, all wholly on the screen.
+        SetWindowPos(processes.back()->Dialog(), nullptr, 20, 20 + 200 * index, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER);
+    }
     ParkPointer();
     int failures = 0;
-    for (int index : {Demo, Baseline})
+    for (int index = 0; index < kSides; ++index)
     {
         Settle(processes[index]->Dialog());
         failures += CheckRepaintReaches(sides[index].name, *processes[index]) ? 0 : 1;
     }
-    Samples samples(2);
-    Samples idleCalls(2);
+    Samples samples(kSides);
+    Samples idleCalls(kSides);
     for (int round = 0; round < rounds; ++round)
     {
-        for (int index : RoundOrder(round, 2))
+        for (int index : RoundOrder(round, kSides))
         {
             HWND hDialog = processes[index]->Dialog();
             // Each side measured as the active window, as a user sees it.
@@ -320,17 +306,17 @@ int Painting(const Sides& sides, int rounds, int repaints)
                 TimeRepaints(hDialog, repaints, RDW_UPDATENOW | RDW_ALLCHILDREN));
         }
     }
-    for (int index : {Demo, Baseline})
+    for (int index = 0; index < kSides; ++index)
         PrintSummary(sides[index].name, samples[index], "ms");
-    std::printf("  per repaint: demo %.3f ms, baseline %.3f ms; the same calls with nothing to "
-                "paint: demo %.3f ms, baseline %.3f ms\n",
-                Summarise(samples[Demo]).median / repaints,
-                Summarise(samples[Baseline]).median / repaints,
-                Summarise(idleCalls[Demo]).median / repaints,
-                Summarise(idleCalls[Baseline]).median / repaints);
-    PrintRatios("demo/baseline", samples, Demo, Baseline);
-    std::printf("  goal at most 2 (median of the rounds' ratios): %s\n",
-                MedianOfRoundRatios(samples[Demo], samples[Baseline]) <= 2.0 ? "met" : "missed");
+    for (int index = 0; index < kSides; ++index)
+        std::printf("  %s: %.3f ms a repaint, %.3f ms for the same calls with nothing to paint\n",
+                    sides[index].name, Summarise(samples[index]).median / repaints,
+                    Summarise(idleCalls[index]).median / repaints);
+    PrintRatios("the class-library layer, demo/plain-demo", samples, Demo, PlainDemo);
+    std::printf("  goal at most 1.05 (median of the rounds' ratios): %s\n",
+                MedianOfRoundRatios(samples[Demo], samples[PlainDemo]) <= 1.05 ? "met" : "missed");
+    PrintRatios("the owner-drawn painting, plain-demo/baseline", samples, PlainDemo, Baseline);
+    PrintRatios("both, demo/baseline", samples, Demo, Baseline);
     return failures;
 }
 
@@ -368,7 +354,7 @@ bool HoverEveryControl(HWND hDialog, DWORD hoverMs)
     {
         if (hControl == hDialog || GetParent(hControl) != hDialog || !IsWindowVisible(hControl))
             continue;
-        const POINT centre = CentreOf(hControl);
+        const POINT centre = pp::test::CenterOf(hControl);
         SetCursorPos(centre.x, centre.y);
         Sleep(hoverMs);
     }
@@ -411,21 +397,21 @@ int Memory(const Sides& sides, DWORD hoverMs)
                     sides[index].name, figures[index].peakWorkingSetKb, figures[index].workingSetKb,
                     figures[index].pagefileKb);
     }
-    std::printf("  peak working set demo - baseline: %.0f KiB (ratio %.3f)\n",
-                figures[Demo].peakWorkingSetKb - figures[Baseline].peakWorkingSetKb,
-                Ratio(figures[Demo].peakWorkingSetKb, figures[Baseline].peakWorkingSetKb));
-    if (figures.size() > BaselineAllDlls)
-        std::printf("  of which the demo's DLLs (baseline-all-dlls - baseline): %.0f KiB\n",
-                    figures[BaselineAllDlls].peakWorkingSetKb - figures[Baseline].peakWorkingSetKb);
-    const std::size_t stripped = BaselineDrawingDlls + 1;
-    if (figures.size() > stripped)
-        std::printf("  and its debug information (demo - demo stripped): %.0f KiB\n",
-                    figures[Demo].peakWorkingSetKb - figures[stripped].peakWorkingSetKb);
+    const auto difference = [&](const char* what, int a, int b)
+    {
+        if (figures.size() > std::size_t(std::max(a, b)))
+            std::printf("  peak working set %s: %.0f KiB (ratio %.3f)\n", what,
+                        figures[a].peakWorkingSetKb - figures[b].peakWorkingSetKb,
+                        Ratio(figures[a].peakWorkingSetKb, figures[b].peakWorkingSetKb));
+    };
+    difference("demo - plain-demo (the layer)", Demo, PlainDemo);
+    difference("plain-demo - baseline (the platform work)", PlainDemo, Baseline);
+    difference("demo - demo stripped (its debug information)", Demo, StrippedDemo);
     return failures;
 }
 
-// Runs a console program and gives what it wrote to its standard output.
-std::string OutputOf(const std::string& exe)
+// Runs a program and gives what it wrote to its standard output.
+std::string OutputOf(std::string commandLine)
 {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     HANDLE hRead = nullptr;
@@ -439,7 +425,6 @@ std::string OutputOf(const std::string& exe)
     startup.hStdOutput = hWrite;
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    std::string commandLine = "\"" + exe + "\"";
     PROCESS_INFORMATION info{};
     const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
                                         nullptr, nullptr, &startup, &info);
@@ -482,16 +467,15 @@ std::vector<std::pair<std::string, double>> ParseFigures(const std::string& line
     return figures;
 }
 
-// The demo's dialog class and the baseline's dialog box with their steps timed from inside
-// (init_probe.exe, baseline_probe.exe), run alternately.
-int Probe(const std::string& demoProbe, const std::string& baselineProbe, int rounds)
+// The demo's dialog class and the plain demo with their steps timed from inside
+// (init_probe.exe, plain-demo.exe probe), run alternately.
+int Probe(const std::string& demoProbe, const std::string& plainProbe, int rounds)
 {
-    std::printf("start-up steps timed inside programs of their own (init_probe.exe: the demo's "
-                "dialog class; baseline_probe.exe: the baseline's dialog box, with the demo's "
-                "DLLs), medians of %d runs in ms\n",
+    std::printf("start-up steps timed inside (init_probe.exe: the demo's dialog class; "
+                "plain-demo.exe probe: the same work in plain Win32), medians of %d runs in ms\n",
                 rounds);
-    const std::string probes[2] = {demoProbe, baselineProbe};
-    // The steps in the order the demo's probe gives them, then any only the baseline's has.
+    const std::string probes[2] = {demoProbe, plainProbe};
+    // The steps in the order the demo's probe gives them, then any only the plain demo's has.
     std::vector<std::string> names;
     std::vector<std::pair<std::string, std::vector<double>>> samples[2];
     const auto slot = [&](int side, const std::string& name) -> std::vector<double>&
@@ -515,22 +499,25 @@ int Probe(const std::string& demoProbe, const std::string& baselineProbe, int ro
                 slot(index, figure.first).push_back(figure.second);
         }
     }
-    std::printf("  %-18s %10s %10s\n", "step", "demo", "baseline");
+    std::printf("  %-18s %10s %10s %10s\n", "step", "demo", "plain-demo", "difference");
     for (const std::string& name : names)
     {
-        std::string cells[2];
+        double medians[2] = {};
+        std::string cells[2] = {"-", "-"};
         for (int side : {0, 1})
-        {
-            cells[side] = "-";
             for (const auto& entry : samples[side])
                 if (entry.first == name)
                 {
+                    medians[side] = Summarise(entry.second).median;
                     char text[32];
-                    std::snprintf(text, sizeof text, "%.2f", Summarise(entry.second).median);
+                    std::snprintf(text, sizeof text, "%.2f", medians[side]);
                     cells[side] = text;
                 }
-        }
-        std::printf("  %-18s %10s %10s\n", name.c_str(), cells[0].c_str(), cells[1].c_str());
+        char difference[32] = "-";
+        if (cells[0] != "-" && cells[1] != "-")
+            std::snprintf(difference, sizeof difference, "%+.2f", medians[0] - medians[1]);
+        std::printf("  %-18s %10s %10s %10s\n", name.c_str(), cells[0].c_str(), cells[1].c_str(),
+                    difference);
     }
     if (failures != 0)
         std::printf("  %d runs printed nothing\n", failures);
@@ -539,39 +526,43 @@ int Probe(const std::string& demoProbe, const std::string& baselineProbe, int ro
 
 bool ParseOptions(int argc, char** argv, Options& options)
 {
+    const std::pair<const char*, int*> counts[] = {{"--rounds", &options.rounds},
+                                                   {"--phase-rounds", &options.phaseRounds},
+                                                   {"--paint-rounds", &options.paintRounds},
+                                                   {"--repaints", &options.repaints},
+                                                   {"--hover-ms", &options.hoverMs}};
+    const std::pair<const char*, std::string*> paths[] = {
+        {"--demo", &options.demo},
+        {"--plain-demo", &options.plainDemo},
+        {"--baseline", &options.baseline},
+        {"--probe", &options.probe},
+        {"--stripped-demo", &options.strippedDemo}};
+    const char* const modes[] = {"startup", "phases", "probe", "paint", "memory", "all"};
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        const auto count = [&] { return std::max(1, std::atoi(argv[++i])); };
-        if (arg == "--rounds" && hasValue)
-            options.rounds = count();
-        else if (arg == "--phase-rounds" && hasValue)
-            options.phaseRounds = count();
-        else if (arg == "--paint-rounds" && hasValue)
-            options.paintRounds = count();
-        else if (arg == "--repaints" && hasValue)
-            options.repaints = count();
-        else if (arg == "--hover-ms" && hasValue)
-            options.hoverMs = DWORD(std::max(0, std::atoi(argv[++i])));
-        else if (arg == "--demo" && hasValue)
-            options.demo = argv[++i];
-        else if (arg == "--baseline" && hasValue)
-            options.baseline = argv[++i];
-        else if (arg == "--baseline-all-dlls" && hasValue)
-            options.baselineAllDlls = argv[++i];
-        else if (arg == "--baseline-drawing-dlls" && hasValue)
-            options.baselineDrawingDlls = argv[++i];
-        else if (arg == "--stripped-demo" && hasValue)
-            options.strippedDemo = argv[++i];
-        else if (arg == "--probe" && hasValue)
-            options.probe = argv[++i];
-        else if (arg == "--baseline-probe" && hasValue)
-            options.baselineProbe = argv[++i];
-        else if (arg == "startup" || arg == "phases" || arg == "probe" || arg == "paint" ||
-                 arg == "memory" || arg == "all")
-            options.mode = arg;
-        else
+        bool known = false;
+        for (const auto& [name, value] : counts)
+            if (arg == name && hasValue && !known)
+            {
+                // A hover may be 0 ms; a count of anything else is at least 1.
+                *value = std::max(value == &options.hoverMs ? 0 : 1, std::atoi(argv[++i]));
+                known = true;
+            }
+        for (const auto& [name, value] : paths)
+            if (arg == name && hasValue && !known)
+            {
+                *value = argv[++i];
+                known = true;
+            }
+        for (const char* mode : modes)
+            if (arg == mode && !known)
+            {
+                options.mode = arg;
+                known = true;
+            }
+        if (!known)
             return false;
     }
     return true;
@@ -585,31 +576,31 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "usage: pp_bench [startup|phases|probe|paint|memory|all] [--rounds N] "
                              "[--phase-rounds N] [--paint-rounds N] [--repaints N] "
-                             "[--hover-ms N] [--demo PATH] [--baseline PATH] "
-                             "[--baseline-all-dlls PATH] [--baseline-drawing-dlls PATH] "
-                             "[--probe PATH] [--baseline-probe PATH] [--stripped-demo PATH]\n");
+                             "[--hover-ms N] [--demo PATH] [--plain-demo PATH] [--baseline PATH] "
+                             "[--probe PATH] [--stripped-demo PATH]\n");
         return 2;
     }
-    const Sides sides = {{"pathpicker.exe", WindowsPath(options.demo)},
-                         {"baseline.exe", WindowsPath(options.baseline)},
-                         {"baseline-all-dlls.exe", WindowsPath(options.baselineAllDlls)},
-                         {"baseline-drawing-dlls.exe", WindowsPath(options.baselineDrawingDlls)}};
+    using pp::test::WindowsPathOf;
+    const Sides sides = {{"pathpicker.exe", WindowsPathOf(options.demo)},
+                         {"plain-demo.exe", WindowsPathOf(options.plainDemo)},
+                         {"baseline.exe", WindowsPathOf(options.baseline)}};
     const bool all = options.mode == "all";
     int failures = 0;
     Sides withStripped = sides;
     if (!options.strippedDemo.empty())
-        withStripped.push_back({"pathpicker.exe stripped", WindowsPath(options.strippedDemo)});
+        withStripped.push_back({"pathpicker.exe stripped", WindowsPathOf(options.strippedDemo)});
     if (all || options.mode == "startup")
         failures += StartUp(withStripped, options.rounds);
     if (all || options.mode == "phases")
         failures += StartPhasesOf(sides, options.phaseRounds);
     if (all || options.mode == "probe")
-        failures += Probe(WindowsPath(options.probe), WindowsPath(options.baselineProbe),
-                          options.phaseRounds);
+        failures +=
+            Probe("\"" + WindowsPathOf(options.probe) + "\"",
+                  "\"" + WindowsPathOf(options.plainDemo) + "\" probe", options.phaseRounds);
     if (all || options.mode == "paint")
         failures += Painting(sides, options.paintRounds, options.repaints);
     if (all || options.mode == "memory")
-        failures += Memory(withStripped, options.hoverMs);
+        failures += Memory(withStripped, DWORD(options.hoverMs));
     std::fflush(stdout);
     return failures == 0 ? 0 : 1;
 }

@@ -1,12 +1,35 @@
 #include "bench/startup/BenchProcess.h"
 
-#include "bench/startup/DialogWindows.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <atomic>
 #include <thread>
 
 namespace bench
 {
+HWND FindDialogOf(DWORD processId, bool bVisibleOnly)
+{
+    const std::vector<HWND> dialogs =
+        pp::test::TopLevelWindowsOf(processId, "#32770", bVisibleOnly);
+    return dialogs.empty() ? nullptr : dialogs.front();
+}
+
+std::vector<HWND> WindowAndDescendants(HWND hwnd)
+{
+    std::vector<HWND> windows = pp::test::Descendants(hwnd);
+    windows.insert(windows.begin(), hwnd);
+    return windows;
+}
+
+int CountNeedingPaint(HWND hwnd)
+{
+    int count = 0;
+    for (HWND window : WindowAndDescendants(hwnd))
+        if (IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE))
+            ++count;
+    return count;
+}
+
 BenchProcess::BenchProcess(const std::string& exePath)
 {
     std::string commandLine = "\"" + exePath + "\"";

@@ -5,9 +5,17 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace bench
 {
+// The process's first top-level dialog-class window (a visible one, or any), or null.
+HWND FindDialogOf(DWORD processId, bool bVisibleOnly = true);
+// The window and all its descendants.
+std::vector<HWND> WindowAndDescendants(HWND hwnd);
+// How many of the window and its visible descendants still have something to paint.
+int CountNeedingPaint(HWND hwnd);
+
 // Milliseconds from the start, or negative when it did not happen.
 struct StartPhases
 {
