@@ -1,5 +1,7 @@
 #include "bench/soak/ProcessProbe.h"
 
+#include "tests/win/support/WindowDriver.h"
+
 #include <psapi.h>
 #include <winternl.h>
 
@@ -10,45 +12,19 @@ namespace soak
 namespace
 {
 // Wine keeps the GDI handle table in the process's own memory and points the
-// PEB's GdiSharedHandleTable (offset 0x94 on 32-bit) at it: 0x10000 entries
-// of 24 bytes, the object type at byte 14, 0 for a free entry.
-constexpr std::size_t kPebGdiTableOffset = 0x94;
-constexpr std::size_t kGdiEntries = 0x10000;
-constexpr std::size_t kGdiEntrySize = 24;
-constexpr std::size_t kGdiTypeOffset = 14;
+// PEB's GdiSharedHandleTable at it: 0x10000 entries of 24 bytes, the object
+// type at byte 14, 0 for a free entry. The process probed is of this build's
+// word size, so its PEB is laid out as ours.
+struct GdiTableLayout
+{
+    std::size_t pebOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
+    std::size_t entries = 0x10000;
+    std::size_t entrySize = 24;
+    std::size_t typeOffset = 14;
+};
+constexpr GdiTableLayout kGdiTable;
 
 using QueryInformationProcess = LONG(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
-
-struct WindowWalk
-{
-    DWORD processId;
-    std::map<std::string, int> byClass;
-};
-
-void CountWindow(HWND hwnd, WindowWalk* walk)
-{
-    char name[256] = "";
-    GetClassNameA(hwnd, name, sizeof name);
-    ++walk->byClass[name];
-}
-
-BOOL CALLBACK CountChildWindow(HWND hwnd, LPARAM lParam)
-{
-    CountWindow(hwnd, reinterpret_cast<WindowWalk*>(lParam));
-    return TRUE;
-}
-
-BOOL CALLBACK CountTopLevelWindow(HWND hwnd, LPARAM lParam)
-{
-    auto* walk = reinterpret_cast<WindowWalk*>(lParam);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid != walk->processId)
-        return TRUE;
-    CountWindow(hwnd, walk);
-    EnumChildWindows(hwnd, CountChildWindow, lParam);
-    return TRUE;
-}
 } // namespace
 
 ProcessProbe::ProcessProbe(DWORD processId)
@@ -58,15 +34,9 @@ ProcessProbe::ProcessProbe(DWORD processId)
 {
 }
 
-ProcessProbe::~ProcessProbe()
-{
-    if (m_hProcess)
-        CloseHandle(m_hProcess);
-}
-
 bool ProcessProbe::Alive() const
 {
-    return m_hProcess && WaitForSingleObject(m_hProcess, 0) == WAIT_TIMEOUT;
+    return m_hProcess && WaitForSingleObject(m_hProcess.get(), 0) == WAIT_TIMEOUT;
 }
 
 const unsigned char* ProcessProbe::GdiTableAddress() const
@@ -76,12 +46,12 @@ const unsigned char* ProcessProbe::GdiTableAddress() const
     if (!query)
         return nullptr;
     PROCESS_BASIC_INFORMATION basic{};
-    if (query(m_hProcess, ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0)
+    if (query(m_hProcess.get(), ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0)
         return nullptr;
     const unsigned char* table = nullptr;
     const auto* slot =
-        reinterpret_cast<const unsigned char*>(basic.PebBaseAddress) + kPebGdiTableOffset;
-    if (!ReadProcessMemory(m_hProcess, slot, &table, sizeof table, nullptr))
+        reinterpret_cast<const unsigned char*>(basic.PebBaseAddress) + kGdiTable.pebOffset;
+    if (!ReadProcessMemory(m_hProcess.get(), slot, &table, sizeof table, nullptr))
         return nullptr;
     return table;
 }
@@ -92,11 +62,11 @@ std::map<int, int> ProcessProbe::GdiObjectsByType() const
     const unsigned char* address = GdiTableAddress();
     if (!address)
         return byType;
-    std::vector<unsigned char> table(kGdiEntries * kGdiEntrySize);
-    if (!ReadProcessMemory(m_hProcess, address, table.data(), table.size(), nullptr))
+    std::vector<unsigned char> table(kGdiTable.entries * kGdiTable.entrySize);
+    if (!ReadProcessMemory(m_hProcess.get(), address, table.data(), table.size(), nullptr))
         return byType;
-    for (std::size_t i = 0; i < kGdiEntries; ++i)
-        if (const int type = table[i * kGdiEntrySize + kGdiTypeOffset])
+    for (std::size_t i = 0; i < kGdiTable.entries; ++i)
+        if (const int type = table[i * kGdiTable.entrySize + kGdiTable.typeOffset])
             ++byType[type];
     return byType;
 }
@@ -114,9 +84,14 @@ int ProcessProbe::GdiObjects() const
 
 std::map<std::string, int> ProcessProbe::WindowsByClass() const
 {
-    WindowWalk walk{m_dwProcessId, {}};
-    EnumWindows(CountTopLevelWindow, reinterpret_cast<LPARAM>(&walk));
-    return walk.byClass;
+    std::map<std::string, int> byClass;
+    for (HWND top : pp::test::TopLevelWindowsOf(m_dwProcessId, nullptr, false))
+    {
+        ++byClass[pp::test::ClassName(top)];
+        for (HWND child : pp::test::Descendants(top))
+            ++byClass[pp::test::ClassName(child)];
+    }
+    return byClass;
 }
 
 int ProcessProbe::Windows() const
@@ -131,7 +106,7 @@ int ProcessProbe::KernelHandles() const
 {
     DWORD count = 0;
     // A live process holds some handle; Wine 8 answers 0 for every process.
-    if (!GetProcessHandleCount(m_hProcess, &count) || count == 0)
+    if (!GetProcessHandleCount(m_hProcess.get(), &count) || count == 0)
         return -1;
     return static_cast<int>(count);
 }
@@ -141,7 +116,8 @@ MemoryFigures ProcessProbe::Memory() const
     MemoryFigures figures;
     PROCESS_MEMORY_COUNTERS_EX counters{};
     counters.cb = sizeof counters;
-    if (GetProcessMemoryInfo(m_hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+    if (GetProcessMemoryInfo(m_hProcess.get(),
+                             reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                              sizeof counters))
     {
         figures.workingSet = counters.WorkingSetSize;
@@ -150,7 +126,7 @@ MemoryFigures ProcessProbe::Memory() const
     }
     const unsigned char* address = nullptr;
     MEMORY_BASIC_INFORMATION region{};
-    while (VirtualQueryEx(m_hProcess, address, &region, sizeof region) == sizeof region)
+    while (VirtualQueryEx(m_hProcess.get(), address, &region, sizeof region) == sizeof region)
     {
         if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
             figures.privateCommitted += region.RegionSize;
@@ -172,9 +148,10 @@ std::string GdiTypeName(int type)
         std::map<int, std::string> found;
         if (!address)
             return found;
-        const auto typeOf = [address](HGDIOBJ h) {
-            return address[(reinterpret_cast<UINT_PTR>(h) & 0xFFFF) * kGdiEntrySize +
-                           kGdiTypeOffset];
+        const auto typeOf = [address](HGDIOBJ h)
+        {
+            return address[(reinterpret_cast<UINT_PTR>(h) & 0xFFFF) * kGdiTable.entrySize +
+                           kGdiTable.typeOffset];
         };
         const HDC dc = CreateCompatibleDC(nullptr);
         const HRGN region = CreateRectRgn(0, 0, 1, 1);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace soak
@@ -24,9 +25,6 @@ class ProcessProbe
 {
 public:
     explicit ProcessProbe(DWORD processId);
-    ~ProcessProbe();
-    ProcessProbe(const ProcessProbe&) = delete;
-    ProcessProbe& operator=(const ProcessProbe&) = delete;
 
     bool Opened() const { return m_hProcess != nullptr; }
     bool Alive() const;
@@ -46,8 +44,13 @@ public:
     const unsigned char* GdiTableAddress() const;
 
 private:
+    struct HandleCloser
+    {
+        void operator()(HANDLE h) const { CloseHandle(h); }
+    };
+
     DWORD m_dwProcessId;
-    HANDLE m_hProcess = nullptr;
+    std::unique_ptr<void, HandleCloser> m_hProcess;
 };
 
 // The name of a GDI type byte of the handle table, learnt from objects of

@@ -1,9 +1,9 @@
-// Drives the real pathpicker.exe for a long time with real input: hovers,
-// presses and releases over its buttons and labels, opens and cancels its
-// three picker dialogs, and reads back what the process holds as it goes.
-//   soak_demo.exe [rounds] [picker runs]
+// soak demo: drives the real pathpicker.exe for a long time with real input:
+// hovers, presses and releases over its buttons and labels, opens and cancels
+// its three picker dialogs, and reads back what the process holds as it goes.
 #include "bench/soak/ProcessProbe.h"
 #include "bench/soak/RemoteIconCounter.h"
+#include "bench/soak/SoakModes.h"
 #include "bench/soak/SoakSeries.h"
 #include "tests/win/support/DemoProcess.h"
 #include "tests/win/support/RegisteredHandler.h"
@@ -211,18 +211,9 @@ bool Soak::FindControls()
 
 void Soak::Sample(const char* phase, long cycles)
 {
-    soak::Sample s;
-    s.elapsedMs = GetTickCount() - m_dwStart;
-    s.phase = phase;
-    s.cycles = cycles;
-    s.gdi = m_probe.GdiObjects();
-    s.windows = m_probe.Windows();
+    soak::Sample s = soak::ReadSample(m_probe, m_dwStart, phase, cycles);
     s.kernelHandles = m_probe.KernelHandles();
     s.icons = m_icons.Count();
-    const soak::MemoryFigures memory = m_probe.Memory();
-    s.workingSet = memory.workingSet;
-    s.privateUsage = memory.privateUsage;
-    s.privateCommitted = memory.privateCommitted;
     s.answerMs = soak::AnswerTime(m_demo.Dialog(), 10000);
     if (s.answerMs < 0)
         Stall("dialog did not answer WM_NULL");
@@ -512,17 +503,12 @@ void PrintDifferences(const std::map<Key, int>& before, const std::map<Key, int>
     }
 }
 
-long Argument(int argc, char** argv, int index, long fallback)
-{
-    return argc > index ? std::strtol(argv[index], nullptr, 10) : fallback;
-}
 } // namespace
 
-int main(int argc, char** argv)
+int soak::RunDemoSoak(int argc, char** argv)
 {
     const long rounds = Argument(argc, argv, 1, 1000);
     const long pickerRounds = Argument(argc, argv, 2, 200);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     pp::test::RegisteredHandler mailto("mailto");
     pp::test::RegisteredHandler http("http");

@@ -1,12 +1,14 @@
-// The three picker dialogs opened and cancelled many times in this process,
-// in turns: once through CPathPicker, once by calling the system directly
-// with the same records. What each way leaves behind tells what of any growth
-// is the picker's and what is the system dialogs' own.
-//   soak_pickers.exe [runs of each dialog each way]
+// soak pickers: the three picker dialogs opened and cancelled many times in
+// this process, in turns: once through CPathPicker, once by calling the
+// system directly with the same records. What each way leaves behind tells
+// what of any growth is the picker's and what is the system dialogs' own.
 #include "bench/soak/CSoakShadeDlg.h"
 #include "bench/soak/IconCount.h"
 #include "bench/soak/ProcessProbe.h"
+#include "bench/soak/SoakModes.h"
 #include "picker/CPathPicker.h"
+
+#include "tests/win/support/WindowDriver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,21 +113,6 @@ void Direct(CWnd* pOwner, int kind)
         GetSaveFileNameA(&picker.m_openFileName);
 }
 
-void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    do
-    {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    } while (GetTickCount() - start < ms);
-}
-
 struct Reading
 {
     int gdi;
@@ -150,7 +137,7 @@ Reading Settled(const soak::ProcessProbe& probe)
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < kSettleMs)
     {
-        Pump(200);
+        pp::test::PumpFor(200);
         const Reading now = Read(probe);
         if (now.gdi == last.gdi && now.windows == last.windows && now.icons == last.icons)
             return now;
@@ -184,10 +171,9 @@ void PrintTally(const char* way, const Tally& t)
 }
 } // namespace
 
-int main(int argc, char** argv)
+int soak::RunPickerSoak(int argc, char** argv)
 {
-    const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100;
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const long runs = Argument(argc, argv, 1, 100);
     CSoakShadeDlg owner;
     if (!owner.Open())
     {

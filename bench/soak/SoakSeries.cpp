@@ -5,6 +5,21 @@
 
 namespace soak
 {
+Sample ReadSample(const ProcessProbe& probe, DWORD startMs, const char* phase, long cycles)
+{
+    Sample s;
+    s.elapsedMs = GetTickCount() - startMs;
+    s.phase = phase;
+    s.cycles = cycles;
+    s.gdi = probe.GdiObjects();
+    s.windows = probe.Windows();
+    const MemoryFigures memory = probe.Memory();
+    s.workingSet = memory.workingSet;
+    s.privateUsage = memory.privateUsage;
+    s.privateCommitted = memory.privateCommitted;
+    return s;
+}
+
 Trend TrendAfterWarmUp(const std::vector<long long>& series, std::size_t warmUpSamples)
 {
     Trend trend;

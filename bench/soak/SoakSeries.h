@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/soak/ProcessProbe.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -34,6 +36,9 @@ struct Trend
     long long growth = 0;
     long long maxRise = 0;
 };
+
+// The elapsed time, GDI objects, windows and memory of a process, read from outside.
+Sample ReadSample(const ProcessProbe& probe, DWORD startMs, const char* phase, long cycles);
 
 Trend TrendAfterWarmUp(const std::vector<long long>& series, std::size_t warmUpSamples);
 

@@ -1,14 +1,14 @@
-// Calls a shaded button's SetShadeStyle and SetIcons many times on a shown
-// dialog, passing the pointer over it now and then, and reads back what this
-// process holds as it goes.
-//   soak_shade.exe [calls [parts: 1 SetShadeStyle + 2 SetIcons by id +
-//                               4 SetIcons by handle + 8 pointer passes
-//                               + 16 the icon loads alone]]
+// soak shade: calls a shaded button's SetShadeStyle and SetIcons many times on
+// a shown dialog, passing the pointer over it now and then, and reads back
+// what this process holds as it goes.
 #include "bench/soak/CSoakShadeDlg.h"
 #include "bench/soak/IconCount.h"
 #include "bench/soak/ProcessProbe.h"
+#include "bench/soak/SoakModes.h"
 #include "bench/soak/SoakSeries.h"
 #include "bench/soak/SoakShadeIds.h"
+
+#include "tests/win/support/WindowDriver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,35 +19,21 @@ namespace
 constexpr UINT kIconIds[] = {IDI_SOAK_OPEN, IDI_SOAK_SAVE, IDI_SOAK_BROWSE, IDI_SOAK_CLOSE};
 constexpr std::size_t kWarmUpSamples = 2;
 constexpr long kHoverEvery = 25;
-// What a run exercises, a sum of these (all by default), so that a growth can
-// be traced to the call that makes it.
-constexpr unsigned kPartShade = 1;
-constexpr unsigned kPartIconsById = 2;
-constexpr unsigned kPartIconsByHandle = 4;
-constexpr unsigned kPartHover = 8;
-// Not in the default: the loads SetIcons by id makes, without a button, to
-// tell the system's share of a growth from the button's.
-constexpr unsigned kPartBareLoads = 16;
-constexpr unsigned kAllParts = 15;
+// What a run exercises, a sum of these (all but the bare loads by default), so
+// that a growth can be traced to the call that makes it. The bare loads are the
+// loads SetIcons by id makes, without a button, to tell the system's share of
+// a growth from the button's.
+enum Part : unsigned
+{
+    PartShade = 1,
+    PartIconsById = 2,
+    PartIconsByHandle = 4,
+    PartHover = 8,
+    PartBareLoads = 16
+};
+constexpr unsigned kAllParts = PartShade | PartIconsById | PartIconsByHandle | PartHover;
 // Flat: within two of the heap's 64 KB steps.
 constexpr long long kFlatBytes = 128 * 1024;
-
-void Pump(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    do
-    {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        if (GetTickCount() - start >= ms)
-            break;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    } while (true);
-}
 
 class ShadeSoak
 {
@@ -76,20 +62,11 @@ public:
 
     soak::Sample Sample(const char* phase, long cycles)
     {
-        soak::Sample s;
-        s.elapsedMs = GetTickCount() - m_dwStart;
-        s.phase = phase;
-        s.cycles = cycles;
-        s.gdi = m_probe.GdiObjects();
-        s.windows = m_probe.Windows();
+        soak::Sample s = soak::ReadSample(m_probe, m_dwStart, phase, cycles);
         s.icons = soak::CountOwnIcons();
         const HBRUSH hProbe = CreateSolidBrush(0);
         s.gdiSlot = static_cast<int>(reinterpret_cast<UINT_PTR>(hProbe) & 0xFFFF);
         DeleteObject(hProbe);
-        const soak::MemoryFigures memory = m_probe.Memory();
-        s.workingSet = memory.workingSet;
-        s.privateUsage = memory.privateUsage;
-        s.privateCommitted = memory.privateCommitted;
         m_samples.push_back(s);
         soak::PrintSample(s);
         return s;
@@ -100,18 +77,18 @@ public:
     void Step(CShadedButton& button, long i)
     {
         const auto n = static_cast<unsigned>(i);
-        if (m_nParts & kPartShade)
+        if (m_nParts & PartShade)
             m_nFaceBytes = button.SetShadeStyle(
                 n % 9, static_cast<BYTE>(n % 21), static_cast<BYTE>((n * 7) % 41),
                 static_cast<BYTE>(n % 11), RGB((n * 37) & 0xFF, (n * 91) & 0xFF, (n * 13) & 0xFF));
         const UINT hot = kIconIds[n % 4];
         const UINT idle = n % 3 == 0 ? 0 : kIconIds[(n + 1) % 4];
-        if (n % 2 == 0 && (m_nParts & kPartIconsById))
+        if (n % 2 == 0 && (m_nParts & PartIconsById))
             m_nIconStatus = button.SetIcons(hot, idle);
-        else if (n % 2 == 1 && (m_nParts & kPartIconsByHandle))
+        else if (n % 2 == 1 && (m_nParts & PartIconsByHandle))
             m_nIconStatus = button.SetIcons(CopyIcon(m_masters[n % 4]),
                                             idle ? CopyIcon(m_masters[(n + 1) % 4]) : nullptr);
-        if (n % 2 == 0 && (m_nParts & kPartBareLoads))
+        if (n % 2 == 0 && (m_nParts & PartBareLoads))
             for (UINT id : {hot, idle})
                 if (id)
                     DestroyIcon(static_cast<HICON>(LoadImageA(m_hModule, MAKEINTRESOURCEA(id),
@@ -122,14 +99,14 @@ public:
 
     void Hover(HWND hwnd)
     {
-        if (!(m_nParts & kPartHover))
+        if (!(m_nParts & PartHover))
             return;
         RECT rc;
         GetWindowRect(hwnd, &rc);
         SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-        Pump(30);
+        pp::test::PumpFor(30);
         SetCursorPos(rc.right + 40, rc.bottom + 40);
-        Pump(30);
+        pp::test::PumpFor(30);
     }
 
     soak::ProcessProbe m_probe;
@@ -157,12 +134,10 @@ void PrintCounts(const char* label, const soak::Sample& s)
 }
 } // namespace
 
-int main(int argc, char** argv)
+int soak::RunShadeSoak(int argc, char** argv)
 {
-    const long calls = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
-    const unsigned parts =
-        argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 0)) : kAllParts;
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const long calls = Argument(argc, argv, 1, 1000);
+    const auto parts = static_cast<unsigned>(Argument(argc, argv, 2, kAllParts));
     ShadeSoak soak;
     soak.m_nParts = parts;
     if (!soak.MastersLoaded())
@@ -183,7 +158,7 @@ int main(int argc, char** argv)
         soak.Step(warmUp.m_btnShaded, 1);
         soak.Hover(warmUp.m_btnShaded.m_hWnd);
     }
-    Pump(100);
+    pp::test::PumpFor(100);
     const soak::Sample before = soak.Sample("no dialog", 0);
 
     const DWORD start = GetTickCount();
@@ -211,16 +186,16 @@ int main(int argc, char** argv)
             if (i % kHoverEvery == 0)
                 soak.Hover(button.m_hWnd);
             else
-                Pump(0);
+                pp::test::PumpFor(0);
             if (i % sampleEvery == 0)
                 soak.Sample("calls", i);
         }
         // The values of the baseline call again, so both readings hold the same images.
         soak.Step(button, 1);
-        Pump(100);
+        pp::test::PumpFor(100);
         end = soak.Sample("end", calls);
     }
-    Pump(100);
+    pp::test::PumpFor(100);
     const soak::Sample after = soak.Sample("destroyed", calls);
     const DWORD elapsed = GetTickCount() - start;
 
