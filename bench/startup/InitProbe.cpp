@@ -2,12 +2,12 @@
 // where its start goes as name=milliseconds pairs on one line. pp_bench's "probe" runs it.
 #include "app/CDemoDlg.h"
 #include "app/resource.h"
+#include "bench/startup/ProbeLine.h"
 #include "bench/startup/Stopwatch.h"
 #include "framework/Afx.h"
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <string>
 
 namespace
@@ -20,32 +20,18 @@ CProbeApp theProbeApp;
 
 constexpr UINT kProbeMessage = WM_APP + 1;
 
-struct Figures
-{
-    double toMain = 0;
-    double construct = 0;
-    double create = 0;
-    double ddxButtons = 0;
-    double ddxFirstLabel = 0;
-    double ddxSecondLabel = 0;
-    double decoration = 0;
-    double show = 0;
-    double firstPaint = 0;
-    double repaint = 0;
-    double shadeAgain = 0;
-    double iconsAgain = 0;
-    double helpViewerLoad = 0;
-    double tooltipCreate = 0;
-};
-
 // The demo's dialog, its steps timed: the attaching of the controls, the rest of OnInitDialog,
 // the show, the first paint; then a second full repaint and the decoration calls once more.
 class CProbeDlg : public CDemoDlg
 {
 public:
-    CProbeDlg(const bench::Stopwatch& clock, Figures& figures) : m_clock(clock), m_figures(figures)
+    CProbeDlg(const bench::Stopwatch& clock, bench::ProbeLine& figures)
+        : m_clock(clock), m_figures(figures)
     {
     }
+
+    // When the constructor had returned, by the clock.
+    double m_construct = 0;
 
 protected:
     // As the demo's own, with the buttons and each label timed apart.
@@ -57,23 +43,29 @@ protected:
         DDX_Control(pDX, IDC_OPEN, m_btnOpen);
         DDX_Control(pDX, IDC_SAVE, m_btnSave);
         DDX_Control(pDX, IDC_BROWSE, m_btnBrowse);
-        m_figures.ddxButtons = step.ElapsedMs();
-        step.Restart();
+        Step("attach_buttons", step);
         DDX_Control(pDX, IDC_EMAIL_LINK, m_lnkEmail);
-        m_figures.ddxFirstLabel = step.ElapsedMs();
-        step.Restart();
+        Step("attach_label1", step);
         DDX_Control(pDX, IDC_HOMEPAGE_LINK, m_lnkHomePage);
-        m_figures.ddxSecondLabel = step.ElapsedMs();
+        Step("attach_label2", step);
+    }
+
+    // Records the step's time and starts the next.
+    void Step(const char* name, bench::Stopwatch& step)
+    {
+        const double ms = step.ElapsedMs();
+        m_figures.Record(name, ms);
+        m_attached += ms;
+        step.Restart();
     }
 
     BOOL OnInitDialog() override
     {
         const double entered = m_clock.ElapsedMs();
-        m_figures.create = entered - m_figures.construct;
+        m_figures.Record("create", entered - m_construct);
         const BOOL result = CDemoDlg::OnInitDialog();
         m_left = m_clock.ElapsedMs();
-        m_figures.decoration = m_left - entered - m_figures.ddxButtons - m_figures.ddxFirstLabel -
-                               m_figures.ddxSecondLabel;
+        m_figures.Record("decoration", m_left - entered - m_attached);
         // A posted message comes before any WM_PAINT.
         PostMessage(kProbeMessage);
         return result;
@@ -81,25 +73,25 @@ protected:
 
     LRESULT OnProbe(WPARAM, LPARAM)
     {
-        m_figures.show = m_clock.ElapsedMs() - m_left;
+        m_figures.Record("show", m_clock.ElapsedMs() - m_left);
         bench::Stopwatch step;
         RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        m_figures.firstPaint = step.ElapsedMs();
+        m_figures.Record("first_paint", step.ElapsedMs());
         step.Restart();
         RedrawWindow(nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        m_figures.repaint = step.ElapsedMs();
+        m_figures.Record("repaint", step.ElapsedMs());
 
         CShadedButton* buttons[] = {&m_btnClose, &m_btnOpen, &m_btnSave, &m_btnBrowse};
         const UINT icons[] = {IDI_CLOSE, IDI_OPEN, IDI_SAVE, IDI_BROWSE};
         step.Restart();
         for (CShadedButton* button : buttons)
             button->SetShadeStyle(CShadedButton::ShadeHorizontalBump, 8, 20, 5, RGB(55, 55, 255));
-        m_figures.shadeAgain = step.ElapsedMs();
+        m_figures.Record("shade_again", step.ElapsedMs());
         step.Restart();
         for (int i = 0; i < 4; ++i)
             buttons[i]->SetIcons(icons[i], 0);
-        m_figures.iconsAgain = step.ElapsedMs();
+        m_figures.Record("icons_again", step.ElapsedMs());
 
         // Two platform steps of a label's attaching, alone: the help viewer loaded for its
         // cursor, and a tooltip window made and destroyed.
@@ -112,19 +104,20 @@ protected:
             LoadCursorA(hViewer, MAKEINTRESOURCEA(106));
             FreeLibrary(hViewer);
         }
-        m_figures.helpViewerLoad = step.ElapsedMs();
+        m_figures.Record("help_viewer_load", step.ElapsedMs());
         step.Restart();
         if (HWND hTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0,
                                         0, 0, m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr))
             ::DestroyWindow(hTip);
-        m_figures.tooltipCreate = step.ElapsedMs();
+        m_figures.Record("tooltip_create", step.ElapsedMs());
         EndDialog(IDCANCEL);
         return 0;
     }
 
 private:
     const bench::Stopwatch& m_clock;
-    Figures& m_figures;
+    bench::ProbeLine& m_figures;
+    double m_attached = 0;
     double m_left = 0;
 
     DECLARE_MESSAGE_MAP()
@@ -137,22 +130,17 @@ END_MESSAGE_MAP()
 
 int main()
 {
-    Figures figures;
-    figures.toMain = bench::MsSinceProcessStart();
+    bench::ProbeLine figures;
+    figures.Record("to_main", bench::MsSinceProcessStart());
     bench::Stopwatch clock;
     {
+        // The dialog's constructor loads the window icon.
         CProbeDlg dialog(clock, figures);
-        figures.construct = clock.ElapsedMs();
+        dialog.m_construct = clock.ElapsedMs();
+        figures.Record("construct", dialog.m_construct);
         if (dialog.DoModal() != IDCANCEL)
             return 1;
     }
-    std::printf("to_main=%.3f construct=%.3f create=%.3f attach_buttons=%.3f "
-                "attach_label1=%.3f attach_label2=%.3f decoration=%.3f show=%.3f first_paint=%.3f "
-                "repaint=%.3f "
-                "shade_again=%.3f icons_again=%.3f help_viewer_load=%.3f tooltip_create=%.3f\n",
-                figures.toMain, figures.construct, figures.create, figures.ddxButtons,
-                figures.ddxFirstLabel, figures.ddxSecondLabel, figures.decoration, figures.show,
-                figures.firstPaint, figures.repaint, figures.shadeAgain, figures.iconsAgain,
-                figures.helpViewerLoad, figures.tooltipCreate);
+    figures.Write();
     return 0;
 }

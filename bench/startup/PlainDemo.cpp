@@ -6,6 +6,7 @@
 //   plain-demo.exe probe: times the start's steps as init_probe times the demo's and prints
 //   them as name=milliseconds pairs on one line.
 #include "app/resource.h"
+#include "bench/startup/ProbeLine.h"
 #include "bench/startup/Stopwatch.h"
 #include "controls/shaded_button/ShadeFace.h"
 
@@ -52,20 +53,6 @@ template <class Handle, BOOL(WINAPI* Free)(Handle)> struct Release
 using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, Release<HGDIOBJ, DeleteObject>>;
 using Icon = std::unique_ptr<std::remove_pointer_t<HICON>, Release<HICON, DestroyIcon>>;
 
-struct Figures
-{
-    double toMain = 0;
-    double construct = 0;
-    double create = 0;
-    double attachButtons = 0;
-    double attachLabel1 = 0;
-    double attachLabel2 = 0;
-    double decoration = 0;
-    double show = 0;
-    double firstPaint = 0;
-    double repaint = 0;
-};
-
 struct Button
 {
     Button(int nId, UINT nIconId) : id(nId), iconId(nIconId) {}
@@ -102,10 +89,11 @@ struct Label
 
 struct Demo
 {
-    Demo(HINSTANCE hInst, Figures* pProbe) : hInstance(hInst), probe(pProbe) {}
+    Demo(HINSTANCE hInst, bench::ProbeLine* pProbe) : hInstance(hInst), probe(pProbe) {}
 
     HINSTANCE hInstance;
-    Figures* probe;
+    // Null unless the start is timed.
+    bench::ProbeLine* probe;
     bench::Stopwatch clock;
     HWND dialog = nullptr;
     // Shared by the system, as LoadIcon gives it: not destroyed.
@@ -114,6 +102,7 @@ struct Demo
         {IDOK, IDI_CLOSE}, {IDC_OPEN, IDI_OPEN}, {IDC_SAVE, IDI_SAVE}, {IDC_BROWSE, IDI_BROWSE}};
     Label labels[2] = {{IDC_EMAIL_LINK, "mailto:maker@velbrook.example"},
                        {IDC_HOMEPAGE_LINK, "http://www.velbrook.example/"}};
+    double constructed = 0;
     double leftInit = 0;
 };
 
@@ -390,20 +379,29 @@ void Centre(HWND hDialog)
 
 void InitDialog(Demo& demo, HWND hDialog)
 {
-    Figures* probe = demo.probe;
+    bench::ProbeLine* probe = demo.probe;
     const double entered = demo.clock.ElapsedMs();
-    if (probe)
-        probe->create = entered - probe->construct;
     bench::Stopwatch step;
+    double attached = 0;
+    // Records a step's time and starts the next.
+    const auto done = [&](const char* name)
+    {
+        const double ms = step.ElapsedMs();
+        attached += ms;
+        if (probe)
+            probe->Record(name, ms);
+        step.Restart();
+    };
+    if (probe)
+        probe->Record("create", entered - demo.constructed);
+    step.Restart();
     for (Button& button : demo.buttons)
         AttachButton(button, hDialog);
-    const double buttons = step.ElapsedMs();
-    step.Restart();
+    done("attach_buttons");
     AttachLabel(demo.labels[0], hDialog, demo.hInstance);
-    const double label1 = step.ElapsedMs();
-    step.Restart();
+    done("attach_label1");
     AttachLabel(demo.labels[1], hDialog, demo.hInstance);
-    const double label2 = step.ElapsedMs();
+    done("attach_label2");
 
     SendMessageA(hDialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(demo.appIcon));
     SendMessageA(hDialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(demo.appIcon));
@@ -414,10 +412,7 @@ void InitDialog(Demo& demo, HWND hDialog)
     demo.leftInit = demo.clock.ElapsedMs();
     if (probe)
     {
-        probe->attachButtons = buttons;
-        probe->attachLabel1 = label1;
-        probe->attachLabel2 = label2;
-        probe->decoration = demo.leftInit - entered - buttons - label1 - label2;
+        probe->Record("decoration", demo.leftInit - entered - attached);
         // A posted message comes before any WM_PAINT.
         PostMessageA(hDialog, kProbeMessage, 0, 0);
     }
@@ -426,15 +421,15 @@ void InitDialog(Demo& demo, HWND hDialog)
 
 void TimePaints(Demo& demo, HWND hDialog)
 {
-    Figures& probe = *demo.probe;
-    probe.show = demo.clock.ElapsedMs() - demo.leftInit;
+    bench::ProbeLine& probe = *demo.probe;
+    probe.Record("show", demo.clock.ElapsedMs() - demo.leftInit);
     bench::Stopwatch step;
     RedrawWindow(hDialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    probe.firstPaint = step.ElapsedMs();
+    probe.Record("first_paint", step.ElapsedMs());
     step.Restart();
     RedrawWindow(hDialog, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    probe.repaint = step.ElapsedMs();
+    probe.Record("repaint", step.ElapsedMs());
 }
 
 // The image button's flat look: face, the edge under the pointer, icon left of the caption,
@@ -545,29 +540,19 @@ void RelayToTips(Demo& demo, MSG& msg)
             SendMessageA(label.hTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
-void PrintFigures(const Figures& f)
-{
-    char line[512];
-    const int n = std::snprintf(line, sizeof line,
-                                "to_main=%.3f construct=%.3f create=%.3f attach_buttons=%.3f "
-                                "attach_label1=%.3f attach_label2=%.3f decoration=%.3f show=%.3f "
-                                "first_paint=%.3f repaint=%.3f\n",
-                                f.toMain, f.construct, f.create, f.attachButtons, f.attachLabel1,
-                                f.attachLabel2, f.decoration, f.show, f.firstPaint, f.repaint);
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line, DWORD(n), &written, nullptr);
-}
 } // namespace
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int)
 {
-    Figures figures;
+    bench::ProbeLine figures;
     const bool probe = std::strcmp(lpCmdLine, "probe") == 0;
-    figures.toMain = bench::MsSinceProcessStart();
+    figures.Record("to_main", bench::MsSinceProcessStart());
     Demo demo(hInstance, probe ? &figures : nullptr);
     demo.clock.Restart();
+    // Where the demo's dialog constructor loads it.
     demo.appIcon = LoadIconA(hInstance, MAKEINTRESOURCEA(IDI_APP_ICON));
-    figures.construct = demo.clock.ElapsedMs();
+    demo.constructed = demo.clock.ElapsedMs();
+    figures.Record("construct", demo.constructed);
     demo.dialog = CreateDialogParamA(hInstance, MAKEINTRESOURCEA(IDD_DEMO_DIALOG), nullptr,
                                      DemoDialogProc, reinterpret_cast<LPARAM>(&demo));
     if (!demo.dialog)
@@ -583,6 +568,6 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int)
         }
     }
     if (probe)
-        PrintFigures(figures);
+        figures.Write();
     return 0;
 }
