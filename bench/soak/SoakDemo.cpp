@@ -1,6 +1,7 @@
 // soak demo: drives the real pathpicker.exe for a long time with real input:
 // hovers, presses and releases over its buttons and labels, opens and cancels
 // its three picker dialogs, and reads back what the process holds as it goes.
+#include "app/resource.h"
 #include "bench/soak/ProcessProbe.h"
 #include "bench/soak/RemoteIconCounter.h"
 #include "bench/soak/SoakModes.h"
@@ -23,23 +24,24 @@ namespace
 using soak::ProcessProbe;
 using soak::Sample;
 
-constexpr int kOpenId = 1000;
-constexpr int kSaveId = 1001;
-constexpr int kBrowseId = 1004;
-constexpr int kEmailId = 1012;
-constexpr int kHomePageId = 1013;
 constexpr int kFileNameCombo = 0x47C;
 constexpr DWORD kStepMs = 3000;
 constexpr DWORD kDialogMs = 15000;
-// A label notices the pointer has gone on its next 100 ms poll; hovering it
-// again sooner would never show it a leave.
-constexpr DWORD kLabelRestMs = 160;
 // Every this many label cycles the label is clicked, which opens its link.
 constexpr long kLabelClickEvery = 10;
 constexpr int kButtonCyclesPerRound = 2;
-constexpr int kPressShift = 8;
-constexpr int kMoveAttempts = 4;
-constexpr DWORD kMoveWaitMs = 500;
+// How the pointer is moved, as a hand moves it.
+struct Motion
+{
+    int pressShift = 8;
+    // A move the program does not see is made again this many times in all.
+    int attempts = 4;
+    DWORD waitMs = 500;
+    // A label notices the pointer has gone on its next 100 ms poll; hovering it
+    // again sooner would never show it a leave.
+    DWORD labelRestMs = 160;
+};
+constexpr Motion kMotion;
 constexpr DWORD kSettleMs = 5000;
 // A run with this many stalls is broken, not slow: it stops and reports.
 constexpr long kStallLimit = 40;
@@ -190,9 +192,12 @@ bool Soak::FindControls()
         const char* name;
         int id;
         bool label;
-    } wanted[] = {{"Open", kOpenId, false},        {"Email", kEmailId, true},
-                  {"Save", kSaveId, false},        {"Close", IDOK, false},
-                  {"Homepage", kHomePageId, true}, {"Browse", kBrowseId, false}};
+    } wanted[] = {{"Open", IDC_OPEN, false},
+                  {"Email", IDC_EMAIL_LINK, true},
+                  {"Save", IDC_SAVE, false},
+                  {"Close", IDOK, false},
+                  {"Homepage", IDC_HOMEPAGE_LINK, true},
+                  {"Browse", IDC_BROWSE, false}};
     for (const auto& w : wanted)
     {
         const HWND hwnd = m_demo.Control(w.id);
@@ -233,16 +238,16 @@ bool Soak::CursorAt(POINT pt) const
 // would move on, a few times before the step counts as stalled.
 bool Soak::MoveUntil(POINT pt, const std::function<bool()>& seen, const std::string& what)
 {
-    for (int attempt = 0; attempt < kMoveAttempts; ++attempt)
+    for (int attempt = 0; attempt < kMotion.attempts; ++attempt)
     {
         if (attempt > 0)
         {
             ++m_tally.retries[what];
             SetCursorPos(pt.x + 1, pt.y + 1);
-            Sleep(kMoveWaitMs / 10);
+            Sleep(kMotion.waitMs / 10);
         }
         SetCursorPos(pt.x, pt.y);
-        if (WaitFor([&] { return CursorAt(pt) && seen(); }, kMoveWaitMs))
+        if (WaitFor([&] { return CursorAt(pt) && seen(); }, kMotion.waitMs))
             return true;
     }
     Stall(what);
@@ -272,14 +277,14 @@ bool Soak::TryButtonCycle(Control& c)
 {
     // Two presses in a row on one spot would be a double click; a few pixels
     // apart, beyond the double-click square, they are two presses.
-    const int shift = ++c.cycles % 2 == 0 ? -kPressShift : kPressShift;
+    const int shift = ++c.cycles % 2 == 0 ? -kMotion.pressShift : kMotion.pressShift;
     const POINT at{c.center.x + shift, c.center.y};
     const std::string name = c.name;
     if (!MoveUntil(
             at, [&] { return Capture() == c.hwnd; }, name + ": hover"))
         return false;
     SendMouseAt(MOUSEEVENTF_LEFTDOWN, at);
-    if (!WaitFor([&] { return Pushed(c.hwnd); }, kMoveWaitMs))
+    if (!WaitFor([&] { return Pushed(c.hwnd); }, kMotion.waitMs))
     {
         ReleaseAway();
         return false;
@@ -295,7 +300,7 @@ bool Soak::TryButtonCycle(Control& c)
 
 void Soak::ButtonCycle(Control& c)
 {
-    for (int attempt = 0; attempt < kMoveAttempts; ++attempt)
+    for (int attempt = 0; attempt < kMotion.attempts; ++attempt)
     {
         if (TryButtonCycle(c))
         {
@@ -310,8 +315,8 @@ void Soak::ButtonCycle(Control& c)
 void Soak::LabelCycle(Control& c, bool click)
 {
     const DWORD rested = GetTickCount() - c.lastLeftMs;
-    if (rested < kLabelRestMs)
-        Sleep(kLabelRestMs - rested);
+    if (rested < kMotion.labelRestMs)
+        Sleep(kMotion.labelRestMs - rested);
     const std::string name = c.name;
     if (!MoveUntil(
             c.center, [&] { return soak::AnswerTime(c.hwnd, kStepMs) >= 0; }, name + ": hover"))
@@ -342,7 +347,7 @@ void Soak::RestOnEach()
         Sleep(kRestMs);
         MoveUntil(
             m_away, [] { return true; }, std::string(c.name) + ": leave after rest");
-        Sleep(kLabelRestMs);
+        Sleep(kMotion.labelRestMs);
     }
 }
 
@@ -383,7 +388,7 @@ bool Soak::RealClick(Control& c)
             c.center, [&] { return Capture() == c.hwnd; }, name + ": hover to click"))
         return false;
     SendMouseAt(MOUSEEVENTF_LEFTDOWN, c.center);
-    if (!WaitFor([&] { return Pushed(c.hwnd); }, kMoveWaitMs))
+    if (!WaitFor([&] { return Pushed(c.hwnd); }, kMotion.waitMs))
     {
         ++m_tally.retries[name + ": press to click"];
         ReleaseAway();
@@ -405,7 +410,7 @@ HWND Soak::WaitForPicker(int id) const
                 if (!IsWindowEnabled(hwnd) || GetWindow(hwnd, GW_OWNER) != m_demo.Dialog())
                     continue;
                 const bool fileDialog = GetDlgItem(hwnd, kFileNameCombo) != nullptr;
-                if (fileDialog == (id != kBrowseId))
+                if (fileDialog == (id != IDC_BROWSE))
                     found = hwnd;
             }
             return found != nullptr;
@@ -423,7 +428,7 @@ void Soak::PickerRun(int id, DWORD lingerMs)
         if (GetDlgCtrlID(c.hwnd) == id)
             button = &c;
     HWND picker = nullptr;
-    for (int attempt = 0; attempt < kMoveAttempts && !picker; ++attempt)
+    for (int attempt = 0; attempt < kMotion.attempts && !picker; ++attempt)
         if (RealClick(*button))
             picker = WaitForPicker(id);
     if (!picker)
@@ -443,7 +448,7 @@ void Soak::PickerRun(int id, DWORD lingerMs)
     MoveUntil(
         m_away, [&] { return Capture() == nullptr; },
         std::string(button->name) + ": leave after picker");
-    const int kind = id == kOpenId ? 0 : id == kSaveId ? 1 : 2;
+    const int kind = id == IDC_OPEN ? 0 : id == IDC_SAVE ? 1 : 2;
     ++m_tally.pickerRuns[kind];
     const int gdiAfter = m_probe.GdiObjects();
     if (gdiAfter != gdiBefore)
@@ -457,7 +462,7 @@ void Soak::PickerRun(int id, DWORD lingerMs)
 
 void Soak::PickerRound(DWORD lingerMs)
 {
-    for (int id : {kOpenId, kSaveId, kBrowseId})
+    for (int id : {IDC_OPEN, IDC_SAVE, IDC_BROWSE})
         PickerRun(id, lingerMs);
 }
 
