@@ -1,12 +1,12 @@
 // pp_bench [startup|phases|probe|paint|memory|all] [--rounds N] [--phase-rounds N]
 //          [--paint-rounds N] [--repaints N] [--hover-ms N]
 //          [--demo PATH] [--plain-demo PATH] [--baseline PATH] [--probe PATH]
-//          [--stripped-demo PATH]
+//          [--stripped-demo PATH --stripped-plain-demo PATH]
 // Runs the demo and its two yardsticks alternately under the same conditions and prints
 // medians and their ratios: plain-demo.exe does the demo's platform work without the
 // class-library layer, baseline.exe shows only the template. Not a test: run it inside
 // scripts/wine-session (scripts/bench does). --phase-rounds counts the runs of phases and of
-// probe; --stripped-demo adds the demo without its debug information to start-up and memory.
+// probe; the stripped programs (both or neither) are added to start-up and memory.
 #include "bench/startup/BenchProcess.h"
 #include "bench/startup/SampleSummary.h"
 #include "bench/startup/Stopwatch.h"
@@ -45,6 +45,7 @@ struct Options
     std::string baseline = PP_BASELINE_EXE;
     std::string probe = PP_INIT_PROBE_EXE;
     std::string strippedDemo;
+    std::string strippedPlainDemo;
 };
 
 struct Side
@@ -53,14 +54,15 @@ struct Side
     std::string exe;
 };
 
-// The demo, the same platform work in plain Win32, the template alone; then the demo
-// stripped, when it is given.
+// The demo, the same platform work in plain Win32, the template alone; then both programs
+// stripped of their debug information, as they would ship, when they are given.
 enum SideIndex
 {
     Demo,
     PlainDemo,
     Baseline,
-    StrippedDemo
+    StrippedDemo,
+    StrippedPlainDemo
 };
 
 using Sides = std::vector<Side>;
@@ -182,8 +184,9 @@ int StartUp(const Sides& sides, int rounds)
                 Baseline);
     PrintRatios("both, demo/baseline", samples, Demo, Baseline);
     // The program as shipped: without its debug information the file is a tenth the size.
-    if (count > StrippedDemo)
-        PrintRatios("the demo stripped, stripped/plain-demo", samples, StrippedDemo, PlainDemo);
+    if (count > StrippedPlainDemo)
+        PrintRatios("the layer, both stripped, demo/plain-demo", samples, StrippedDemo,
+                    StrippedPlainDemo);
     return failures;
 }
 
@@ -407,6 +410,8 @@ int Memory(const Sides& sides, DWORD hoverMs)
     difference("demo - plain-demo (the layer)", Demo, PlainDemo);
     difference("plain-demo - baseline (the platform work)", PlainDemo, Baseline);
     difference("demo - demo stripped (its debug information)", Demo, StrippedDemo);
+    difference("both stripped, demo - plain-demo (the layer as shipped)", StrippedDemo,
+               StrippedPlainDemo);
     return failures;
 }
 
@@ -536,7 +541,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
         {"--plain-demo", &options.plainDemo},
         {"--baseline", &options.baseline},
         {"--probe", &options.probe},
-        {"--stripped-demo", &options.strippedDemo}};
+        {"--stripped-demo", &options.strippedDemo},
+        {"--stripped-plain-demo", &options.strippedPlainDemo}};
     const char* const modes[] = {"startup", "phases", "probe", "paint", "memory", "all"};
     for (int i = 1; i < argc; ++i)
     {
@@ -577,7 +583,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: pp_bench [startup|phases|probe|paint|memory|all] [--rounds N] "
                              "[--phase-rounds N] [--paint-rounds N] [--repaints N] "
                              "[--hover-ms N] [--demo PATH] [--plain-demo PATH] [--baseline PATH] "
-                             "[--probe PATH] [--stripped-demo PATH]\n");
+                             "[--probe PATH] [--stripped-demo PATH --stripped-plain-demo PATH]\n");
         return 2;
     }
     using pp::test::WindowsPathOf;
@@ -586,9 +592,14 @@ int main(int argc, char** argv)
                          {"baseline.exe", WindowsPathOf(options.baseline)}};
     const bool all = options.mode == "all";
     int failures = 0;
+    // Both or neither: the sides' order gives their indexes.
     Sides withStripped = sides;
-    if (!options.strippedDemo.empty())
+    if (!options.strippedDemo.empty() && !options.strippedPlainDemo.empty())
+    {
         withStripped.push_back({"pathpicker.exe stripped", WindowsPathOf(options.strippedDemo)});
+        withStripped.push_back(
+            {"plain-demo.exe stripped", WindowsPathOf(options.strippedPlainDemo)});
+    }
     if (all || options.mode == "startup")
         failures += StartUp(withStripped, options.rounds);
     if (all || options.mode == "phases")

@@ -17,7 +17,6 @@
 #include <oleacc.h>
 #include <shellapi.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
