@@ -19,9 +19,10 @@ class CProbeApp : public CWinApp
 CProbeApp theProbeApp;
 
 constexpr UINT kProbeMessage = WM_APP + 1;
+constexpr int kRepaints = 25;
 
 // The demo's dialog, its steps timed: the attaching of the controls, the rest of OnInitDialog,
-// the show, the first paint; then a second full repaint and the decoration calls once more.
+// the show, the first paint; then the median of full repaints and the decoration calls once more.
 class CProbeDlg : public CDemoDlg
 {
 public:
@@ -77,10 +78,7 @@ protected:
         bench::Stopwatch step;
         RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         m_figures.Record("first_paint", step.ElapsedMs());
-        step.Restart();
-        RedrawWindow(nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        m_figures.Record("repaint", step.ElapsedMs());
+        m_figures.Record("repaint", bench::MedianRepaintMs(m_hWnd, kRepaints));
 
         CShadedButton* buttons[] = {&m_btnClose, &m_btnOpen, &m_btnSave, &m_btnBrowse};
         const UINT icons[] = {IDI_CLOSE, IDI_OPEN, IDI_SAVE, IDI_BROWSE};

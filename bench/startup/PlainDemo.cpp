@@ -36,6 +36,7 @@ const void* const kCommandImports[] = {reinterpret_cast<const void*>(&GetOpenFil
 namespace
 {
 constexpr UINT kProbeMessage = WM_APP + 1;
+constexpr int kRepaints = 25;
 constexpr UINT_PTR kHoverTimer = 100;
 constexpr UINT kHoverPeriodMs = 100;
 constexpr UINT_PTR kLabelToolId = 1;
@@ -425,10 +426,7 @@ void TimePaints(Demo& demo, HWND hDialog)
     bench::Stopwatch step;
     RedrawWindow(hDialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     probe.Record("first_paint", step.ElapsedMs());
-    step.Restart();
-    RedrawWindow(hDialog, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    probe.Record("repaint", step.ElapsedMs());
+    probe.Record("repaint", bench::MedianRepaintMs(hDialog, kRepaints));
 }
 
 // The image button's flat look: face, the edge under the pointer, icon left of the caption,

@@ -1,6 +1,7 @@
 #include "bench/startup/ProbeLine.h"
 
-#include <windows.h>
+#include "bench/startup/SampleSummary.h"
+#include "bench/startup/Stopwatch.h"
 
 #include <cstdio>
 
@@ -19,5 +20,18 @@ void ProbeLine::Write() const
     line += '\n';
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), DWORD(line.size()), &written, nullptr);
+}
+
+double MedianRepaintMs(HWND hwnd, int repaints)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repaints; ++i)
+    {
+        Stopwatch clock;
+        RedrawWindow(hwnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        times.push_back(clock.ElapsedMs());
+    }
+    return Summarise(times).median;
 }
 } // namespace bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,4 +21,7 @@ public:
 private:
     std::vector<std::pair<std::string, double>> m_figures;
 };
+// The median time of complete repaints of a window of this thread and its children, each
+// invalidated, erased and painted before the call returns.
+double MedianRepaintMs(HWND hwnd, int repaints);
 } // namespace bench
