@@ -11,7 +11,6 @@
 #include "tests/win/support/WindowDriver.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace
