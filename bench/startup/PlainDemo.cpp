@@ -37,14 +37,6 @@ namespace
 {
 constexpr UINT kProbeMessage = WM_APP + 1;
 constexpr int kRepaints = 25;
-constexpr UINT_PTR kHoverTimer = 100;
-constexpr UINT kHoverPeriodMs = 100;
-constexpr UINT_PTR kLabelToolId = 1;
-constexpr int kHelpViewerCursorId = 106;
-constexpr int kLeaveRepaintBelow = 10;
-constexpr COLORREF kLinkColour = RGB(0, 0, 238);
-constexpr COLORREF kHoverColour = RGB(255, 0, 0);
-constexpr UINT kCaptionFlags = DT_WORDBREAK | DT_CENTER;
 
 template <class Handle, BOOL(WINAPI* Free)(Handle)> struct Release
 {
@@ -131,6 +123,8 @@ HWND CreateTip(HINSTANCE hInstance, HWND hOwner)
                            CW_USEDEFAULT, CW_USEDEFAULT, hOwner, nullptr, hInstance, nullptr);
 }
 
+constexpr UINT_PTR kLabelToolId = 1;
+
 TTTOOLINFOA LabelTool(const Label& label)
 {
     TTTOOLINFOA ti{};
@@ -168,6 +162,8 @@ void FitToText(const Label& label)
     SetWindowPos(label.hwnd, nullptr, window.left, window.top, cx, cy, SWP_NOZORDER);
 }
 
+constexpr int kHelpViewerCursorId = 106;
+
 void LoadHandCursor(Label& label)
 {
     char directory[MAX_PATH] = "";
@@ -198,6 +194,10 @@ template <class Control> void Subclass(Control& control, WNDPROC proc)
     control.original = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(control.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
 }
+
+constexpr UINT_PTR kHoverTimer = 100;
+constexpr UINT kHoverPeriodMs = 100;
+constexpr int kLeaveRepaintBelow = 10;
 
 LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -429,6 +429,8 @@ void TimePaints(Demo& demo, HWND hDialog)
     probe.Record("repaint", bench::MedianRepaintMs(hDialog, kRepaints));
 }
 
+constexpr UINT kCaptionFlags = DT_WORDBREAK | DT_CENTER;
+
 // The image button's flat look: face, the edge under the pointer, icon left of the caption,
 // caption centred in the rest, the focus mark.
 void DrawButton(const Button& button, const DRAWITEMSTRUCT& item)
@@ -475,6 +477,9 @@ void DrawButton(const Button& button, const DRAWITEMSTRUCT& item)
         DrawFocusRect(hdc, &rc);
     }
 }
+
+constexpr COLORREF kLinkColour = RGB(0, 0, 238);
+constexpr COLORREF kHoverColour = RGB(255, 0, 0);
 
 INT_PTR CALLBACK DemoDialogProc(HWND hDialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
