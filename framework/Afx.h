@@ -19,7 +19,6 @@
 #include "framework/CDC.h"
 #include "framework/CClientDC.h"
 #include "framework/CPaintDC.h"
-#include "framework/CWindowDC.h"
 #include "framework/CWnd.h"
 #include "framework/CDataExchange.h"
 #include "framework/CDialog.h"

@@ -8,4 +8,7 @@ protected:
     LPCTSTR MessageText() const override { return "Out of memory."; }
 };
 
-[[noreturn]] void AfxThrowMemoryException();
+[[noreturn]] inline void AfxThrowMemoryException()
+{
+    throw CMemoryException();
+}

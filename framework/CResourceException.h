@@ -9,4 +9,7 @@ protected:
     LPCTSTR MessageText() const override { return "A required resource was unavailable."; }
 };
 
-[[noreturn]] void AfxThrowResourceException();
+[[noreturn]] inline void AfxThrowResourceException()
+{
+    throw CResourceException();
+}

@@ -24,12 +24,6 @@ std::unordered_map<HWND, WNDPROC>& OrphanProcs()
     return procs;
 }
 
-CTempMap<CWnd, HWND>& TempWndMap()
-{
-    static CTempMap<CWnd, HWND> map([](CWnd& w) { w.m_hWnd = nullptr; });
-    return map;
-}
-
 CWnd* g_pWndInit = nullptr;
 HHOOK g_hCbtHook = nullptr;
 int g_nHookUsers = 0;
@@ -119,13 +113,7 @@ CWnd* CWnd::FromHandle(HWND hWnd)
         return nullptr;
     if (CWnd* pWnd = FromHandlePermanent(hWnd))
         return pWnd;
-    return TempWndMap().Get(hWnd,
-                            [](HWND h)
-                            {
-                                auto p = std::make_unique<CWnd>();
-                                p->m_hWnd = h;
-                                return p;
-                            });
+    return AfxTempWrapper<CWnd, &CWnd::m_hWnd, AfxTempLifetime::UntilIdle>(hWnd);
 }
 
 BOOL CWnd::Attach(HWND hWndNew)
