@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/AfxTempMap.h"
-#include "framework/CResourceException.h"
+#include "framework/CException.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "BadInputHarness.h"
 
 #include "controls/shaded_button/CDibImage.h"
-#include "framework/CMemoryException.h"
+#include "framework/CException.h"
 
 #include <gtest/gtest.h>
 
