@@ -1,5 +1,5 @@
 # The two commands: `make run` and `make test`. `make build` builds all three builds.
-.PHONY: setup build build-host build-win32 build-win64 run test screenshot bench clean
+.PHONY: setup build build-host build-win32 build-win64 run test screenshot bench dist clean
 
 setup:
 	@scripts/setup
@@ -32,6 +32,7 @@ test: build
 	scripts/fuzz --seconds 5
 	PP_WINEARCH=win64 PP_WINEPREFIX=$(CURDIR)/build/wineprefix64 scripts/wine-session ctest --preset win64 -LE each
 	scripts/wine-session ctest --preset win32 -LE whole
+	scripts/consumer-check
 
 # Refreshes the README's picture of the dialog.
 screenshot: build-win32
@@ -40,6 +41,10 @@ screenshot: build-win32
 # Benchmarks (not tests): start-up, painting, the selection walk, faces, size.
 bench: build
 	scripts/bench
+
+# A zip per build: the program, headers, libraries and package, named with the version.
+dist: build
+	scripts/dist
 
 clean:
 	rm -rf build

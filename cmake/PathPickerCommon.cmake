@@ -8,3 +8,6 @@ option(PP_WERROR "Treat warnings as errors" OFF)
 # the targets that merely use a library.
 add_library(pp_warnings INTERFACE)
 target_compile_options(pp_warnings INTERFACE -Wall -Wextra $<$<BOOL:${PP_WERROR}>:-Werror>)
+
+# The install rules and the PathPicker:: names, which the fuzz build meets in the folders too.
+include(${CMAKE_CURRENT_LIST_DIR}/PathPickerPackage.cmake)

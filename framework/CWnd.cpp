@@ -4,6 +4,7 @@
 #include "framework/CDataExchange.h"
 #include "framework/CWinApp.h"
 #include "framework/DialogPlacement.h"
+#include "framework/GeometryConvert.h"
 
 #include <unordered_map>
 
@@ -39,11 +40,6 @@ bool IsImeWindow(HWND hWnd)
 {
     char szClass[8] = {};
     return ::GetClassNameA(hWnd, szClass, sizeof(szClass)) > 0 && ::lstrcmpiA(szClass, "IME") == 0;
-}
-
-PlacementRect ToPlacement(const RECT& r)
-{
-    return {r.left, r.top, r.right, r.bottom};
 }
 
 RECT WorkAreaOf(HWND hWnd)
@@ -312,8 +308,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
         if (hWndCenter == nullptr)
             rcCenter = rcArea;
     }
-    const PlacementPoint pt =
-        CentredTopLeft(rcWnd.Width(), rcWnd.Height(), ToPlacement(rcCenter), ToPlacement(rcArea));
+    const Point pt = CentredTopLeft(ToSize(rcWnd.Size()), ToRect(rcCenter), ToRect(rcArea));
     // A child's position is in its parent's client coordinates, as rcArea is.
     ::SetWindowPos(m_hWnd, nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -7,17 +7,16 @@ bool DialogWantsCentring(unsigned long templateStyle, int templateX, int templat
     return (templateStyle & (kDsAbsAlign | kDsCenter | kDsCenterMouse)) == 0;
 }
 
-PlacementPoint CentredTopLeft(int width, int height, const PlacementRect& centre,
-                              const PlacementRect& area)
+Point CentredTopLeft(Size size, const Rect& centre, const Rect& area)
 {
-    int x = (centre.left + centre.right) / 2 - width / 2;
-    int y = (centre.top + centre.bottom) / 2 - height / 2;
-    if (x + width > area.right)
-        x = area.right - width;
+    int x = (centre.left + centre.right) / 2 - size.cx / 2;
+    int y = (centre.top + centre.bottom) / 2 - size.cy / 2;
+    if (x + size.cx > area.right)
+        x = area.right - size.cx;
     if (x < area.left)
         x = area.left;
-    if (y + height > area.bottom)
-        y = area.bottom - height;
+    if (y + size.cy > area.bottom)
+        y = area.bottom - size.cy;
     if (y < area.top)
         y = area.top;
     return {x, y};

@@ -2,19 +2,7 @@
 
 // Where a dialog opens. Pure arithmetic over plain values.
 
-struct PlacementRect
-{
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
-struct PlacementPoint
-{
-    int x;
-    int y;
-};
+#include "framework/Geometry.h"
 
 // Style bits of a dialog template that choose its position themselves.
 inline constexpr unsigned long kDsAbsAlign = 0x01;
@@ -27,8 +15,7 @@ bool DialogWantsCentring(unsigned long templateStyle, int templateX, int templat
 // Top-left corner of a window of the given size centred on centre, then moved
 // inside area where it would stick out (left and top edges win when it is
 // larger than area).
-PlacementPoint CentredTopLeft(int width, int height, const PlacementRect& centre,
-                              const PlacementRect& area);
+Point CentredTopLeft(Size size, const Rect& centre, const Rect& area);
 
 // The fields of a dialog template header that decide the placement.
 struct DialogTemplateOrigin

@@ -169,7 +169,7 @@ void DoSetPixelValue(fuzz::FuzzInput& in, DibBlock& dib)
 
 void DoBlendPalette(fuzz::FuzzInput& in, DibBlock& dib)
 {
-    const shade::Colour target = in.U32();
+    const Colour target = in.U32();
     const int percent = in.U8() < 0xC0 ? in.U8() : fuzz::AnyInt(in);
     const std::vector<std::uint8_t> before = Snapshot(dib);
     dib.BlendPalette(target, percent);

@@ -36,9 +36,9 @@ std::size_t FirstOnBoundary(std::string_view text, std::string_view pattern,
 
 void CheckSearch(std::string_view text, std::string_view pattern, const std::vector<bool>& starts)
 {
-    const std::size_t found = link_label::FindOnCharBoundary(text, pattern, fuzz::IsLeadByte);
+    const std::size_t found = MbcsFindString(text, pattern, 0, fuzz::IsLeadByte);
     const std::size_t expected = FirstOnBoundary(text, pattern, starts);
-    RequireEqual(found == std::string_view::npos ? -1 : std::int64_t(found),
+    RequireEqual(found == kMbcsNotFound ? -1 : std::int64_t(found),
                  expected == std::string_view::npos ? -1 : std::int64_t(expected),
                  "first match on a character boundary of \"" + fuzz::Escaped(pattern) + "\" in \"" +
                      fuzz::Escaped(text) + "\"");
@@ -153,7 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::FuzzInput in(data, size);
     fuzz::ChooseLeadBytes(in);
-    const std::string_view command = in.Bytes(in.U16());
+    // The registry gives the command as a C string: it ends at its first NUL.
+    const std::string_view value = in.Bytes(in.U16());
+    const std::string_view command = value.substr(0, value.find('\0'));
     const std::string_view pattern = in.Bytes(in.U8() % 8);
     const std::string_view target = in.Bytes(in.Remaining());
 

@@ -8,7 +8,6 @@
 namespace
 {
 using fuzz::RequireEqual;
-using link_label::LabelRect;
 
 // Window coordinates and text extents stay far inside 32 bits (the system's own limit for
 // coordinates is 2^27), so the rule's sums of a few of them cannot overflow.
@@ -18,9 +17,9 @@ int Coordinate(fuzz::FuzzInput& in)
     return int(in.I32() % kLimit);
 }
 
-LabelRect Rect(fuzz::FuzzInput& in)
+Rect ReadRect(fuzz::FuzzInput& in)
 {
-    LabelRect r;
+    Rect r;
     r.left = Coordinate(in);
     r.top = Coordinate(in);
     r.right = Coordinate(in);
@@ -57,16 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::FuzzInput in(data, size);
     const std::uint32_t style = in.U32();
-    const LabelRect window = Rect(in);
-    const LabelRect client = Rect(in);
-    link_label::TextExtent text;
+    const Rect window = ReadRect(in);
+    const Rect client = ReadRect(in);
+    Size text;
     text.cx = Coordinate(in);
     text.cy = Coordinate(in);
 
-    const LabelRect fitted = link_label::FitRectToText(window, client, text, style);
+    const Rect fitted = link_label::FitRectToText(window, client, text, style);
 
-    const int borderW = (window.right - window.left) - (client.right - client.left);
-    const int borderH = (window.bottom - window.top) - (client.bottom - client.top);
+    const int borderW = window.Width() - client.Width();
+    const int borderH = window.Height() - client.Height();
     const bool centre = style & link_label::kStyleCenter;
     const bool right = style & link_label::kStyleRight;
     CheckAxis(fitted.left, fitted.right, window.left, window.right, text.cx + borderW, centre,

@@ -180,7 +180,7 @@ std::size_t RandomValuesUsed(unsigned style, int width, int height)
     return pixels;
 }
 
-int ChannelOf(shade::Colour c, int shift)
+int ChannelOf(Colour c, int shift)
 {
     return int((c >> shift) & 0xFF);
 }

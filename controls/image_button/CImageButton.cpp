@@ -6,6 +6,7 @@
 #include "controls/image_button/EdgePixels.h"
 #include "controls/image_button/HoverTracking.h"
 #include "controls/image_button/ImagePlacement.h"
+#include "framework/GeometryConvert.h"
 #include "framework/ShellTarget.h"
 
 #include <commctrl.h>
@@ -15,16 +16,6 @@
 
 namespace
 {
-imgbtn::Rect ToRule(const RECT& r)
-{
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-RECT FromRule(const imgbtn::Rect& r)
-{
-    return {r.left, r.top, r.right, r.bottom};
-}
-
 constexpr UINT kMeasureFlags = DT_WORDBREAK | DT_CENTER | DT_CALCRECT;
 constexpr UINT kCaptionFlags = DT_WORDBREAK | DT_CENTER;
 
@@ -615,11 +606,10 @@ void CImageButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         const imgbtn::RaisedEdgeColours colours{
             ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_3DLIGHT),
             ::GetSysColor(COLOR_3DDKSHADOW), ::GetSysColor(COLOR_BTNSHADOW)};
-        for (const imgbtn::ColourRect& cr : imgbtn::RaisedEdge(ToRule(item), colours))
+        for (const imgbtn::ColourRect& cr : imgbtn::RaisedEdge(ToRect(item), colours))
         {
-            const RECT r = FromRule(cr.rect);
             CBrush brush(cr.colour);
-            pDC->FillRect(&r, &brush);
+            pDC->FillRect(ToCRect(cr.rect), &brush);
         }
     }
 
@@ -643,8 +633,7 @@ void CImageButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
             caption.OffsetRect(1, 1);
         const CRect box = caption;
         pDC->DrawText(text, &caption, kMeasureFlags);
-        const imgbtn::Offset centre = imgbtn::CaptionCentring(ToRule(box), ToRule(caption));
-        caption.OffsetRect(centre.dx, centre.dy);
+        caption.OffsetRect(ToCSize(imgbtn::CaptionCentring(ToRect(box), ToRect(caption))));
         pDC->SetBkMode(TRANSPARENT);
         if (m_bGrayed)
         {
@@ -701,16 +690,16 @@ void CImageButton::PlaceImage(BOOL bHasCaption, const RECT* pItem, RECT* pCaptio
     ::GetClientRect(m_hWnd, &client);
     imgbtn::PlaceInput in;
     in.hasCaption = bHasCaption != FALSE;
-    in.item = ToRule(*pItem);
+    in.item = ToRect(*pItem);
     in.pushed = bPushed != FALSE;
     in.cxImage = static_cast<int>(cxImage);
     in.cyImage = static_cast<int>(cyImage);
     in.layout = m_nImageLayout;
     in.checkMode = m_bCheckMode != FALSE;
     in.clientRight = client.right;
-    imgbtn::Rect caption = ToRule(*pCaption);
-    *pImage = FromRule(imgbtn::PlaceImage(in, caption));
-    *pCaption = FromRule(caption);
+    Rect caption = ToRect(*pCaption);
+    *pImage = ToCRect(imgbtn::PlaceImage(in, caption));
+    *pCaption = ToCRect(caption);
 }
 
 void CImageButton::DrawIconImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, RECT* pCaption,

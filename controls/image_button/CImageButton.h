@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/image_button/CButtonImages.h"
+#include "controls/image_button/ImagePlacement.h"
 #include "framework/Afx.h"
 #include "framework/CWndAccessible.h"
 
@@ -9,13 +10,9 @@
 class CImageButton : public CButton
 {
 public:
-    enum
-    {
-        LayoutImageLeft = 0,
-        LayoutImageAbove = 1,
-        LayoutImageRight = 2,
-    };
+    using enum imgbtn::ImageLayout;
     static constexpr int kLinkTargetSize = 260;
+    static constexpr DWORD kRepeatDelayMs = 100;
 
     CImageButton();
     ~CImageButton() override;
@@ -46,7 +43,7 @@ public:
     DWORD SetFlatFocusMark(BOOL bFlatFocusMark, BOOL bRepaint = TRUE);
     DWORD SetTransparentFace(BOOL bTransparentFace, BOOL bRepaint = TRUE);
     // A delay of 0 repeats as fast as messages allow; any delay ends at the button-up.
-    DWORD SetRepeatClicks(BOOL bRepeatClicks, DWORD nDelayMs = 100);
+    DWORD SetRepeatClicks(BOOL bRepeatClicks, DWORD nDelayMs = kRepeatDelayMs);
     // The button takes over the cursor and destroys it; NULL restores the class cursor.
     DWORD SetHoverCursor(HCURSOR hCursor);
     // Returns 1 when the id names no cursor in the resources, and keeps the cursor it had.
@@ -130,7 +127,7 @@ protected:
     BOOL m_bFlatLook = TRUE;
     BOOL m_bFlatFocusMark = FALSE;
     BOOL m_bRepeatClicks = FALSE;
-    DWORD m_nRepeatDelayMs = 100;
+    DWORD m_nRepeatDelayMs = kRepeatDelayMs;
     HCURSOR m_hHoverCursor = nullptr;
     CToolTipCtrl m_wndTip;
     CButtonImages m_images;

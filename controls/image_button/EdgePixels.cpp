@@ -20,7 +20,7 @@ Rect SegmentPixels(Point from, Point to)
 
 void AddFilled(std::vector<ColourRect>& out, const Rect& r, Colour c)
 {
-    if (r.right > r.left && r.bottom > r.top)
+    if (!r.IsEmpty())
         out.push_back({r, c});
 }
 } // namespace
@@ -31,7 +31,7 @@ std::vector<Rect> PolylinePixels(const std::vector<Point>& points)
     for (std::size_t i = 1; i < points.size(); ++i)
     {
         const Rect r = SegmentPixels(points[i - 1], points[i]);
-        if (r.right > r.left && r.bottom > r.top)
+        if (!r.IsEmpty())
             out.push_back(r);
     }
     return out;

@@ -1,11 +1,19 @@
 #pragma once
 
-#include "controls/image_button/ButtonRect.h"
+#include "framework/Colour.h"
+#include "framework/Geometry.h"
 
 #include <vector>
 
 namespace imgbtn
 {
+struct ColourRect
+{
+    Rect rect;
+    Colour colour = 0;
+    bool operator==(const ColourRect&) const = default;
+};
+
 struct RaisedEdgeColours
 {
     Colour highlight = 0; // COLOR_BTNHIGHLIGHT
@@ -17,11 +25,6 @@ struct RaisedEdgeColours
 // The pixels a one-pixel pen sets along a polyline, each segment drawn up to
 // but not including its end point; later rectangles paint over earlier ones.
 // Segments are horizontal or vertical.
-struct Point
-{
-    int x = 0;
-    int y = 0;
-};
 std::vector<Rect> PolylinePixels(const std::vector<Point>& points);
 
 // The raised edge of an unpressed button in the raised look, in drawing order.

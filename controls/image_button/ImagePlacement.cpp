@@ -61,7 +61,7 @@ Rect PlaceImage(const PlaceInput& in, Rect& caption)
     return image;
 }
 
-Offset CaptionCentring(const Rect& box, const Rect& measured)
+Size CaptionCentring(const Rect& box, const Rect& measured)
 {
     return {Half(box.Width() - measured.Width()), Half(box.Height() - measured.Height())};
 }

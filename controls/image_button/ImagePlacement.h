@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/image_button/ButtonRect.h"
+#include "framework/Geometry.h"
 
 namespace imgbtn
 {
@@ -28,16 +28,9 @@ struct PlaceInput
 // Returns the image rectangle and moves the caption rectangle out of its way.
 Rect PlaceImage(const PlaceInput& in, Rect& caption);
 
-struct Offset
-{
-    int dx = 0;
-    int dy = 0;
-    bool operator==(const Offset&) const = default;
-};
-
 // Shift that centres the measured text box on the box it was measured in
 // (negative when a word is wider than the box).
-Offset CaptionCentring(const Rect& box, const Rect& measured);
+Size CaptionCentring(const Rect& box, const Rect& measured);
 
 // 0: the hot record, 1: the idle record.
 int ChooseImageRecord(bool pushed, bool hover, bool checkMode, bool hasIdleRecord);

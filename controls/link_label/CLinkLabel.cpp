@@ -3,6 +3,7 @@
 #include "controls/link_label/CLinkLabelAccessible.h"
 #include "controls/link_label/LinkFitRules.h"
 #include "controls/link_label/LinkOpenRules.h"
+#include "framework/GeometryConvert.h"
 
 #include <array>
 
@@ -14,7 +15,6 @@ constexpr int kHelpViewerCursorId = 106;
 // A registry value and the Windows directory are read into buffers of this size.
 constexpr LONG kValueBytes = 260;
 constexpr std::size_t kPathBytes = 260;
-constexpr int kLeaveRepaintBelow = 10;
 
 // Wine's shell has the overrun on long names; its ntdll alone exports this.
 bool ShellOverrunsLongNames()
@@ -22,11 +22,6 @@ bool ShellOverrunsLongNames()
     static const bool bWine =
         ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
     return bWine;
-}
-
-link_label::LabelRect ToLabelRect(const RECT& r)
-{
-    return {r.left, r.top, r.right, r.bottom};
 }
 } // namespace
 
@@ -203,10 +198,9 @@ void CLinkLabel::FitWindowToText()
 
     CString text;
     GetWindowText(text);
-    const CSize extent = MeasureText(text);
-    const link_label::LabelRect r = link_label::FitRectToText(
-        ToLabelRect(window), ToLabelRect(client), {extent.cx, extent.cy}, GetStyle());
-    SetWindowPos(nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER);
+    const Rect r = link_label::FitRectToText(ToRect(window), ToRect(client),
+                                             ToSize(MeasureText(text)), GetStyle());
+    SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER);
 }
 
 CSize CLinkLabel::MeasureText(const CString& text)
@@ -277,13 +271,12 @@ void CLinkLabel::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/)
 
 void CLinkLabel::OnTimer(UINT_PTR /*nIDEvent*/)
 {
-    const link_label::LabelPoint screen =
-        link_label::PointFromMessagePos(static_cast<std::uint32_t>(::GetMessagePos()));
-    CPoint point(screen.x, screen.y);
+    CPoint point =
+        ToCPoint(link_label::PointFromMessagePos(static_cast<std::uint32_t>(::GetMessagePos())));
     ScreenToClient(&point);
     CRect client;
     GetClientRect(&client);
-    const bool inside = link_label::IsInside(ToLabelRect(client), {point.x, point.y});
+    const bool inside = ToRect(client).Contains(ToPoint(point));
     ApplyHoverEvent(inside ? link_label::HoverEvent::TickInside
                            : link_label::HoverEvent::TickOutside);
     Default();
@@ -309,7 +302,7 @@ void CLinkLabel::ApplyHoverEvent(link_label::HoverEvent event)
     {
         CRect area;
         GetClientRect(&area);
-        area.bottom += kLeaveRepaintBelow;
+        area.bottom += link_label::kRepaintBelow;
         InvalidateRect(&area, TRUE);
     }
     if (step.timer == link_label::TimerCall::Start)

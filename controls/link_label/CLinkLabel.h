@@ -10,12 +10,7 @@
 class CLinkLabel : public CStatic
 {
 public:
-    enum
-    {
-        UnderlineHover = -1,
-        UnderlineNever = 0,
-        UnderlineAlways = 1,
-    };
+    using enum link_label::UnderlineMode;
 
     // Posted to the label, opens its target as a click does.
     static constexpr UINT kActivateMessage = WM_USER + 0x100;

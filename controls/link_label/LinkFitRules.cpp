@@ -2,30 +2,16 @@
 
 namespace link_label
 {
-namespace
+Rect FitRectToText(const Rect& window, const Rect& client, Size text, std::uint32_t style)
 {
-int Width(const LabelRect& r)
-{
-    return r.right - r.left;
-}
-
-int Height(const LabelRect& r)
-{
-    return r.bottom - r.top;
-}
-} // namespace
-
-LabelRect FitRectToText(const LabelRect& window, const LabelRect& client, TextExtent text,
-                        std::uint32_t style)
-{
-    const int needW = text.cx + Width(window) - Width(client);
-    const int needH = text.cy + Height(window) - Height(client);
-    LabelRect r = window;
+    const int needW = text.cx + window.Width() - client.Width();
+    const int needH = text.cy + window.Height() - client.Height();
+    Rect r = window;
 
     if (style & kStyleCenterImage)
     {
         // C++ division truncates toward zero, so an odd difference keeps one pixel.
-        const int d = (Height(window) - needH) / 2;
+        const int d = (window.Height() - needH) / 2;
         r.top += d;
         r.bottom -= d;
     }
@@ -36,7 +22,7 @@ LabelRect FitRectToText(const LabelRect& window, const LabelRect& client, TextEx
 
     if (style & kStyleCenter)
     {
-        const int d = (Width(window) - needW) / 2;
+        const int d = (window.Width() - needW) / 2;
         r.left += d;
         r.right -= d;
     }

@@ -13,17 +13,17 @@ Colour PickTextColor(bool pointerInside, bool visited, const LinkColours& colour
 
 LinkFont FontForModeChange(int newMode)
 {
-    return newMode == kUnderlineAlways ? LinkFont::Underlined : LinkFont::Plain;
+    return newMode == UnderlineAlways ? LinkFont::Underlined : LinkFont::Plain;
 }
 
 LinkFont FontOnEnter(int mode)
 {
-    return mode == kUnderlineHover ? LinkFont::Underlined : LinkFont::Unchanged;
+    return mode == UnderlineHover ? LinkFont::Underlined : LinkFont::Unchanged;
 }
 
 LinkFont FontOnLeave(int mode)
 {
-    return mode == kUnderlineAlways ? LinkFont::Unchanged : LinkFont::Plain;
+    return mode == UnderlineAlways ? LinkFont::Unchanged : LinkFont::Plain;
 }
 
 HoverStep NextHoverState(HoverState state, HoverEvent event, int mode)
@@ -45,13 +45,8 @@ HoverStep NextHoverState(HoverState state, HoverEvent event, int mode)
     return {state};
 }
 
-LabelPoint PointFromMessagePos(std::uint32_t pos)
+Point PointFromMessagePos(std::uint32_t pos)
 {
     return {static_cast<std::int16_t>(pos & 0xFFFFu), static_cast<std::int16_t>(pos >> 16)};
-}
-
-bool IsInside(const LabelRect& client, LabelPoint p)
-{
-    return p.x >= client.left && p.x < client.right && p.y >= client.top && p.y < client.bottom;
 }
 } // namespace link_label

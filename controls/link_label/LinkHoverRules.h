@@ -1,14 +1,12 @@
 #pragma once
 
-#include "controls/link_label/LinkFitRules.h"
+#include "framework/Colour.h"
+#include "framework/Geometry.h"
 
 #include <cstdint>
 
 namespace link_label
 {
-// 0x00BBGGRR, as COLORREF.
-using Colour = std::uint32_t;
-
 struct LinkColours
 {
     Colour link = 0;
@@ -19,9 +17,12 @@ struct LinkColours
 // Hover wins over visited.
 Colour PickTextColor(bool pointerInside, bool visited, const LinkColours& colours);
 
-inline constexpr int kUnderlineHover = -1;
-inline constexpr int kUnderlineNever = 0;
-inline constexpr int kUnderlineAlways = 1;
+enum UnderlineMode : int
+{
+    UnderlineHover = -1,
+    UnderlineNever = 0,
+    UnderlineAlways = 1,
+};
 
 enum class LinkFont
 {
@@ -59,11 +60,14 @@ enum class TimerCall
     Stop,
 };
 
+// Rows below the client area that are repainted as the pointer leaves.
+inline constexpr int kRepaintBelow = 10;
+
 enum class Repaint
 {
     None,
     Client,
-    // The client area and 10 pixels below it.
+    // The client area and kRepaintBelow pixels below it.
     ClientAndBelow,
 };
 
@@ -79,18 +83,7 @@ struct HoverStep
 
 HoverStep NextHoverState(HoverState state, HoverEvent event, int mode);
 
-struct LabelPoint
-{
-    int x = 0;
-    int y = 0;
-
-    bool operator==(const LabelPoint&) const = default;
-};
-
 // A message position: x in the low and y in the high 16 bits, each signed (screens left
 // of or above the primary one have negative coordinates).
-LabelPoint PointFromMessagePos(std::uint32_t pos);
-
-// Right and bottom edges are outside.
-bool IsInside(const LabelRect& client, LabelPoint p);
+Point PointFromMessagePos(std::uint32_t pos);
 } // namespace link_label

@@ -2,21 +2,6 @@
 
 namespace link_label
 {
-std::size_t FindOnCharBoundary(std::string_view text, std::string_view pattern,
-                               LeadByteTest isLeadByte)
-{
-    std::size_t i = 0;
-    while (i + pattern.size() <= text.size())
-    {
-        if (text.compare(i, pattern.size(), pattern) == 0)
-            return i;
-        const bool twoBytes =
-            isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
-        i += twoBytes ? 2 : 1;
-    }
-    return std::string_view::npos;
-}
-
 namespace
 {
 struct TextEnd
@@ -50,9 +35,9 @@ std::optional<std::string> BuildFallbackCommand(std::string_view command, std::s
     if (target.find('"') != std::string_view::npos || targetEnd.partialCharacter)
         return std::nullopt;
 
-    std::size_t cut = FindOnCharBoundary(command, "\"%1\"", isLeadByte);
-    if (cut == std::string_view::npos)
-        cut = FindOnCharBoundary(command, "%1", isLeadByte);
+    std::size_t cut = MbcsFindString(command, "\"%1\"", 0, isLeadByte);
+    if (cut == kMbcsNotFound)
+        cut = MbcsFindString(command, "%1", 0, isLeadByte);
     std::string line(command.substr(0, cut));
     line += " \"";
     line += target;

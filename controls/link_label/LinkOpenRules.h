@@ -5,17 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "framework/MbcsText.h"
 #include "framework/ShellTarget.h"
 
 namespace link_label
 {
-// True when the byte starts a two-byte character of the active code page.
-using LeadByteTest = bool (*)(unsigned char);
-
-// The first occurrence of pattern that begins on a character boundary, or npos.
-std::size_t FindOnCharBoundary(std::string_view text, std::string_view pattern,
-                               LeadByteTest isLeadByte);
-
 // The command line is run from a buffer of this size, terminator included.
 inline constexpr std::size_t kCommandLineBytes = 520;
 

@@ -132,8 +132,8 @@ void DibBlock::BlendPalette(Colour crTarget, int nPercent)
     if (!m_pBlock || m_nPaletteEntries == 0)
         return;
     const int p = std::clamp(nPercent, 0, 100);
-    const int target[3] = {int((crTarget >> 16) & 0xFF), int((crTarget >> 8) & 0xFF),
-                           int(crTarget & 0xFF)};
+    // Palette entries are blue, green, red.
+    const int target[3] = {BlueOf(crTarget), GreenOf(crTarget), RedOf(crTarget)};
     std::uint8_t* entry = m_pBlock.get() + m_header.biSize;
     for (int i = 0; i < m_nPaletteEntries; ++i, entry += 4)
         for (int c = 0; c < 3; ++c)

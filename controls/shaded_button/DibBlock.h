@@ -1,13 +1,12 @@
 #pragma once
 
+#include "framework/Colour.h"
+
 #include <cstdint>
 #include <memory>
 
 namespace shade
 {
-// 0x00BBGGRR, as COLORREF.
-using Colour = std::uint32_t;
-
 // Byte for byte the platform's BITMAPINFOHEADER, so the block can be handed
 // to the device-independent bitmap functions as it is.
 struct DibHeader

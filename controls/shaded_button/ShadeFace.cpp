@@ -13,11 +13,6 @@ constexpr int kRandMax = 32767;
 constexpr int kStreaks = 200;
 constexpr int kStreakLevelDivisor = 819; // streak levels 0 to 40
 
-int Channel(Colour c, int shift)
-{
-    return int((c >> shift) & 0xFF);
-}
-
 // Columns counted from the left, rows from the bottom: the order in which the
 // rows are stored.
 class FacePixels
@@ -285,10 +280,12 @@ int Cube(int t)
 
 void WriteButtonGradient(DibBlock& face, const ButtonColours& colours)
 {
-    const auto mix = [](Colour from, Colour to, int i, int shift)
-    { return std::uint8_t((Channel(from, shift) * (128 - i) + Channel(to, shift) * i) / 128); };
-    const auto set = [&](int index, Colour from, Colour to, int i) {
-        face.SetPaletteColor(index, mix(from, to, i, 0), mix(from, to, i, 8), mix(from, to, i, 16));
+    const auto mix = [](int from, int to, int i)
+    { return std::uint8_t((from * (128 - i) + to * i) / 128); };
+    const auto set = [&](int index, Colour from, Colour to, int i)
+    {
+        face.SetPaletteColor(index, mix(RedOf(from), RedOf(to), i),
+                             mix(GreenOf(from), GreenOf(to), i), mix(BlueOf(from), BlueOf(to), i));
     };
     for (int i = 0; i <= 128; ++i)
         set(i, colours.shadow, colours.face, i);

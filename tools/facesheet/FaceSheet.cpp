@@ -42,12 +42,12 @@ std::string Percent(int value)
 
 std::string Title(const FaceSettings& s)
 {
-    const shade::Colour c = s.params.crColor;
+    const Colour c = s.params.crColor;
     return "GRANULARITY " + std::to_string(s.params.byGranularity) + "  COLOURING " +
-           Percent(s.params.byColoring) + " TO RGB " + std::to_string(c & 0xFF) + "," +
-           std::to_string((c >> 8) & 0xFF) + "," + std::to_string((c >> 16) & 0xFF) +
-           "  HOT FACE " + Percent(s.params.byHighlight) + " LIGHTER  " + std::to_string(s.width) +
-           " X " + std::to_string(s.height);
+           Percent(s.params.byColoring) + " TO RGB " + std::to_string(RedOf(c)) + "," +
+           std::to_string(GreenOf(c)) + "," + std::to_string(BlueOf(c)) + "  HOT FACE " +
+           Percent(s.params.byHighlight) + " LIGHTER  " + std::to_string(s.width) + " X " +
+           std::to_string(s.height);
 }
 
 // Decimal, or hexadecimal after 0x.
@@ -116,7 +116,7 @@ std::string ParseOption(std::string_view name, std::string_view text, Command& c
     else if (name == "--color")
     {
         if ((error = ParseBounded(name, text, 0xFFFFFF, v)).empty())
-            p.crColor = shade::Colour(v);
+            p.crColor = Colour(v);
     }
     else if (name == "--seed")
     {

@@ -4,7 +4,7 @@
 
 namespace facesheet
 {
-RgbImage::RgbImage(int w, int h, std::uint32_t fill)
+RgbImage::RgbImage(int w, int h, Colour fill)
     : width(w), height(h), rgb(std::size_t(w) * std::size_t(h) * 3)
 {
     for (int y = 0; y < h; ++y)
@@ -12,20 +12,20 @@ RgbImage::RgbImage(int w, int h, std::uint32_t fill)
             Put(x, y, fill);
 }
 
-void RgbImage::Put(int x, int y, std::uint32_t colour)
+void RgbImage::Put(int x, int y, Colour colour)
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
     std::uint8_t* p = &rgb[(std::size_t(y) * width + x) * 3];
-    p[0] = std::uint8_t(colour);
-    p[1] = std::uint8_t(colour >> 8);
-    p[2] = std::uint8_t(colour >> 16);
+    p[0] = RedOf(colour);
+    p[1] = GreenOf(colour);
+    p[2] = BlueOf(colour);
 }
 
-std::uint32_t RgbImage::At(int x, int y) const
+Colour RgbImage::At(int x, int y) const
 {
     const std::uint8_t* p = &rgb[(std::size_t(y) * width + x) * 3];
-    return p[0] | (p[1] << 8) | (std::uint32_t(p[2]) << 16);
+    return RgbColour(p[0], p[1], p[2]);
 }
 
 void RgbImage::Paste(const RgbImage& part, int x, int y)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "framework/Colour.h"
+
 #include <vector>
 
 namespace facesheet
@@ -13,10 +14,10 @@ struct RgbImage
     std::vector<std::uint8_t> rgb;
 
     RgbImage() = default;
-    RgbImage(int w, int h, std::uint32_t fill = 0);
-    // 0x00BBGGRR; positions outside the image are skipped.
-    void Put(int x, int y, std::uint32_t colour);
-    std::uint32_t At(int x, int y) const;
+    RgbImage(int w, int h, Colour fill = 0);
+    // Positions outside the image are skipped.
+    void Put(int x, int y, Colour colour);
+    Colour At(int x, int y) const;
     void Paste(const RgbImage& part, int x, int y);
 };
 } // namespace facesheet

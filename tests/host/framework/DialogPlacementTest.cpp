@@ -1,4 +1,5 @@
 #include "framework/DialogPlacement.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,18 @@ TEST(DialogCentring, OnlyATemplateAtZeroWithoutPlacementStyleIsCentred)
         {"DS_CENTERMOUSE", 0x90C800C0 | kDsCenterMouse, 0, 0, false},
         {"DS_ABSALIGN means the corner", 0x90C800C0 | kDsAbsAlign, 0, 0, false},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(c.want, DialogWantsCentring(c.style, c.x, c.y));
-    }
+    ForEachRow(cases,
+               [&](const auto& c) { EXPECT_EQ(c.want, DialogWantsCentring(c.style, c.x, c.y)); });
 }
 
 TEST(DialogCentring, CentredThenKeptInsideTheArea)
 {
-    const PlacementRect screen{0, 0, 1280, 1024};
+    const Rect screen{0, 0, 1280, 1024};
     struct Case
     {
         const char* label;
         int width, height;
-        PlacementRect centre;
+        Rect centre;
         int x, y;
     } cases[] = {
         {"on the screen", 440, 130, screen, 420, 447},
@@ -44,13 +42,13 @@ TEST(DialogCentring, CentredThenKeptInsideTheArea)
         {"owner above the top", 100, 100, {0, -500, 200, -300}, 50, 0},
         {"larger than the area", 2000, 2000, screen, 0, 0},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        const PlacementPoint p = CentredTopLeft(c.width, c.height, c.centre, screen);
-        EXPECT_EQ(c.x, p.x);
-        EXPECT_EQ(c.y, p.y);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   const Point p = CentredTopLeft({c.width, c.height}, c.centre, screen);
+                   EXPECT_EQ(c.x, p.x);
+                   EXPECT_EQ(c.y, p.y);
+               });
 }
 
 TEST(DialogTemplate, HeaderFieldsOfBothLayouts)

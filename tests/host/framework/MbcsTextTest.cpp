@@ -1,20 +1,10 @@
 #include "framework/MbcsText.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// Lead bytes of code page 932.
-bool IsLead932(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-bool NoLeadBytes(unsigned char)
-{
-    return false;
-}
-
 // "表" is 0x95 0x5C in code page 932: its trail byte is a backslash.
 const std::string kHyou = "\x95\x5C";
 
@@ -39,18 +29,18 @@ TEST(MbcsFind, CharacterSearchSkipsTrailBytes)
         {"empty text", "", 'a', 0, kMbcsNotFound, kMbcsNotFound},
         {"lone lead byte at the end", "a\x95", '\x95', 0, 1, 1},
     };
-    for (const FindCase& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(c.first, MbcsFindChar(c.text, c.ch, c.start, IsLead932));
-        EXPECT_EQ(c.last, MbcsReverseFindChar(c.text, c.ch, IsLead932));
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   EXPECT_EQ(c.first, MbcsFindChar(c.text, c.ch, c.start, lead_bytes::Japanese));
+                   EXPECT_EQ(c.last, MbcsReverseFindChar(c.text, c.ch, lead_bytes::Japanese));
+               });
 }
 
 TEST(MbcsFind, SingleByteCodePageFindsEveryByte)
 {
-    EXPECT_EQ(1u, MbcsFindChar(kHyou, '\\', 0, NoLeadBytes));
-    EXPECT_EQ(1u, MbcsReverseFindChar(kHyou, '\\', NoLeadBytes));
+    EXPECT_EQ(1u, MbcsFindChar(kHyou, '\\', 0, lead_bytes::None));
+    EXPECT_EQ(1u, MbcsReverseFindChar(kHyou, '\\', lead_bytes::None));
 }
 
 TEST(MbcsFind, SubstringStartsOnlyOnCharacterBoundaries)
@@ -64,28 +54,26 @@ TEST(MbcsFind, SubstringStartsOnlyOnCharacterBoundaries)
         size_t want;
     } cases[] = {
         {"plain", "mailto:a@b", "@", 0, 8},
-        {"needle inside a character", kHyou + "\\ab", "\\a", 0, 2},
+        {"match from a trail byte skipped", kHyou + "a\\a", "\\a", 0, 3},
         {"empty needle", "abc", "", 1, 1},
         {"needle longer than text", "ab", "abc", 0, kMbcsNotFound},
         {"start at end", "ab", "", 2, 2},
         {"start past end", "ab", "", 3, kMbcsNotFound},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(c.want, MbcsFindString(c.text, c.needle, c.start, IsLead932));
-    }
+    ForEachRow(
+        cases, [&](const auto& c)
+        { EXPECT_EQ(c.want, MbcsFindString(c.text, c.needle, c.start, lead_bytes::Japanese)); });
 }
 
 TEST(MbcsCase, LettersChangeAndDoubleByteCharactersStay)
 {
     // 0x82 0x61 is a full-width letter whose trail byte is ASCII 'a'.
     std::string text = "Ab\x82\x61z";
-    MbcsMakeUpper(text, IsLead932);
+    MbcsMakeUpper(text, lead_bytes::Japanese);
     EXPECT_EQ("AB\x82\x61Z", text);
-    MbcsMakeLower(text, IsLead932);
+    MbcsMakeLower(text, lead_bytes::Japanese);
     EXPECT_EQ("ab\x82\x61z", text);
-    EXPECT_EQ(0, MbcsCompareNoCase("FILE.TXT", "file.txt", IsLead932));
-    EXPECT_LT(MbcsCompareNoCase("a", "B", IsLead932), 0);
-    EXPECT_NE(0, MbcsCompareNoCase("\x82\x61", "\x82\x41", IsLead932));
+    EXPECT_EQ(0, MbcsCompareNoCase("FILE.TXT", "file.txt", lead_bytes::Japanese));
+    EXPECT_LT(MbcsCompareNoCase("a", "B", lead_bytes::Japanese), 0);
+    EXPECT_NE(0, MbcsCompareNoCase("\x82\x61", "\x82\x41", lead_bytes::Japanese));
 }

@@ -1,14 +1,10 @@
 #include "framework/MnemonicText.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-bool IsLead932(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 struct MnemonicCase
 {
     const char* label;
@@ -33,11 +29,11 @@ TEST(MnemonicText, CaptionReadsWithoutItsMarkAndTheMarkGivesTheShortcut)
         {"a digit", "Item &1", "Item 1", "Alt+1"},
         {"a double-byte character marked", "&" + hyou + "x", hyou + "x", "Alt+" + hyou},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(TextWithoutMnemonic(c.caption, IsLead932), c.text);
-        EXPECT_EQ(MnemonicShortcut(c.caption, IsLead932), c.shortcut);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   EXPECT_EQ(TextWithoutMnemonic(c.caption, lead_bytes::Japanese), c.text);
+                   EXPECT_EQ(MnemonicShortcut(c.caption, lead_bytes::Japanese), c.shortcut);
+               });
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "controls/image_button/ButtonModes.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,7 @@ using namespace imgbtn;
 
 TEST(ButtonModes, StyleBitsGiveModesAndOwnerDrawStyle)
 {
-    const struct
-    {
-        const char* label;
-        std::uint32_t style;
-        ButtonModes want;
-    } cases[] = {
+    const Row<std::uint32_t, ButtonModes> cases[] = {
         {"push button", 0x50010000, {false, false, 0x0B}},
         {"default push button", 0x50010001, {true, false, 0x0B}},
         {"check box", 0x00000002, {false, true, 0x0B}},
@@ -34,24 +30,15 @@ TEST(ButtonModes, StyleBitsGiveModesAndOwnerDrawStyle)
         {"flags of the low byte kept", 0x000000A1, {true, false, 0xAB}},
         {"high bits left out", 0xFFFFFF20, {false, false, 0x2B}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(ModesFromStyle(c.style), c.want);
-    }
+    ExpectRows(cases, ModesFromStyle);
 }
 
 TEST(ButtonModes, RepeatedPressGivesEvenNotifications)
 {
-    const struct
-    {
-        int passes;
-        int want;
-    } cases[] = {{1, 2}, {2, 2}, {3, 4}, {4, 4}, {9, 10}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << c.passes << " passes");
-        EXPECT_EQ(RepeatNotifications(c.passes), c.want);
-    }
+    const Row<int, int> cases[] = {
+        {"one pass rounds up", 1, 2}, {"two", 2, 2}, {"three rounds up", 3, 4}, {"four", 4, 4},
+        {"nine rounds up", 9, 10},
+    };
+    ExpectRows(cases, RepeatNotifications);
 }
 } // namespace

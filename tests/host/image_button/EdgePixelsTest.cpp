@@ -1,9 +1,18 @@
 #include "controls/image_button/EdgePixels.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace imgbtn
+{
+std::ostream& operator<<(std::ostream& os, const ColourRect& r)
+{
+    return os << r.rect << " in " << r.colour;
+}
+} // namespace imgbtn
 
 namespace
 {
@@ -63,17 +72,25 @@ TEST(Draw3dRect, BottomRightOwnsTheOppositeCorners)
         {"2 x 2", {0, 0, 2, 2}, {"TB", "BB"}},
         {"1 x 3 column", {0, 0, 1, 3}, {"B", "B", "B"}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        const int w = c.r.Width(), h = c.r.Height();
-        EXPECT_EQ(Paint(Draw3dRectPixels(c.r, 'T', 'B'), w, h), c.want);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   const int w = c.r.Width(), h = c.r.Height();
+                   EXPECT_EQ(Paint(Draw3dRectPixels(c.r, 'T', 'B'), w, h), c.want);
+               });
 }
 
 TEST(Draw3dRect, EmptyRectanglePaintsNothing)
 {
     EXPECT_TRUE(Draw3dRectPixels({5, 5, 5, 9}, 1, 2).empty());
+}
+
+TEST(EdgePieces, PiecesWithoutPixelsAreLeftOut)
+{
+    // A 1 x 1 rectangle's top row and left column stop short of its only pixel.
+    EXPECT_EQ(Draw3dRectPixels({0, 0, 1, 1}, 'T', 'B'),
+              (std::vector<ColourRect>{{{0, 0, 1, 1}, 'B'}, {{0, 0, 1, 1}, 'B'}}));
+    EXPECT_TRUE(PolylinePixels({{1, 1}, {1, 1}, {1, 1}}).empty());
 }
 
 TEST(PolylinePixels, EndPointExcludedInEveryDirection)
@@ -90,13 +107,13 @@ TEST(PolylinePixels, EndPointExcludedInEveryDirection)
         {"upwards", {{0, 3}, {0, 0}}, {"....", "x...", "x...", "x..."}},
         {"zero length", {{1, 1}, {1, 1}}, {"....", "....", "....", "...."}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        std::vector<ColourRect> rects;
-        for (const Rect& r : PolylinePixels(c.line))
-            rects.push_back({r, 'x'});
-        EXPECT_EQ(Paint(rects, 4, 4), c.want);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   std::vector<ColourRect> rects;
+                   for (const Rect& r : PolylinePixels(c.line))
+                       rects.push_back({r, 'x'});
+                   EXPECT_EQ(Paint(rects, 4, 4), c.want);
+               });
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "controls/image_button/HoverTracking.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -72,39 +73,23 @@ TEST(HoverTracking, MouseMoveTransitions)
          {true, true, true, P::Button},
          {false, false, false, false}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(OnHoverMouseMove(c.s, c.m), c.want);
-    }
+    ForEachRow(cases, [&](const auto& c) { EXPECT_EQ(OnHoverMouseMove(c.s, c.m), c.want); });
 }
 
 TEST(HoverTracking, CaptureLossAndLeaveEvents)
 {
-    const struct
-    {
-        const char* label;
-        HoverReaction got;
-        HoverReaction want;
-    } cases[] = {
+    const Row<HoverState, HoverReaction> captureLost[] = {
         {"capture lost while lit: repaint, stay lit, new holder keeps it",
-         OnHoverCaptureLost({true, true}),
+         {true, true},
          {true, false, false, true}},
-        {"capture lost while unlit: nothing",
-         OnHoverCaptureLost({true, false}),
-         {false, false, false, false}},
-        {"leave while lit: off, repaint, capture kept",
-         OnHoverLeave({true, true}),
-         {false, false, false, true}},
-        {"leave while unlit: nothing", OnHoverLeave({true, false}), {false, false, false, false}},
-        {"leave in the raised look: nothing",
-         OnHoverLeave({false, true}),
-         {true, false, false, false}},
+        {"capture lost while unlit: nothing", {true, false}, {false, false, false, false}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(c.got, c.want);
-    }
+    ExpectRows(captureLost, OnHoverCaptureLost);
+    const Row<HoverState, HoverReaction> leave[] = {
+        {"leave while lit: off, repaint, capture kept", {true, true}, {false, false, false, true}},
+        {"leave while unlit: nothing", {true, false}, {false, false, false, false}},
+        {"leave in the raised look: nothing", {false, true}, {true, false, false, false}},
+    };
+    ExpectRows(leave, OnHoverLeave);
 }
 } // namespace

@@ -1,20 +1,7 @@
 #include "controls/image_button/ImagePlacement.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-namespace imgbtn
-{
-std::ostream& operator<<(std::ostream& os, const Rect& r)
-{
-    return os << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")";
-}
-std::ostream& operator<<(std::ostream& os, const Offset& o)
-{
-    return os << "dx " << o.dx << " dy " << o.dy;
-}
-} // namespace imgbtn
 
 namespace
 {
@@ -109,14 +96,15 @@ const PlaceCase kPlaceCases[] = {
 
 TEST(ImagePlacement, PlacesImageAndMovesCaptionForEveryLayout)
 {
-    for (const PlaceCase& c : kPlaceCases)
-    {
-        SCOPED_TRACE(c.label);
-        Rect caption = c.caption;
-        PlaceInput in{c.hasCaption, kItem, c.pushed, c.cx, c.cy, c.layout, c.checkMode, 100};
-        EXPECT_EQ(PlaceImage(in, caption), c.wantImage);
-        EXPECT_EQ(caption, c.wantCaption);
-    }
+    ForEachRow(kPlaceCases,
+               [&](const auto& c)
+               {
+                   Rect caption = c.caption;
+                   PlaceInput in{c.hasCaption, kItem,    c.pushed,    c.cx,
+                                 c.cy,         c.layout, c.checkMode, 100};
+                   EXPECT_EQ(PlaceImage(in, caption), c.wantImage);
+                   EXPECT_EQ(caption, c.wantCaption);
+               });
 }
 
 TEST(ImagePlacement, IconAndBitmapEachMoveTheCaption)
@@ -137,7 +125,7 @@ TEST(CaptionCentring, CentresMeasuredBoxWithTruncation)
         const char* label;
         Rect box;
         Rect measured;
-        Offset want;
+        Size want;
     } cases[] = {
         {"narrower and shorter", {0, 0, 100, 40}, {0, 0, 40, 13}, {30, 13}},
         {"odd remainder truncates", {0, 0, 101, 41}, {0, 0, 40, 13}, {30, 14}},
@@ -146,11 +134,8 @@ TEST(CaptionCentring, CentresMeasuredBoxWithTruncation)
         {"offset caption", {35, 1, 101, 41}, {35, 1, 75, 14}, {13, 13}},
         {"exact fit", {0, 0, 40, 13}, {0, 0, 40, 13}, {0, 0}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(CaptionCentring(c.box, c.measured), c.want);
-    }
+    ForEachRow(cases,
+               [&](const auto& c) { EXPECT_EQ(CaptionCentring(c.box, c.measured), c.want); });
 }
 
 TEST(ImageChoice, HotRecordWhenPushedOrHoveredOutsideCheckMode)
@@ -169,10 +154,9 @@ TEST(ImageChoice, HotRecordWhenPushedOrHoveredOutsideCheckMode)
         {"check mode pushed", true, true, true, true, 0},
         {"check mode idle, no idle record", false, false, true, false, 0},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(ChooseImageRecord(c.pushed, c.hover, c.checkMode, c.hasIdle), c.want);
-    }
+    ForEachRow(cases,
+               [&](const auto& c) {
+                   EXPECT_EQ(ChooseImageRecord(c.pushed, c.hover, c.checkMode, c.hasIdle), c.want);
+               });
 }
 } // namespace

@@ -1,16 +1,7 @@
 #include "controls/link_label/LinkFitRules.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-namespace link_label
-{
-std::ostream& operator<<(std::ostream& os, const LabelRect& r)
-{
-    return os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
-}
-} // namespace link_label
 
 namespace
 {
@@ -18,22 +9,20 @@ using link_label::FitRectToText;
 using link_label::kStyleCenter;
 using link_label::kStyleCenterImage;
 using link_label::kStyleRight;
-using link_label::LabelRect;
-using link_label::TextExtent;
 
 struct FitCase
 {
     const char* label;
-    LabelRect window;
-    LabelRect client;
-    TextExtent text;
+    Rect window;
+    Rect client;
+    Size text;
     std::uint32_t style;
-    LabelRect expected;
+    Rect expected;
 };
 
 // A 100 x 25 window at (10, 20); bordered ones have a client area 2 pixels smaller each way.
-constexpr LabelRect kWindow{10, 20, 110, 45};
-constexpr LabelRect kBordered{11, 21, 109, 44};
+constexpr Rect kWindow{10, 20, 110, 45};
+constexpr Rect kBordered{11, 21, 109, 44};
 
 const FitCase kFitCases[] = {
     {"left keeps left and top edges", kWindow, kWindow, {40, 13}, 0, {10, 20, 50, 33}},
@@ -90,11 +79,8 @@ const FitCase kFitCases[] = {
 
 TEST(FitRectToText, ClientAreaBecomesTheTextExtentKeepingTheAlignedEdge)
 {
-    for (const FitCase& c : kFitCases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(FitRectToText(c.window, c.client, c.text, c.style), c.expected);
-    }
+    ForEachRow(kFitCases, [&](const auto& c)
+               { EXPECT_EQ(FitRectToText(c.window, c.client, c.text, c.style), c.expected); });
 }
 
 TEST(FitRectToText, FittedClientAreaHoldsTheTextForEveryAlignment)
@@ -104,9 +90,9 @@ TEST(FitRectToText, FittedClientAreaHoldsTheTextForEveryAlignment)
         for (int cx = 0; cx < 140; cx += 7)
         {
             SCOPED_TRACE(testing::Message() << "style " << style << " cx " << cx);
-            const LabelRect r = FitRectToText(kWindow, kBordered, {cx, 13}, style);
-            const int clientW = r.right - r.left - 2;
-            const int clientH = r.bottom - r.top - 2;
+            const Rect r = FitRectToText(kWindow, kBordered, {cx, 13}, style);
+            const int clientW = r.Width() - 2;
+            const int clientH = r.Height() - 2;
             // Centring truncates, so it may keep one pixel of the difference.
             const int slackW = (style & kStyleCenter) ? 1 : 0;
             const int slackH = (style & kStyleCenterImage) ? 1 : 0;

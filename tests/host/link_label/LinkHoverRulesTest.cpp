@@ -1,4 +1,5 @@
 #include "controls/link_label/LinkHoverRules.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@ std::ostream& operator<<(std::ostream& os, const HoverStep& s)
     return os << "{next " << static_cast<int>(s.next) << ", font " << static_cast<int>(s.font)
               << ", timer " << static_cast<int>(s.timer) << ", repaint "
               << static_cast<int>(s.repaint) << "}";
-}
-
-std::ostream& operator<<(std::ostream& os, const LabelPoint& p)
-{
-    return os << "(" << p.x << ", " << p.y << ")";
 }
 } // namespace link_label
 
@@ -38,11 +34,8 @@ TEST(PickTextColor, HoverWinsOverVisitedWhichWinsOverLink)
         {"hovered", true, false, colours.hover},
         {"hovered and visited", true, true, colours.hover},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(PickTextColor(c.inside, c.visited, colours), c.expected);
-    }
+    ForEachRow(cases, [&](const auto& c)
+               { EXPECT_EQ(PickTextColor(c.inside, c.visited, colours), c.expected); });
 }
 
 TEST(LinkFontTable, FontsByModeForModeChangeEnterAndLeave)
@@ -55,27 +48,26 @@ TEST(LinkFontTable, FontsByModeForModeChangeEnterAndLeave)
         LinkFont enter;
         LinkFont leave;
     } cases[] = {
-        {"hover", kUnderlineHover, LinkFont::Plain, LinkFont::Underlined, LinkFont::Plain},
-        {"never", kUnderlineNever, LinkFont::Plain, LinkFont::Unchanged, LinkFont::Plain},
-        {"always", kUnderlineAlways, LinkFont::Underlined, LinkFont::Unchanged,
-         LinkFont::Unchanged},
+        {"hover", UnderlineHover, LinkFont::Plain, LinkFont::Underlined, LinkFont::Plain},
+        {"never", UnderlineNever, LinkFont::Plain, LinkFont::Unchanged, LinkFont::Plain},
+        {"always", UnderlineAlways, LinkFont::Underlined, LinkFont::Unchanged, LinkFont::Unchanged},
         {"2 behaves as never", 2, LinkFont::Plain, LinkFont::Unchanged, LinkFont::Plain},
         {"-2 behaves as never", -2, LinkFont::Plain, LinkFont::Unchanged, LinkFont::Plain},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(FontForModeChange(c.mode), c.change);
-        EXPECT_EQ(FontOnEnter(c.mode), c.enter);
-        EXPECT_EQ(FontOnLeave(c.mode), c.leave);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   EXPECT_EQ(FontForModeChange(c.mode), c.change);
+                   EXPECT_EQ(FontOnEnter(c.mode), c.enter);
+                   EXPECT_EQ(FontOnLeave(c.mode), c.leave);
+               });
 }
 
 TEST(NextHoverState, TransitionsOfTheHoverStateTable)
 {
     using S = HoverState;
     using E = HoverEvent;
-    const int hover = kUnderlineHover;
+    const int hover = UnderlineHover;
     struct Case
     {
         const char* label;
@@ -92,7 +84,7 @@ TEST(NextHoverState, TransitionsOfTheHoverStateTable)
         {"idle, move enters, always keeps its font",
          S::Idle,
          E::MouseMove,
-         kUnderlineAlways,
+         UnderlineAlways,
          {S::Hovered, LinkFont::Unchanged, TimerCall::Start, Repaint::Client}},
         {"idle, click stays idle", S::Idle, E::Click, hover, {S::Idle}},
         {"hovered, move changes nothing", S::Hovered, E::MouseMove, hover, {S::Hovered}},
@@ -105,12 +97,12 @@ TEST(NextHoverState, TransitionsOfTheHoverStateTable)
         {"hovered, tick outside, always keeps the underline",
          S::Hovered,
          E::TickOutside,
-         kUnderlineAlways,
+         UnderlineAlways,
          {S::Idle, LinkFont::Unchanged, TimerCall::Stop, Repaint::ClientAndBelow}},
         {"hovered, tick outside, never still sends plain",
          S::Hovered,
          E::TickOutside,
-         kUnderlineNever,
+         UnderlineNever,
          {S::Idle, LinkFont::Plain, TimerCall::Stop, Repaint::ClientAndBelow}},
         {"hovered, click keeps the timer", S::Hovered, E::Click, hover, {S::Clicked}},
         {"clicked, move enters again and restarts the timer",
@@ -130,50 +122,18 @@ TEST(NextHoverState, TransitionsOfTheHoverStateTable)
          hover,
          {S::Idle, LinkFont::Plain, TimerCall::Stop, Repaint::ClientAndBelow}},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(NextHoverState(c.state, c.event, c.mode), c.expected);
-    }
+    ForEachRow(cases, [&](const auto& c)
+               { EXPECT_EQ(NextHoverState(c.state, c.event, c.mode), c.expected); });
 }
 
 TEST(PointFromMessagePos, BothHalvesAreSigned16Bit)
 {
-    struct Case
-    {
-        const char* label;
-        std::uint32_t pos;
-        LabelPoint expected;
-    } cases[] = {
+    const Row<std::uint32_t, Point> cases[] = {
         {"origin", 0, {0, 0}},
         {"positive", 0x00140010, {16, 20}},
         {"left of and above the primary screen", 0xFFF0FFFE, {-2, -16}},
         {"extremes", 0x80007FFF, {32767, -32768}},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(PointFromMessagePos(c.pos), c.expected);
-    }
-}
-
-TEST(IsInside, RightAndBottomEdgesAreOutside)
-{
-    const LabelRect client{0, 0, 40, 13};
-    struct Case
-    {
-        const char* label;
-        LabelPoint p;
-        bool expected;
-    } cases[] = {
-        {"top left corner", {0, 0}, true}, {"last pixel", {39, 12}, true},
-        {"right edge", {40, 5}, false},    {"bottom edge", {5, 13}, false},
-        {"left of it", {-1, 5}, false},    {"above it", {5, -1}, false},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(IsInside(client, c.p), c.expected);
-    }
+    ExpectRows(cases, PointFromMessagePos);
 }
 } // namespace

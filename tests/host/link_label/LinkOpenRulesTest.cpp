@@ -1,4 +1,5 @@
 #include "controls/link_label/LinkOpenRules.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,8 @@ namespace
 {
 using link_label::BuildFallbackCommand;
 using link_label::HelpViewerPath;
-using link_label::kCommandLineBytes;
 using link_label::OpenErrorMessage;
 using link_label::OpenErrorText;
-
-bool NoLeadBytes(unsigned char)
-{
-    return false;
-}
 
 // A made-up double-byte code page in which 0x81 starts a character of two bytes.
 bool Lead81(unsigned char c)
@@ -31,20 +26,20 @@ TEST(BuildFallbackCommand, CutsBeforeThePlaceholderAndQuotesTheTarget)
     {
         const char* label;
         const char* command;
-        link_label::LeadByteTest lead;
+        LeadByteTest lead;
         const char* expected;
     } cases[] = {
-        {"quoted placeholder, further arguments dropped", "\"C:\\b.exe\" \"%1\" -new", NoLeadBytes,
-         "\"C:\\b.exe\"  \"http://x/\""},
-        {"unquoted placeholder", "C:\\b.exe %1", NoLeadBytes, "C:\\b.exe  \"http://x/\""},
-        {"no placeholder keeps the whole command", "C:\\b.exe -url", NoLeadBytes,
+        {"quoted placeholder, further arguments dropped", "\"C:\\b.exe\" \"%1\" -new",
+         lead_bytes::None, "\"C:\\b.exe\"  \"http://x/\""},
+        {"unquoted placeholder", "C:\\b.exe %1", lead_bytes::None, "C:\\b.exe  \"http://x/\""},
+        {"no placeholder keeps the whole command", "C:\\b.exe -url", lead_bytes::None,
          "C:\\b.exe -url \"http://x/\""},
-        {"empty command", "", NoLeadBytes, " \"http://x/\""},
-        {"quoted placeholder wins over an earlier unquoted one", "b.exe %1 \"%1\"", NoLeadBytes,
-         "b.exe %1  \"http://x/\""},
+        {"empty command", "", lead_bytes::None, " \"http://x/\""},
+        {"quoted placeholder wins over an earlier unquoted one", "b.exe %1 \"%1\"",
+         lead_bytes::None, "b.exe %1  \"http://x/\""},
         {"placeholder inside a double-byte character is skipped", "\x81%1.exe %1", Lead81,
          "\x81%1.exe  \"http://x/\""},
-        {"same bytes in a single-byte code page", "\x81%1.exe %1", NoLeadBytes,
+        {"same bytes in a single-byte code page", "\x81%1.exe %1", lead_bytes::None,
          "\x81 \"http://x/\""},
         {"a quote that ends a double-byte character leaves the placeholder unquoted",
          "a\x81\"%1\" %1", Lead81, "a\x81\" \"http://x/\""},
@@ -52,13 +47,13 @@ TEST(BuildFallbackCommand, CutsBeforeThePlaceholderAndQuotesTheTarget)
         {"placeholder right after a double-byte character", "\x81\x40%1", Lead81,
          "\x81\x40 \"http://x/\""},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        const auto line = BuildFallbackCommand(c.command, "http://x/", c.lead);
-        ASSERT_TRUE(line.has_value());
-        EXPECT_EQ(*line, c.expected);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   const auto line = BuildFallbackCommand(c.command, "http://x/", c.lead);
+                   ASSERT_TRUE(line.has_value());
+                   EXPECT_EQ(*line, c.expected);
+               });
 }
 
 TEST(BuildFallbackCommand, RefusesATargetThatCouldCloseItsQuotes)
@@ -67,19 +62,19 @@ TEST(BuildFallbackCommand, RefusesATargetThatCouldCloseItsQuotes)
     for (const char* target : targets)
     {
         SCOPED_TRACE(target);
-        EXPECT_FALSE(BuildFallbackCommand("b.exe \"%1\"", target, NoLeadBytes).has_value());
+        EXPECT_FALSE(BuildFallbackCommand("b.exe \"%1\"", target, lead_bytes::None).has_value());
     }
 }
 
 TEST(BuildFallbackCommand, RefusesALineLongerThanItsBuffer)
 {
-    // "b.exe" + space + two quotes leave room for a target of this size and no more.
-    const std::size_t fits = kCommandLineBytes - 1 - std::string("b.exe \"\"").size();
-    const auto longest = BuildFallbackCommand("b.exe", std::string(fits, 'a'), NoLeadBytes);
+    // A buffer of 520 bytes holds 519 characters: "b.exe", a space and two quotes leave 511.
+    const std::size_t fits = 511;
+    const auto longest = BuildFallbackCommand("b.exe", std::string(fits, 'a'), lead_bytes::None);
     ASSERT_TRUE(longest.has_value());
-    EXPECT_EQ(longest->size(), kCommandLineBytes - 1);
-    EXPECT_FALSE(BuildFallbackCommand("b.exe", std::string(fits + 1, 'a'), NoLeadBytes));
-    EXPECT_FALSE(BuildFallbackCommand(std::string(600, 'c'), "t", NoLeadBytes));
+    EXPECT_EQ(longest->size(), 519u);
+    EXPECT_FALSE(BuildFallbackCommand("b.exe", std::string(fits + 1, 'a'), lead_bytes::None));
+    EXPECT_FALSE(BuildFallbackCommand(std::string(600, 'c'), "t", lead_bytes::None));
 }
 
 TEST(OpenErrorText, TextForEveryCodeAndUnknownCodes)
@@ -135,8 +130,8 @@ TEST(OpenErrorMessage, PrefixThenTheReason)
 TEST(HelpViewerPath, AppendsTheViewerWhileItFitsTheBuffer)
 {
     EXPECT_EQ(HelpViewerPath("C:\\windows", 260), "C:\\windows\\winhlp32.exe");
-    const std::size_t suffix = std::string("\\winhlp32.exe").size();
-    const std::string longest(260 - 1 - suffix, 'd');
+    // With "\\winhlp32.exe" (13 characters) the path is 259 characters, the most 260 bytes hold.
+    const std::string longest(246, 'd');
     EXPECT_EQ(HelpViewerPath(longest, 260)->size(), 259u);
     EXPECT_FALSE(HelpViewerPath(longest + "d", 260).has_value());
 }

@@ -1,4 +1,5 @@
 #include "controls/shaded_button/DibBlock.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +64,7 @@ TEST(DibRowBytes, RowsAreWholeWords)
         {"1-bit, 33 wide", 33, 1, 8},  {"4-bit, 9 wide", 9, 4, 8}, {"24-bit, 1 wide", 1, 24, 4},
         {"24-bit, 3 wide", 3, 24, 12},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(DibRowBytes(c.width, c.bits), c.want);
-    }
+    ForEachRow(cases, [&](const auto& c) { EXPECT_EQ(DibRowBytes(c.width, c.bits), c.want); });
 }
 
 TEST(DibCreate, ThreeByTwoEightBitBlockIsLaidOutForTheDibFunctions)
@@ -140,26 +137,33 @@ TEST(DibCreate, RefusesSizesItCannotHoldAndKeepsTheNewHeader)
         {"row bytes wrap to 0 in 32 bits", INT_MAX, 1, 8},
         {"row longer than 32 bits", INT_MAX, 1, 24},
         {"pixel bytes beyond 32 bits", 70000, 70000, 8},
+        // Found by fuzzing: widths whose row length in bits passes 32 bits while the byte count
+        // still fits wrapped the row bytes to a few, so the block was far shorter than its
+        // header's rows and a pixel write inside the width landed beyond it.
+        {"8-bit, 2^29 + 1 wide", (1 << 29) + 1, 1, 8},
+        {"4-bit, 2^30 + 1 wide", (1 << 30) + 1, 1, 4},
+        {"24-bit, 178956971 wide", 178956971, 2, 24},
+        {"24-bit, 2^29 + 1 wide, no rows", (1 << 29) + 1, 0, 24},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        DibBlock dib;
-        dib.Create(2, 2, 8);
-        EXPECT_THROW(dib.Create(c.w, c.h, c.bits), std::bad_alloc);
-        EXPECT_EQ(dib.GetBlock(), nullptr) << "the old block is released first";
-        EXPECT_EQ(dib.GetBits(), nullptr);
-        EXPECT_EQ(dib.GetHeader().biWidth, c.w);
-        EXPECT_EQ(dib.GetHeader().biHeight, c.h);
-        // With no storage, nothing can be written anywhere.
-        dib.SetPixelValue(1000, 0, 1);
-        dib.SetPaletteColor(3, 1, 2, 3);
-        dib.FillPixels(1);
-        dib.BlendPalette(0, 100);
-        DibBlock copy;
-        EXPECT_EQ(copy.CopyFrom(dib), 0u);
-        EXPECT_EQ(copy.GetBlock(), nullptr);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   DibBlock dib;
+                   dib.Create(2, 2, 8);
+                   EXPECT_THROW(dib.Create(c.w, c.h, c.bits), std::bad_alloc);
+                   EXPECT_EQ(dib.GetBlock(), nullptr) << "the old block is released first";
+                   EXPECT_EQ(dib.GetBits(), nullptr);
+                   EXPECT_EQ(dib.GetHeader().biWidth, c.w);
+                   EXPECT_EQ(dib.GetHeader().biHeight, c.h);
+                   // With no storage, nothing can be written anywhere.
+                   dib.SetPixelValue(1000, 0, 1);
+                   dib.SetPaletteColor(3, 1, 2, 3);
+                   dib.FillPixels(1);
+                   dib.BlendPalette(0, 100);
+                   DibBlock copy;
+                   EXPECT_EQ(copy.CopyFrom(dib), 0u);
+                   EXPECT_EQ(copy.GetBlock(), nullptr);
+               });
 }
 
 TEST(DibPixels, YCountsFromTheTopAndRowsAreStoredBottomUp)
@@ -179,43 +183,68 @@ TEST(DibPixels, YCountsFromTheTopAndRowsAreStoredBottomUp)
         {"above the image", 0, -1, -1},
         {"below the image", 0, 2, -1},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        DibBlock dib;
-        dib.Create(3, 2, 8);
-        dib.FillPixels(0);
-        dib.SetPixelValue(c.x, c.y, 0x5A);
-        std::vector<std::uint8_t> want(8, 0);
-        if (c.wantOffset >= 0)
-            want[c.wantOffset] = 0x5A;
-        EXPECT_EQ(Pixels(dib), want);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   DibBlock dib;
+                   dib.Create(3, 2, 8);
+                   dib.FillPixels(0);
+                   dib.SetPixelValue(c.x, c.y, 0x5A);
+                   std::vector<std::uint8_t> want(8, 0);
+                   if (c.wantOffset >= 0)
+                       want[c.wantOffset] = 0x5A;
+                   EXPECT_EQ(Pixels(dib), want);
+               });
 }
 
 TEST(DibPixels, PackedDepthsSetOnlyTheirOwnBitsAndTrueColourIsIgnored)
 {
-    DibBlock mono;
-    mono.Create(9, 1, 1);
-    mono.FillPixels(0);
-    mono.SetPixelValue(0, 0, 1);
-    mono.SetPixelValue(8, 0, 0xFF);
-    // Only the value's low bit counts: the 1 above it must not reach pixel 2.
-    mono.SetPixelValue(3, 0, 0x03);
-    EXPECT_EQ(Pixels(mono), (std::vector<std::uint8_t>{0x90, 0x80, 0, 0}));
-
-    DibBlock sixteen;
-    sixteen.Create(3, 1, 4);
-    sixteen.FillPixels(0xFF);
-    sixteen.SetPixelValue(1, 0, 0x02);
-    sixteen.SetPixelValue(2, 0, 0x0);
-    EXPECT_EQ(Pixels(sixteen), (std::vector<std::uint8_t>{0xF2, 0x0F, 0xFF, 0xFF}));
-
-    DibBlock rgb;
-    rgb.Create(2, 2, 24);
-    rgb.FillPixels(0x11);
-    rgb.SetPixelValue(0, 0, 0x99);
-    EXPECT_EQ(Pixels(rgb), std::vector<std::uint8_t>(16, 0x11));
+    struct Write
+    {
+        int x, y;
+        std::uint8_t value;
+    };
+    const struct
+    {
+        const char* label;
+        int w, h;
+        std::uint16_t bits;
+        std::uint8_t fill;
+        std::vector<Write> writes;
+        std::vector<std::uint8_t> want;
+    } cases[] = {
+        {"1-bit: only the value's low bit counts, the 1 above it must not reach pixel 2",
+         9,
+         1,
+         1,
+         0,
+         {{0, 0, 1}, {8, 0, 0xFF}, {3, 0, 0x03}},
+         {0x90, 0x80, 0, 0}},
+        {"4-bit: a nibble each",
+         3,
+         1,
+         4,
+         0xFF,
+         {{1, 0, 0x02}, {2, 0, 0x0}},
+         {0xF2, 0x0F, 0xFF, 0xFF}},
+        {"24-bit: nothing written",
+         2,
+         2,
+         24,
+         0x11,
+         {{0, 0, 0x99}},
+         std::vector<std::uint8_t>(16, 0x11)},
+    };
+    ForEachRow(cases,
+               [](const auto& c)
+               {
+                   DibBlock dib;
+                   dib.Create(c.w, c.h, c.bits);
+                   dib.FillPixels(c.fill);
+                   for (const Write& w : c.writes)
+                       dib.SetPixelValue(w.x, w.y, w.value);
+                   EXPECT_EQ(Pixels(dib), c.want);
+               });
 }
 
 TEST(DibPalette, IndexUsesItsLowByteAndStaysInsideTheTable)
@@ -232,27 +261,28 @@ TEST(DibPalette, IndexUsesItsLowByteAndStaysInsideTheTable)
         {"4-bit, 16 is past the table", 4, 16, -1}, {"1-bit, 2 is ignored", 1, 2, -1},
         {"24-bit has no table", 24, 0, -1},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        DibBlock dib;
-        dib.Create(2, 2, c.bits);
-        std::uint8_t* table = dib.GetBits() - dib.GetPaletteBytes();
-        std::memset(table, 0xEE, dib.GetPaletteBytes());
-        dib.FillPixels(0xEE);
-        // The whole block: an entry past the table would land in the pixels.
-        const std::vector<std::uint8_t> before(dib.GetBlock(),
-                                               dib.GetBlock() + dib.GetTotalBytes());
-        dib.SetPaletteColor(c.index, 10, 20, 30);
-        std::vector<std::uint8_t> want = before;
-        if (c.wantEntry >= 0)
-        {
-            const std::uint8_t bgr0[] = {30, 20, 10, 0};
-            std::memcpy(want.data() + 40 + 4 * c.wantEntry, bgr0, 4);
-        }
-        EXPECT_EQ(std::vector<std::uint8_t>(dib.GetBlock(), dib.GetBlock() + dib.GetTotalBytes()),
-                  want);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   DibBlock dib;
+                   dib.Create(2, 2, c.bits);
+                   std::uint8_t* table = dib.GetBits() - dib.GetPaletteBytes();
+                   std::memset(table, 0xEE, dib.GetPaletteBytes());
+                   dib.FillPixels(0xEE);
+                   // The whole block: an entry past the table would land in the pixels.
+                   const std::vector<std::uint8_t> before(dib.GetBlock(),
+                                                          dib.GetBlock() + dib.GetTotalBytes());
+                   dib.SetPaletteColor(c.index, 10, 20, 30);
+                   std::vector<std::uint8_t> want = before;
+                   if (c.wantEntry >= 0)
+                   {
+                       const std::uint8_t bgr0[] = {30, 20, 10, 0};
+                       std::memcpy(want.data() + 40 + 4 * c.wantEntry, bgr0, 4);
+                   }
+                   EXPECT_EQ(std::vector<std::uint8_t>(dib.GetBlock(),
+                                                       dib.GetBlock() + dib.GetTotalBytes()),
+                             want);
+               });
 }
 
 TEST(DibPalette, BlendMovesEveryEntryTowardsTheTargetAndClampsThePercentage)
@@ -272,17 +302,17 @@ TEST(DibPalette, BlendMovesEveryEntryTowardsTheTargetAndClampsThePercentage)
         // Red 20, green 60, blue 250: each channel moves towards its own.
         {"30 percent, every channel apart", 0x00FA3C14, 30, {209, 152, 140, 0}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        DibBlock dib;
-        dib.Create(1, 1, 8);
-        for (int i = 0; i < 256; ++i)
-            dib.SetPaletteColor(i, 192, 192, 192);
-        dib.BlendPalette(c.target, c.percent);
-        EXPECT_EQ(Entry(dib, 0), c.want);
-        EXPECT_EQ(Entry(dib, 255), c.want);
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   DibBlock dib;
+                   dib.Create(1, 1, 8);
+                   for (int i = 0; i < 256; ++i)
+                       dib.SetPaletteColor(i, 192, 192, 192);
+                   dib.BlendPalette(c.target, c.percent);
+                   EXPECT_EQ(Entry(dib, 0), c.want);
+                   EXPECT_EQ(Entry(dib, 255), c.want);
+               });
 }
 
 TEST(DibFill, SetsEveryPixelByteIncludingRowPadding)

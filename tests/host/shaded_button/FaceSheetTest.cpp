@@ -1,3 +1,4 @@
+#include "tests/host/support/HostTest.h"
 #include "tools/facesheet/CrtRandom.h"
 #include "tools/facesheet/FaceSheet.h"
 #include "tools/facesheet/PngFile.h"
@@ -82,13 +83,13 @@ TEST(FaceSheetCommandLine, ReadsSettingsAndRefusesBadValues)
         {"value missing", {"face", "a.png", "--seed"}, false},
         {"not a number", {"face", "a.png", "--seed", "ten"}, false},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        Command command;
-        const std::string error = ParseCommandLine(c.args, command);
-        EXPECT_EQ(error.empty(), c.ok) << error;
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   Command command;
+                   const std::string error = ParseCommandLine(c.args, command);
+                   EXPECT_EQ(error.empty(), c.ok) << error;
+               });
 
     Command command;
     ASSERT_EQ(ParseCommandLine(cases[1].args, command), "");

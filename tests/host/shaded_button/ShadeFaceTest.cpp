@@ -1,4 +1,5 @@
 #include "controls/shaded_button/ShadeFace.h"
+#include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -201,19 +202,20 @@ TEST(ShadeFaces, ColouringAndHighlightPercentages)
          {255, 255, 255},
          {255, 255, 255}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        DibBlock face, hot;
-        Sequence seq;
-        MakeFaces(face, hot, 4, 4, {ShadeDiagonal, 0, c.highlight, c.coloring, 0x00FF3737},
-                  kClassicGrey, seq.Source());
-        EXPECT_EQ(Rgb(face, 0), c.wantFace0);
-        EXPECT_EQ(Rgb(hot, 0), c.wantHot0);
-        EXPECT_EQ(Rgb(face, 255), c.wantFace255);
-        EXPECT_EQ(Rgb(hot, 255), c.wantHot255);
-        EXPECT_EQ(Levels(hot), Levels(face));
-    }
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   DibBlock face, hot;
+                   Sequence seq;
+                   MakeFaces(face, hot, 4, 4,
+                             {ShadeDiagonal, 0, c.highlight, c.coloring, 0x00FF3737}, kClassicGrey,
+                             seq.Source());
+                   EXPECT_EQ(Rgb(face, 0), c.wantFace0);
+                   EXPECT_EQ(Rgb(hot, 0), c.wantHot0);
+                   EXPECT_EQ(Rgb(face, 255), c.wantFace255);
+                   EXPECT_EQ(Rgb(hot, 255), c.wantHot255);
+                   EXPECT_EQ(Levels(hot), Levels(face));
+               });
 }
 
 TEST(ShadeFaces, ZeroSizedWindowGivesAFaceWithoutPixels)
@@ -241,12 +243,7 @@ TEST(ShadeFaces, AFaceThatCannotBeHeldLeavesNeitherFaceDrawable)
 // Granularity 0 and random values 0: every noise term is 0, the exact curves show.
 TEST(ShadeLevels, ExactCurvesOnAFourByFourFace)
 {
-    const struct
-    {
-        const char* label;
-        unsigned style;
-        Rows want;
-    } cases[] = {
+    const Row<unsigned, Rows> cases[] = {
         {"noise", ShadeNoise, Rows(4, std::vector<int>(4, 128))},
         {"diagonal: bright top-left, dark bottom-right",
          ShadeDiagonal,
@@ -270,12 +267,12 @@ TEST(ShadeLevels, ExactCurvesOnAFourByFourFace)
          ShadeMetal,
          {{107, 80, 53, 26}, {133, 106, 79, 52}, {160, 133, 106, 79}, {187, 160, 133, 106}}},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        Sequence seq;
-        EXPECT_EQ(Generate(c.style, 4, 4, 0, seq), c.want);
-    }
+    ExpectRows(cases,
+               [](unsigned style)
+               {
+                   Sequence seq;
+                   return Generate(style, 4, 4, 0, seq);
+               });
 }
 
 // Every style with grain: the C runtime's sequence from seed 1, a granularity
@@ -419,20 +416,20 @@ TEST(ShadeLevels, EachRandomValueGoesToItsPixelInTheStylesOrder)
         {"hard bump, second pass", ShadeHardBump, P + 6, 2, 1, 2 * P},
         {"metal: grain after 800 streak values", ShadeMetal, 800 + 7, 3, 1, 800 + P},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        Sequence zeros;
-        const Rows base = Generate(c.style, W, H, 0, zeros);
-        EXPECT_EQ(zeros.Draws(), c.wantDraws);
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   Sequence zeros;
+                   const Rows base = Generate(c.style, W, H, 0, zeros);
+                   EXPECT_EQ(zeros.Draws(), c.wantDraws);
 
-        std::vector<int> values(std::size_t(c.draw) + 1, 0);
-        values.back() = 32767;
-        Sequence one(values);
-        Rows want = base;
-        want[c.wantR][c.wantX] = (want[c.wantR][c.wantX] + 1) % 256;
-        EXPECT_EQ(Generate(c.style, W, H, 0, one), want);
-    }
+                   std::vector<int> values(std::size_t(c.draw) + 1, 0);
+                   values.back() = 32767;
+                   Sequence one(values);
+                   Rows want = base;
+                   want[c.wantR][c.wantX] = (want[c.wantR][c.wantX] + 1) % 256;
+                   EXPECT_EQ(Generate(c.style, W, H, 0, one), want);
+               });
 }
 
 TEST(ShadeLevels, MetalStreakRunsFromLowerLeftToUpperRight)

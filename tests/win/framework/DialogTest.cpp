@@ -1,32 +1,34 @@
-#include "ModalDriver.h"
 #include "TestDialog.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+using pp::test::CenterOf;
+using pp::test::FindThreadDialog;
+using pp::test::MessageBoxText;
+using pp::test::ModalSteps;
+using pp::test::SendKeys;
+
 namespace
 {
+// A step's last act: a bare command (no control, as a menu or accelerator sends it) posted.
 bool PostCommand(HWND hWnd, UINT nID)
 {
     ::PostMessageA(hWnd, WM_COMMAND, nID, 0);
     return true;
 }
 
-void PressKey(WORD vk)
+// The message box the dialog's handler raised, read and answered with OK; false while none is up.
+bool AnswerBox(const CDialog& dlg, HWND* phWndBox, std::string* pText)
 {
-    INPUT keys[2] = {};
-    keys[0].type = keys[1].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = keys[1].ki.wVk = vk;
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, keys, sizeof(INPUT));
-}
-
-CPoint ScreenCentre(HWND hWnd)
-{
-    CRect rect;
-    ::GetWindowRect(hWnd, &rect);
-    return rect.CenterPoint();
+    *phWndBox = FindThreadDialog([&](HWND hWnd) { return hWnd != dlg.m_hWnd; });
+    if (*phWndBox == nullptr)
+        return false;
+    *pText = MessageBoxText(*phWndBox);
+    return PostCommand(*phWndBox, IDOK);
 }
 
 class CHelpApp : public CWinApp
@@ -63,14 +65,14 @@ TEST(DialogModal, DoModalBindsControlsAndEndsWithThePostedCommand)
     CTestDialog dlg;
     HWND hWndDialog = nullptr;
     HWND hWndButton = nullptr;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr)
-                                return false;
-                            hWndDialog = dlg.m_hWnd;
-                            hWndButton = dlg.m_btnReflect.m_hWnd;
-                            return PostCommand(dlg.m_hWnd, IDOK);
-                        }});
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr)
+                               return false;
+                           hWndDialog = dlg.m_hWnd;
+                           hWndButton = dlg.m_btnReflect.m_hWnd;
+                           return PostCommand(dlg.m_hWnd, IDOK);
+                       }});
     const INT_PTR result = dlg.DoModal();
     EXPECT_FALSE(driver.TimedOut());
     EXPECT_EQ(IDOK, result);
@@ -98,13 +100,13 @@ TEST(DialogModal, TemplateWithoutVisibleStyleIsShownOnceRunning)
 {
     CTestDialog dlg(IDD_TEST_HIDDEN);
     BOOL bVisible = FALSE;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
-                                return false;
-                            bVisible = TRUE;
-                            return PostCommand(dlg.m_hWnd, IDOK);
-                        }});
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
+                               return false;
+                           bVisible = TRUE;
+                           return PostCommand(dlg.m_hWnd, IDOK);
+                       }});
     EXPECT_EQ(IDOK, dlg.DoModal());
     EXPECT_TRUE(bVisible);
     EXPECT_FALSE(driver.TimedOut());
@@ -127,13 +129,13 @@ TEST(DialogModal, OnInitDialogsResultDecidesWhereTheFocusStarts)
         CTestDialog dlg;
         dlg.m_nInitFocusId = c.nInitFocusId;
         int nFocusedId = 0;
-        ModalDriver driver({[&]
-                            {
-                                if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
-                                    return false;
-                                nFocusedId = ::GetDlgCtrlID(::GetFocus());
-                                return PostCommand(dlg.m_hWnd, IDOK);
-                            }});
+        ModalSteps driver({[&]
+                           {
+                               if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
+                                   return false;
+                               nFocusedId = ::GetDlgCtrlID(::GetFocus());
+                               return PostCommand(dlg.m_hWnd, IDOK);
+                           }});
         EXPECT_EQ(IDOK, dlg.DoModal());
         EXPECT_FALSE(driver.TimedOut());
         EXPECT_EQ(c.nFocusedId, nFocusedId);
@@ -144,14 +146,14 @@ TEST(DialogModal, F1ReachesTheApplicationsHelpCommand)
 {
     CHelpApp app;
     CTestDialog dlg;
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
                 return false;
             // A help command that goes nowhere must not leave the loop running.
             driver.m_hWndTarget = dlg.m_hWnd;
-            PressKey(VK_F1);
+            SendKeys(VK_F1);
             return true;
         },
         [&] { return app.m_nHelp == 1 && PostCommand(dlg.m_hWnd, IDOK); },
@@ -164,13 +166,13 @@ TEST(DialogModal, F1ReachesTheApplicationsHelpCommand)
 TEST(DialogModal, EscapeKeyEndsWithCancel)
 {
     CTestDialog dlg;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
-                                return false;
-                            PressKey(VK_ESCAPE);
-                            return true;
-                        }});
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
+                               return false;
+                           SendKeys(VK_ESCAPE);
+                           return true;
+                       }});
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     EXPECT_FALSE(driver.TimedOut());
 }
@@ -184,7 +186,7 @@ TEST(DialogModal, KeyKeptByTheFocusedChildNeverReachesTheDialog)
         const auto& m = dlg.m_btnReflect.m_preTranslated;
         return std::find(m.begin(), m.end(), message) != m.end();
     };
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_hWnd == nullptr || ::GetForegroundWindow() != dlg.m_hWnd)
@@ -198,7 +200,7 @@ TEST(DialogModal, KeyKeptByTheFocusedChildNeverReachesTheDialog)
                 return false;
             // Only what this press brings counts, not a key left over from before.
             dlg.m_btnReflect.m_preTranslated.clear();
-            PressKey(VK_ESCAPE);
+            SendKeys(VK_ESCAPE);
             return true;
         },
         [&] { return seen(WM_KEYDOWN) && seen(WM_KEYUP) && PostCommand(dlg.m_hWnd, IDOK); },
@@ -211,12 +213,12 @@ TEST(DialogModal, KeyKeptByTheFocusedChildNeverReachesTheDialog)
 TEST(DialogModal, ChildPreTranslateMessageSeesItsMouseMessages)
 {
     CTestDialog dlg;
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_btnReflect.m_hWnd == nullptr || !dlg.IsWindowVisible())
                 return false;
-            const CPoint centre = ScreenCentre(dlg.m_btnReflect.m_hWnd);
+            const POINT centre = CenterOf(dlg.m_btnReflect.m_hWnd);
             ::SetCursorPos(centre.x, centre.y);
             return true;
         },
@@ -247,14 +249,14 @@ TEST(DialogModal, OwnerIsDisabledWhileModalAndEnabledAfter)
         CTestDialog dlg(IDD_TEST_CENTRED, bViaMainWindow ? nullptr : &owner);
         BOOL bOwnerEnabledDuring = TRUE;
         HWND hWndOwnerOfDialog = nullptr;
-        ModalDriver driver({[&]
-                            {
-                                if (dlg.m_hWnd == nullptr)
-                                    return false;
-                                bOwnerEnabledDuring = owner.IsWindowEnabled();
-                                hWndOwnerOfDialog = ::GetWindow(dlg.m_hWnd, GW_OWNER);
-                                return PostCommand(dlg.m_hWnd, IDCANCEL);
-                            }});
+        ModalSteps driver({[&]
+                           {
+                               if (dlg.m_hWnd == nullptr)
+                                   return false;
+                               bOwnerEnabledDuring = owner.IsWindowEnabled();
+                               hWndOwnerOfDialog = ::GetWindow(dlg.m_hWnd, GW_OWNER);
+                               return PostCommand(dlg.m_hWnd, IDCANCEL);
+                           }});
         EXPECT_EQ(IDCANCEL, dlg.DoModal());
         EXPECT_FALSE(bOwnerEnabledDuring);
         EXPECT_EQ(owner.m_hWnd, hWndOwnerOfDialog);
@@ -267,13 +269,13 @@ TEST(DialogModal, OwnerIsDisabledWhileModalAndEnabledAfter)
 TEST(DialogModal, QuitMessageEndsTheLoopAndIsLeftForTheLoopOutside)
 {
     CTestDialog dlg;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr)
-                                return false;
-                            ::PostQuitMessage(5);
-                            return true;
-                        }});
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr)
+                               return false;
+                           ::PostQuitMessage(5);
+                           return true;
+                       }});
     EXPECT_EQ(-1, dlg.DoModal());
     EXPECT_FALSE(driver.TimedOut());
     EXPECT_EQ(nullptr, dlg.m_hWnd);
@@ -288,7 +290,7 @@ TEST(DialogModal, PreTranslateWalkGoesFromTheChildUpToTheDialogAndNoFurther)
     CTestDialog owner(IDD_TEST_PLACED);
     ASSERT_TRUE(owner.Create(IDD_TEST_PLACED));
     CTestDialog dlg(IDD_TEST_CENTRED, &owner);
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_btnReflect.m_hWnd == nullptr)
@@ -311,13 +313,13 @@ TEST(DialogModal, DoModalReturnsTheValueGivenToEndDialog)
     {
         SCOPED_TRACE(nResult);
         CTestDialog dlg;
-        ModalDriver driver({[&]
-                            {
-                                if (dlg.m_hWnd == nullptr)
-                                    return false;
-                                dlg.EndDialog(nResult);
-                                return true;
-                            }});
+        ModalSteps driver({[&]
+                           {
+                               if (dlg.m_hWnd == nullptr)
+                                   return false;
+                               dlg.EndDialog(nResult);
+                               return true;
+                           }});
         EXPECT_EQ(nResult, dlg.DoModal());
         EXPECT_FALSE(driver.TimedOut());
     }
@@ -344,13 +346,13 @@ TEST_P(DialogPlacementTest, TemplateAtZeroOpensCentredOnTheWorkArea)
     const PlacementCase& c = GetParam();
     CTestDialog dlg(c.nIDTemplate);
     CRect rectShown;
-    ModalDriver driver({[&]
-                        {
-                            if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
-                                return false;
-                            dlg.GetWindowRect(&rectShown);
-                            return PostCommand(dlg.m_hWnd, IDOK);
-                        }});
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
+                               return false;
+                           dlg.GetWindowRect(&rectShown);
+                           return PostCommand(dlg.m_hWnd, IDOK);
+                       }});
     dlg.DoModal();
     ASSERT_FALSE(driver.TimedOut());
 
@@ -399,7 +401,7 @@ TEST_P(HandlerExceptionTest, ReportedAtTheBoundaryAndTheDialogGoesOn)
     HWND hWndBoxOwner = nullptr;
     HWND hWndBox = nullptr;
     HWND hWndDialog = nullptr;
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_btnThrow.m_hWnd == nullptr)
@@ -409,13 +411,11 @@ TEST_P(HandlerExceptionTest, ReportedAtTheBoundaryAndTheDialogGoesOn)
         },
         [&]
         {
-            hWndBox = FindDialogBox(nullptr, dlg.m_hWnd);
-            if (hWndBox == nullptr)
+            if (!AnswerBox(dlg, &hWndBox, &boxText))
                 return false;
-            boxText = MessageBoxText(hWndBox);
             hWndDialog = dlg.m_hWnd;
             hWndBoxOwner = ::GetWindow(hWndBox, GW_OWNER);
-            return PostCommand(hWndBox, IDOK);
+            return true;
         },
         [&]
         {
@@ -453,7 +453,7 @@ TEST(DialogModal, ExceptionOutOfPreTranslateMessageIsReportedAndTheLoopGoesOn)
     dlg.m_btnReflect.m_nThrowOnMessage = kProbe;
     std::string boxText;
     HWND hWndBox = nullptr;
-    ModalDriver driver({
+    ModalSteps driver({
         [&]
         {
             if (dlg.m_btnReflect.m_hWnd == nullptr)
@@ -461,14 +461,7 @@ TEST(DialogModal, ExceptionOutOfPreTranslateMessageIsReportedAndTheLoopGoesOn)
             dlg.m_btnReflect.PostMessage(kProbe);
             return true;
         },
-        [&]
-        {
-            hWndBox = FindDialogBox(nullptr, dlg.m_hWnd);
-            if (hWndBox == nullptr)
-                return false;
-            boxText = MessageBoxText(hWndBox);
-            return PostCommand(hWndBox, IDOK);
-        },
+        [&] { return AnswerBox(dlg, &hWndBox, &boxText); },
         [&] { return !::IsWindow(hWndBox) && PostCommand(dlg.m_hWnd, IDOK); },
     });
     EXPECT_EQ(IDOK, dlg.DoModal());

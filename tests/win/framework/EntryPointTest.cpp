@@ -1,43 +1,14 @@
-#include "ModalDriver.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
+#include <vector>
+
+using namespace pp::test;
 
 namespace
 {
-std::string ProbePath()
-{
-    // CMake gives a Unix path; Wine maps the Unix root to drive Z:.
-    std::string path = PP_ENTRY_PROBE;
-    if (!path.empty() && path[0] == '/')
-        path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
-struct FindProcessBox
-{
-    DWORD dwProcessId;
-    HWND hWndFound;
-};
-
-BOOL CALLBACK FindProcessBoxProc(HWND hWnd, LPARAM lParam)
-{
-    auto* find = reinterpret_cast<FindProcessBox*>(lParam);
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(hWnd, &pid);
-    char szClass[16] = {};
-    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (pid == find->dwProcessId && ::lstrcmpA(szClass, "#32770") == 0 && ::IsWindowVisible(hWnd))
-    {
-        find->hWndFound = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 struct ProbeRun
 {
     bool bExited = false;
@@ -50,7 +21,7 @@ struct ProbeRun
 ProbeRun RunProbe(const std::string& args)
 {
     ProbeRun run;
-    std::string commandLine = "\"" + ProbePath() + "\" " + args;
+    std::string commandLine = "\"" + WindowsPathOf(PP_ENTRY_PROBE) + "\" " + args;
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
@@ -61,15 +32,12 @@ ProbeRun RunProbe(const std::string& args)
     while (::WaitForSingleObject(info.hProcess, 20) == WAIT_TIMEOUT &&
            static_cast<LONG>(::GetTickCount() - deadline) < 0)
     {
-        FindProcessBox find{info.dwProcessId, nullptr};
-        ::EnumWindows(FindProcessBoxProc, reinterpret_cast<LPARAM>(&find));
-        if (find.hWndFound != nullptr && run.boxText.empty())
+        const std::vector<HWND> boxes = TopLevelWindowsOf(info.dwProcessId);
+        if (!boxes.empty() && run.boxText.empty())
         {
-            run.boxText = MessageBoxText(find.hWndFound);
-            char szCaption[128] = {};
-            ::GetWindowTextA(find.hWndFound, szCaption, sizeof(szCaption));
-            run.boxCaption = szCaption;
-            ::PostMessageA(find.hWndFound, WM_COMMAND, IDOK, 0);
+            run.boxText = MessageBoxText(boxes.front());
+            run.boxCaption = WindowText(boxes.front());
+            ::PostMessageA(boxes.front(), WM_COMMAND, IDOK, 0);
         }
     }
     if (::WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0)

@@ -4,12 +4,26 @@
 
 #include <gtest/gtest.h>
 
-TEST(ToolTip, ToolAddedForAnAreaOfAWindowCarriesItsText)
+namespace
 {
+// A dialog with a label for the tips to name.
+class ToolTip : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
+        ASSERT_TRUE(label.SubclassDlgItem(IDC_TEST_LABEL, &dlg));
+    }
+    void TearDown() override { dlg.DestroyWindow(); }
+
     CDialog dlg;
-    ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
     CStatic label;
-    ASSERT_TRUE(label.SubclassDlgItem(IDC_TEST_LABEL, &dlg));
+};
+} // namespace
+
+TEST_F(ToolTip, ToolAddedForAnAreaOfAWindowCarriesItsText)
+{
     {
         CToolTipCtrl tip;
         ASSERT_TRUE(tip.Create(&label));
@@ -34,15 +48,10 @@ TEST(ToolTip, ToolAddedForAnAreaOfAWindowCarriesItsText)
         EXPECT_FALSE(::IsWindow(hWndTip));
         EXPECT_EQ(nullptr, tip.m_hWnd);
     }
-    dlg.DestroyWindow();
 }
 
-TEST(ToolTip, ToolWithoutAnIdIsTheWholeWindowNamedToItsParent)
+TEST_F(ToolTip, ToolWithoutAnIdIsTheWholeWindowNamedToItsParent)
 {
-    CDialog dlg;
-    ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
-    CStatic label;
-    ASSERT_TRUE(label.SubclassDlgItem(IDC_TEST_LABEL, &dlg));
     {
         CToolTipCtrl tip;
         ASSERT_TRUE(tip.Create(&label));
@@ -64,13 +73,10 @@ TEST(ToolTip, ToolWithoutAnIdIsTheWholeWindowNamedToItsParent)
         EXPECT_STREQ("changed", text);
         EXPECT_EQ(1, tip.GetToolCount()) << "the update found the tool rather than adding one";
     }
-    dlg.DestroyWindow();
 }
 
-TEST(ToolTip, DestroyedWithItsObject)
+TEST_F(ToolTip, DestroyedWithItsObject)
 {
-    CDialog dlg;
-    ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
     HWND hWndTip = nullptr;
     {
         CToolTipCtrl tip;
@@ -78,10 +84,9 @@ TEST(ToolTip, DestroyedWithItsObject)
         hWndTip = tip.m_hWnd;
     }
     EXPECT_FALSE(::IsWindow(hWndTip));
-    dlg.DestroyWindow();
 }
 
-TEST(ToolTip, ProgramRunsWithCommonControlsSix)
+TEST_F(ToolTip, ProgramRunsWithCommonControlsSix)
 {
     // The tests carry the program's manifest request, so the tooltip record
     // size above is checked against the version the program gets. Wine's copy

@@ -2,6 +2,7 @@
 
 #include "ImageButtonTestIds.h"
 
+#include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/ModelessDialog.h"
 #include "tests/win/support/WindowDriver.h"
 
@@ -122,51 +123,27 @@ void DrawThroughDialog(TestDialog& dlg, CImageButton& button, Canvas& canvas, UI
     ::SendMessageA(dlg.m_hWnd, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
 }
 
-void Pump(DWORD ms)
+void RunModal(TestDialog& dlg, std::vector<Step> steps)
 {
-    pp::test::PumpFor(ms);
-}
-
-namespace
-{
-std::vector<std::function<void()>> g_steps;
-std::size_t g_nextStep = 0;
-TestDialog* g_modal = nullptr;
-
-void CALLBACK StepTimer(HWND, UINT, UINT_PTR id, DWORD)
-{
-    if (!g_modal)
-    {
-        ::KillTimer(nullptr, id);
-        return;
-    }
-    // The window appears inside DoModal; the template does not show it.
-    if (!g_modal->m_hWnd)
-        return;
-    if (!::IsWindowVisible(g_modal->m_hWnd))
-        g_modal->ShowWindow(SW_SHOW);
-    if (g_nextStep < g_steps.size())
-    {
-        // A step may pump; the next tick must not run it again.
-        const std::size_t n = g_nextStep++;
-        g_steps[n]();
-        return;
-    }
-    ::KillTimer(nullptr, id);
-    ::PostMessageA(g_modal->m_hWnd, WM_COMMAND, IDCANCEL, 0);
-    g_modal = nullptr;
-}
-} // namespace
-
-void RunModal(TestDialog& dlg, std::vector<std::function<void()>> steps)
-{
-    g_steps = std::move(steps);
-    g_nextStep = 0;
-    g_modal = &dlg;
-    ::SetTimer(nullptr, 0, 60, StepTimer);
+    // The window appears inside DoModal; the template does not show it. It is shown in the
+    // tick of the first step, before anything else can reach it.
+    for (Step& step : steps)
+        step = [&dlg, run = std::move(step)]
+        {
+            if (dlg.m_hWnd == nullptr)
+                return false;
+            if (!dlg.IsWindowVisible())
+                dlg.ShowWindow(SW_SHOW);
+            return run();
+        };
+    steps.push_back(
+        [&dlg]
+        {
+            ::PostMessageA(dlg.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        });
+    pp::test::ModalSteps run(std::move(steps));
     dlg.DoModal();
-    g_modal = nullptr;
-    g_steps.clear();
 }
 
 } // namespace imgbtn_test

@@ -2,6 +2,9 @@
 
 #include "controls/image_button/CImageButton.h"
 #include "tests/win/support/Canvas.h"
+#include "tests/win/support/ControlProbes.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/WindowDriver.h"
 #include "tests/win/support/ObjectCounts.h"
 
 #include <windows.h>
@@ -15,38 +18,11 @@ namespace imgbtn_test
 using pp::test::Canvas;
 using pp::test::GdiObjectCount;
 using pp::test::Hex;
+using pp::test::PumpFor;
+using pp::test::Step;
 using pp::test::ThreadWindowCount;
 
-// Opens the protected state to the tests.
-class ProbeButton : public CImageButton
-{
-public:
-    using CImageButton::m_aBitmaps;
-    using CImageButton::m_aIcons;
-    using CImageButton::m_bChecked;
-    using CImageButton::m_bCheckMode;
-    using CImageButton::m_bDefaultLook;
-    using CImageButton::m_bFlatBorder;
-    using CImageButton::m_bFlatFocusMark;
-    using CImageButton::m_bFlatLook;
-    using CImageButton::m_bGrayed;
-    using CImageButton::m_bHasFocus;
-    using CImageButton::m_bHover;
-    using CImageButton::m_bmpFaceCache;
-    using CImageButton::m_bPushed;
-    using CImageButton::m_bRepeatClicks;
-    using CImageButton::m_bTransparentFace;
-    using CImageButton::m_crHotFace;
-    using CImageButton::m_crHotText;
-    using CImageButton::m_crIdleFace;
-    using CImageButton::m_crIdleText;
-    using CImageButton::m_dcFaceCache;
-    using CImageButton::m_hHoverCursor;
-    using CImageButton::m_nImageLayout;
-    using CImageButton::m_nRepeatDelayMs;
-    using CImageButton::m_szLinkTarget;
-    using CImageButton::m_wndTip;
-};
+using ProbeButton = pp::test::ProbeImageButton;
 
 // The test dialog: every BN_CLICKED the dialog's own map receives is logged
 // with the check state the button had at that moment.
@@ -98,10 +74,7 @@ private:
 void DrawThroughDialog(TestDialog& dlg, CImageButton& button, Canvas& canvas, UINT itemState);
 RECT ClientRectOf(HWND hwnd);
 
-// Pumps this thread's messages for a while (no pre-translation).
-void Pump(DWORD ms);
-// Runs steps one per timer tick inside DoModal of the dialog, then ends it
-// with IDCANCEL; the modal loop handles what each step queued before the next.
-void RunModal(TestDialog& dlg, std::vector<std::function<void()>> steps);
+// Runs steps inside DoModal of the dialog, shown, then ends it with IDCANCEL.
+void RunModal(TestDialog& dlg, std::vector<Step> steps);
 
 } // namespace imgbtn_test

@@ -176,9 +176,9 @@ TEST_F(ImageButtonImages, CursorShownOverTheButton)
     const auto enter = [&]
     {
         ::SetCursorPos(away.x, away.y);
-        Pump(100);
+        PumpFor(100);
         ::SetCursorPos(over.x, over.y);
-        Pump(100);
+        PumpFor(100);
     };
 
     enter();
@@ -191,7 +191,7 @@ TEST_F(ImageButtonImages, CursorShownOverTheButton)
     enter();
     EXPECT_EQ(::GetCursor(), cross) << "the button's own cursor";
     ::SetCursorPos(away.x, away.y);
-    Pump(50);
+    PumpFor(50);
 }
 
 TEST_F(ImageButtonImages, TooltipTextAddsTheButtonAsItsTool)
@@ -219,6 +219,7 @@ TEST(ImageButtonTooltip, CreatedByTheFirstRelayedMessageAndShowsNothing)
                  {
                      tipBefore = dlg.m_btnPlain.m_wndTip.GetSafeHwnd();
                      dlg.m_btnPlain.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+                     return true;
                  },
                  [&]
                  {
@@ -227,9 +228,18 @@ TEST(ImageButtonTooltip, CreatedByTheFirstRelayedMessageAndShowsNothing)
                      ::GetClassNameA(tip, name, sizeof(name));
                      tipClass = name;
                      tools = ::SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0);
+                     return true;
                  },
-                 [] { Pump(300); },
-                 [&] { visible = ::IsWindowVisible(tip); },
+                 []
+                 {
+                     PumpFor(300);
+                     return true;
+                 },
+                 [&]
+                 {
+                     visible = ::IsWindowVisible(tip);
+                     return true;
+                 },
              });
     EXPECT_EQ(tipBefore, nullptr) << "no tooltip before any message";
     ASSERT_NE(tip, nullptr);
@@ -248,25 +258,26 @@ TEST(ImageButtonTooltip, TextGivenBeforeTheWindowIsShownOnceTheTooltipIsMade)
     LRESULT tools = -1;
     CString text;
     bool shown = false;
-    std::vector<std::function<void()>> steps = {
-        [&] { EXPECT_EQ(b.m_wndTip.GetSafeHwnd(), nullptr) << "no tooltip before a message"; },
-        [&]
-        {
-            RECT r{};
-            ::GetWindowRect(b.m_hWnd, &r);
-            ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        },
-        [&]
-        {
-            tools = ::SendMessageA(b.m_wndTip.GetSafeHwnd(), TTM_GETTOOLCOUNT, 0, 0);
-            if (tools == 1)
-                b.m_wndTip.GetText(text, &b);
-        },
-    };
-    // The pointer rests on the button past the tip's delay.
-    for (int i = 0; i < 20; ++i)
-        steps.push_back([&] { shown = shown || ::IsWindowVisible(b.m_wndTip.GetSafeHwnd()); });
-    RunModal(dlg, std::move(steps));
+    RunModal(dlg,
+             {
+                 [&]
+                 {
+                     EXPECT_EQ(b.m_wndTip.GetSafeHwnd(), nullptr) << "no tooltip before a message";
+                     RECT r{};
+                     ::GetWindowRect(b.m_hWnd, &r);
+                     ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                     return true;
+                 },
+                 [&]
+                 {
+                     tools = ::SendMessageA(b.m_wndTip.GetSafeHwnd(), TTM_GETTOOLCOUNT, 0, 0);
+                     if (tools == 1)
+                         b.m_wndTip.GetText(text, &b);
+                     return true;
+                 },
+                 // The pointer rests on the button past the tip's delay.
+                 [&] { return shown = ::IsWindowVisible(b.m_wndTip.GetSafeHwnd()) != FALSE; },
+             });
     ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     EXPECT_EQ(tools, 1);
     EXPECT_STREQ(static_cast<LPCTSTR>(text), "Opens files");
@@ -301,16 +312,16 @@ TEST(ImageButtonResources, ObjectsReturnToTheirCountsAfterManyButtons)
             }
         }
         dlg.RedrawWindow();
-        Pump(20);
+        PumpFor(20);
     };
     cycle(nullptr); // first use loads fonts, classes and caches
-    Pump(50);
+    PumpFor(50);
     const int gdiBefore = GdiObjectCount();
     const int windowsBefore = ThreadWindowCount();
     std::vector<HICON> held;
     for (int i = 0; i < 15; ++i)
         cycle(&held);
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(GdiObjectCount(), gdiBefore);
     EXPECT_EQ(ThreadWindowCount(), windowsBefore) << "tooltips go with their buttons";
     int alive = 0;

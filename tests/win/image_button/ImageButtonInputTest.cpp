@@ -169,7 +169,7 @@ TEST_F(ImageButtonInput, EveryClickReachesTheButtonFirstThenTheDialog)
     check.SendMessage(BM_CLICK);
     check.SendMessage(BM_CLICK);
     check.SendMessage(BM_CLICK);
-    Pump(20);
+    PumpFor(20);
     ASSERT_EQ(m_dlg.m_clicks.size(), 4u);
     EXPECT_EQ(m_dlg.m_clicks[0].id, IDC_PLAIN);
     EXPECT_FALSE(plain.GetChecked()) << "outside check mode a click changes nothing";
@@ -188,17 +188,17 @@ TEST_F(ImageButtonInput, RealPointerLightsTheButtonAndAClickOnItGetsThrough)
 {
     ProbeButton& b = m_dlg.m_btnPlain;
     pp::test::MoveMouseTo(pp::test::CenterOf(b.m_hWnd));
-    Pump(50);
+    PumpFor(50);
     EXPECT_TRUE(b.m_bHover) << "the pointer over the flat button lights it";
     EXPECT_EQ(::GetCapture(), b.m_hWnd);
 
     pp::test::ClickAt(pp::test::CenterOf(b.m_hWnd));
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(ClicksOf(IDC_PLAIN), 1) << "pressing a lit button still clicks it";
     EXPECT_TRUE(b.m_bHover);
 
     pp::test::MoveMouseTo(pp::test::CenterOf(m_dlg.m_btnBlank.m_hWnd));
-    Pump(50);
+    PumpFor(50);
     EXPECT_FALSE(b.m_bHover) << "the pointer moved on to another button";
     EXPECT_TRUE(m_dlg.m_btnBlank.m_bHover) << "which lights in its turn";
     pp::test::MoveMouseTo(
@@ -213,7 +213,7 @@ TEST_F(ImageButtonInput, DoubleClickGivesTwoClicks)
     b.SendMessage(WM_LBUTTONUP, 0, at);
     b.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
     b.SendMessage(WM_LBUTTONUP, 0, at);
-    Pump(20);
+    PumpFor(20);
     EXPECT_EQ(ClicksOf(IDC_PLAIN), 2);
 }
 
@@ -285,10 +285,10 @@ TEST_F(ImageButtonInput, LinkTargetIsOpenedByTheShellOutsideCheckModeOnly)
     const DWORD end = ::GetTickCount() + 15000;
     while (got.find('\n') == std::string::npos && static_cast<LONG>(end - ::GetTickCount()) > 0)
     {
-        Pump(100);
+        PumpFor(100);
         got = ReadAll(out);
     }
-    Pump(700);
+    PumpFor(700);
     EXPECT_EQ(ReadAll(out), "ppimgbtn:from-plain\n");
     EXPECT_EQ(ClicksOf(IDC_PLAIN), 1) << "the dialog still gets the click";
     EXPECT_EQ(ClicksOf(IDC_CHECK), 1);
@@ -314,8 +314,8 @@ TEST_F(ImageButtonInput, LinkTargetReachesItsHandlerAsOneArgumentThatIsNoOption)
     const std::string expected = "ppimgbtn:a%22 %22--evil\nppimgbtn:x%5C\nppimgbtn:last\n";
     const DWORD end = ::GetTickCount() + 15000;
     while (ReadAll(out).size() < expected.size() && static_cast<LONG>(end - ::GetTickCount()) > 0)
-        Pump(100);
-    Pump(700);
+        PumpFor(100);
+    PumpFor(700);
     EXPECT_EQ(ReadAll(out), expected);
     EXPECT_EQ(ClicksOf(IDC_PLAIN), 4) << "the dialog gets every click, opened or not";
     ::DeleteFileA(out.c_str());
@@ -354,7 +354,7 @@ protected:
         };
         b.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Centre(b.m_hWnd));
         m_dlg.m_onClick = nullptr;
-        Pump(20);
+        PumpFor(20);
         return ClicksOf(IDC_PLAIN);
     }
 };
@@ -391,15 +391,6 @@ TEST_F(ClickRepeat, ButtonUpAlreadyQueuedGivesNone)
     EXPECT_EQ(::GetCapture(), h) << "the closing move lights the button again";
 }
 
-void CALLBACK CloseRepeatBox(HWND, UINT, UINT_PTR id, DWORD)
-{
-    if (HWND box = ::FindWindowA("#32770", "RepeatBox"))
-    {
-        ::KillTimer(nullptr, id);
-        ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-    }
-}
-
 TEST_F(ClickRepeat, EndsWhenAModalBoxTookTheButtonUp)
 {
     HWND h = m_dlg.m_btnPlain.m_hWnd;
@@ -411,7 +402,14 @@ TEST_F(ClickRepeat, EndsWhenAModalBoxTookTheButtonUp)
                 return;
             // The user lets go while the box is up: the box's loop delivers it.
             ::PostMessageA(h, WM_LBUTTONUP, 0, Centre(h));
-            ::SetTimer(nullptr, 0, 100, CloseRepeatBox);
+            pp::test::ModalSteps answer({[]
+                                         {
+                                             HWND box = ::FindWindowA("#32770", "RepeatBox");
+                                             if (box == nullptr)
+                                                 return false;
+                                             ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+                                             return true;
+                                         }});
             ::MessageBoxA(dlg, "held", "RepeatBox", MB_OK);
         });
     EXPECT_EQ(got, 2);

@@ -2,44 +2,20 @@
 // moved by Tab and shown, Space, Enter and Alt+letter pressing the buttons.
 #include "ButtonHarness.h"
 #include "ImageButtonTestIds.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace imgbtn_test;
+using pp::test::PressKey;
+using pp::test::PumpFor;
 
 namespace
 {
 constexpr COLORREF kFace = RGB(200, 0, 0);
 constexpr COLORREF kText = RGB(0, 90, 0);
-
-// The dialog's keyboard handling runs where the modal loop runs it.
-void PumpDialog(HWND hDlg, DWORD ms)
-{
-    const DWORD end = ::GetTickCount() + ms;
-    do
-    {
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            if (CWnd::WalkPreTranslateTree(hDlg, &msg))
-                continue;
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-        ::Sleep(5);
-    } while (static_cast<LONG>(end - ::GetTickCount()) > 0);
-}
-
-void SendKey(WORD vk, bool up)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    ::SendInput(1, &input, sizeof input);
-}
 
 class KeysDialog : public CDialog
 {
@@ -64,19 +40,15 @@ public:
         ShowWindow(SW_SHOW);
         ::SetForegroundWindow(m_hWnd);
         UpdateWindow();
-        PumpDialog(m_hWnd, 100);
+        PumpFor(100, m_hWnd);
         return ::GetForegroundWindow() == m_hWnd;
     }
 
+    // The dialog's keyboard handling runs where its modal loop would run it.
     void Press(WORD vk, bool withAlt = false)
     {
-        if (withAlt)
-            SendKey(VK_MENU, false);
-        SendKey(vk, false);
-        SendKey(vk, true);
-        if (withAlt)
-            SendKey(VK_MENU, true);
-        PumpDialog(m_hWnd, 150);
+        PressKey(vk, withAlt, m_hWnd);
+        PumpFor(100, m_hWnd);
     }
 
     void ClickWithMouse(int id)
@@ -84,18 +56,18 @@ public:
         RECT r;
         ::GetWindowRect(Button(id).m_hWnd, &r);
         ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        PumpDialog(m_hWnd, 50);
+        PumpFor(50, m_hWnd);
         for (DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP})
         {
             INPUT input{};
             input.type = INPUT_MOUSE;
             input.mi.dwFlags = flags;
             ::SendInput(1, &input, sizeof input);
-            PumpDialog(m_hWnd, 50);
+            PumpFor(50, m_hWnd);
         }
         // Off the dialog again, so no button stays lit.
         ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-        PumpDialog(m_hWnd, 100);
+        PumpFor(100, m_hWnd);
     }
 
     ProbeButton& Button(int id)
@@ -211,7 +183,7 @@ TEST_F(ImageButtonKeys, TheMarkFollowsTheKeyboardCuesTheSystemReports)
     // button marks its focus exactly when its window says the cues show. Wine
     // keeps them shown whatever it is sent, so there the mark stays.
     m_dlg.SendMessage(WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
-    PumpDialog(m_dlg.m_hWnd, 50);
+    PumpFor(50, m_dlg.m_hWnd);
     m_dlg.ClickWithMouse(IDC_KEY_BETA);
     ProbeButton& beta = m_dlg.Button(IDC_KEY_BETA);
     ASSERT_EQ(::GetFocus(), beta.m_hWnd);

@@ -1,8 +1,6 @@
 #include "ButtonHarness.h"
 #include "ImageButtonTestIds.h"
 
-#include "controls/image_button/EdgePixels.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,10 +43,28 @@ public:
         Fill({r.left, r.top, r.left + 1, r.bottom}, c);
         Fill({r.right - 1, r.top, r.right, r.bottom}, c);
     }
-    void Paint(const std::vector<imgbtn::ColourRect>& rects)
+    // A one-pixel 3-D rectangle: top and left in the first colour, then right and bottom, which
+    // own the top-right and bottom-left corners, in the second.
+    void Edge3d(const RECT& r, COLORREF topLeft, COLORREF bottomRight)
     {
-        for (const auto& cr : rects)
-            Fill({cr.rect.left, cr.rect.top, cr.rect.right, cr.rect.bottom}, cr.colour);
+        Fill({r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+        Fill({r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+        Fill({r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+        Fill({r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+    }
+    // The raised look's edge at rest: two rings, each lit on the top and left and shaded on the
+    // right and bottom, drawn outer light, inner light, outer shadow, inner shadow.
+    void RaisedEdge(const RECT& r)
+    {
+        const int L = r.left, T = r.top, R = r.right, B = r.bottom;
+        Fill({L, T + 1, L + 1, B}, Sys(COLOR_BTNHIGHLIGHT));
+        Fill({L, T, R, T + 1}, Sys(COLOR_BTNHIGHLIGHT));
+        Fill({L + 1, T + 2, L + 2, B}, Sys(COLOR_3DLIGHT));
+        Fill({L + 1, T + 1, R, T + 2}, Sys(COLOR_3DLIGHT));
+        Fill({L, B - 1, R - 1, B}, Sys(COLOR_3DDKSHADOW));
+        Fill({R - 1, T, R, B}, Sys(COLOR_3DDKSHADOW));
+        Fill({L + 1, B - 2, R - 2, B - 1}, Sys(COLOR_BTNSHADOW));
+        Fill({R - 2, T + 1, R - 1, B - 1}, Sys(COLOR_BTNSHADOW));
     }
     // Empty when every pixel off the one-pixel ring of `skip` matches; else
     // the first few misses.
@@ -81,15 +97,19 @@ private:
     std::vector<COLORREF> m_px;
 };
 
-imgbtn::Rect Rule(const RECT& r)
-{
-    return {r.left, r.top, r.right, r.bottom};
-}
-
 RECT Inset(RECT r, int n)
 {
     ::InflateRect(&r, -n, -n);
     return r;
+}
+
+// The platform's dotted mark: some pixels of the ring just inside the rectangle are not the face.
+bool HasDottedMark(const Canvas& canvas, const RECT& mark, COLORREF face)
+{
+    const RECT inside = Inset(mark, 1);
+    const int ring = (mark.right - mark.left) * (mark.bottom - mark.top) -
+                     (inside.right - inside.left) * (inside.bottom - inside.top);
+    return canvas.Count(mark, face) - canvas.Count(inside, face) < ring;
 }
 
 class ImageButtonPaint : public testing::Test
@@ -152,11 +172,9 @@ TEST_F(ImageButtonPaint, FlatLookFaceAndBorderByHoverAndPress)
         const RECT item = ClientRectOf(b.m_hWnd);
         Expected want(item.right, item.bottom, c.face);
         if (c.edge == Raised)
-            want.Paint(imgbtn::Draw3dRectPixels(Rule(item), Sys(COLOR_BTNHIGHLIGHT),
-                                                Sys(COLOR_BTNSHADOW)));
+            want.Edge3d(item, Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
         if (c.edge == Sunken)
-            want.Paint(imgbtn::Draw3dRectPixels(Rule(item), Sys(COLOR_BTNSHADOW),
-                                                Sys(COLOR_BTNHIGHLIGHT)));
+            want.Edge3d(item, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT));
         EXPECT_EQ(want.Diff(*canvas), "");
     }
 }
@@ -197,27 +215,12 @@ TEST_F(ImageButtonPaint, RaisedLookFrameEdgesAndFocusMark)
         if (c.pressed)
             want.Frame(item, Sys(COLOR_BTNSHADOW));
         else
-            want.Paint(
-                imgbtn::RaisedEdge(Rule(item), {Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_3DLIGHT),
-                                                Sys(COLOR_3DDKSHADOW), Sys(COLOR_BTNSHADOW)}));
+            want.RaisedEdge(item);
         const RECT mark = Inset(item, 3);
-        RECT markInside = Inset(mark, 1);
-        // The dotted mark is the platform's own pattern: check it is there
-        // (pixels other than the face on its ring) and everything else exactly.
+        // The dotted mark is the platform's own pattern: check it is there and everything
+        // else exactly.
         EXPECT_EQ(want.Diff(*canvas, c.focusMark ? mark : RECT{}), "");
-        const COLORREF face = c.pressed ? kHotFace : kIdleFace;
-        const int ring =
-            (mark.right - mark.left) * (mark.bottom - mark.top) -
-            (markInside.right - markInside.left) * (markInside.bottom - markInside.top);
-        const int faceOnRing = canvas->Count(mark, face) - canvas->Count(markInside, face);
-        if (c.focusMark)
-        {
-            EXPECT_LT(faceOnRing, ring) << "a focus mark on the ring";
-        }
-        else
-        {
-            EXPECT_EQ(faceOnRing, ring) << "no focus mark";
-        }
+        EXPECT_EQ(HasDottedMark(*canvas, mark, c.pressed ? kHotFace : kIdleFace), c.focusMark);
     }
 }
 
@@ -237,23 +240,11 @@ TEST_F(ImageButtonPaint, FlatFocusMarkWhileCuesShowOrWhenAsked)
     };
     ProbeButton& b = m_dlg.m_btnBlank;
     const RECT mark = Inset(ClientRectOf(b.m_hWnd), 3);
-    const RECT inside = Inset(mark, 1);
-    const int ring = (mark.right - mark.left) * (mark.bottom - mark.top) -
-                     (inside.right - inside.left) * (inside.bottom - inside.top);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
         b.SetFlatFocusMark(c.flatFocusMark, FALSE);
-        const auto canvas = Paint(b, c.state);
-        const int faceOnRing = canvas->Count(mark, kIdleFace) - canvas->Count(inside, kIdleFace);
-        if (c.mark)
-        {
-            EXPECT_LT(faceOnRing, ring) << "a dotted mark on the ring";
-        }
-        else
-        {
-            EXPECT_EQ(faceOnRing, ring) << "no mark";
-        }
+        EXPECT_EQ(HasDottedMark(*Paint(b, c.state), mark, kIdleFace), c.mark);
     }
 }
 

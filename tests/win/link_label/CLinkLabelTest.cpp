@@ -2,6 +2,7 @@
 
 #include "LinkTestResource.h"
 #include "tests/win/support/Canvas.h"
+#include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -192,33 +193,16 @@ POINT Elsewhere(HWND dlg)
     return ScreenPoint(dlg, rc.right - 5, rc.bottom - 5);
 }
 
-struct TipFinder
-{
-    HWND label;
-    HWND tip;
-};
-
-BOOL CALLBACK FindTip(HWND hwnd, LPARAM lParam)
-{
-    auto* finder = reinterpret_cast<TipFinder*>(lParam);
-    if (pp::test::ClassName(hwnd) != TOOLTIPS_CLASSA)
-        return TRUE;
-    TTTOOLINFOA ti{};
-    ti.cbSize = TTTOOLINFOA_V2_SIZE;
-    if (SendMessageA(hwnd, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti)) &&
-        ti.hwnd == finder->label)
-    {
-        finder->tip = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND TooltipOf(HWND label)
 {
-    TipFinder finder{label, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), FindTip, reinterpret_cast<LPARAM>(&finder));
-    return finder.tip;
+    for (HWND tip : pp::test::ThreadWindows(TOOLTIPS_CLASSA, false))
+    {
+        TTTOOLINFOA ti{};
+        ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        if (SendMessageA(tip, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti)) && ti.hwnd == label)
+            return tip;
+    }
+    return nullptr;
 }
 
 struct TipTool
@@ -569,61 +553,54 @@ TEST_F(LinkLabelTest, HandCursorIsShownOverTheLabelUnlessItHasNone)
     EXPECT_EQ(GetCursor(), arrow);
 }
 
-// Watches, from inside the dialog's own modal loop, for the label's tooltip to show.
-struct TipWatch
-{
-    CLinkTestDlg* dlg = nullptr;
-    int ticks = 0;
-    bool shown = false;
-    HWND label = nullptr;
-    HWND currentToolWindow = nullptr;
-    UINT_PTR currentToolId = 0;
-};
-TipWatch g_tipWatch;
-
-void CALLBACK WatchTooltip(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND label = g_tipWatch.label = g_tipWatch.dlg->m_left.m_hWnd;
-    ++g_tipWatch.ticks;
-    // A few small moves over the label, as a resting hand makes.
-    if (g_tipWatch.ticks <= 5)
-    {
-        const POINT p = ScreenPoint(label, 2 + g_tipWatch.ticks, 3);
-        SetCursorPos(p.x, p.y);
-    }
-    HWND tip = TooltipOf(label);
-    if (tip && IsWindowVisible(tip))
-    {
-        g_tipWatch.shown = true;
-        TTTOOLINFOA ti{};
-        ti.cbSize = TTTOOLINFOA_V2_SIZE;
-        if (SendMessageA(tip, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&ti)))
-        {
-            g_tipWatch.currentToolWindow = ti.hwnd;
-            g_tipWatch.currentToolId = ti.uId;
-        }
-    }
-    if (g_tipWatch.shown || g_tipWatch.ticks > 80)
-    {
-        KillTimer(nullptr, id);
-        PostMessageA(g_tipWatch.dlg->m_hWnd, WM_COMMAND, IDCANCEL, 0);
-    }
-}
-
+// Watched from inside the dialog's own modal loop.
 TEST(LinkLabelTooltip, ShowsOverTheLabelInAModalDialog)
 {
     CLinkTestDlg dlg;
     dlg.m_left.SetLinkUrl("http://example.org/tip");
-    g_tipWatch = TipWatch{};
-    g_tipWatch.dlg = &dlg;
     SetCursorPos(0, 0);
-    SetTimer(nullptr, 0, 50, WatchTooltip);
+    HWND label = nullptr;
+    bool shown = false;
+    HWND currentToolWindow = nullptr;
+    UINT_PTR currentToolId = 0;
+    std::vector<pp::test::Step> steps;
+    // A few small moves over the label, as a resting hand makes.
+    for (int move = 1; move <= 5; ++move)
+        steps.push_back(
+            [&, move]
+            {
+                label = dlg.m_left.m_hWnd;
+                if (label == nullptr)
+                    return false;
+                const POINT p = ScreenPoint(label, 2 + move, 3);
+                SetCursorPos(p.x, p.y);
+                return true;
+            });
+    steps.push_back(
+        [&]
+        {
+            HWND tip = TooltipOf(label);
+            if (tip == nullptr || !IsWindowVisible(tip))
+                return false;
+            shown = true;
+            TTTOOLINFOA ti{};
+            ti.cbSize = TTTOOLINFOA_V2_SIZE;
+            if (SendMessageA(tip, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&ti)))
+            {
+                currentToolWindow = ti.hwnd;
+                currentToolId = ti.uId;
+            }
+            PostMessageA(dlg.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        });
+    // On time-out the dialog is cancelled all the same.
+    pp::test::ModalSteps watch(std::move(steps), 4000);
 
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     // Only the mouse messages the label relays from PreTranslateMessage can show it.
-    EXPECT_TRUE(g_tipWatch.shown);
-    EXPECT_EQ(g_tipWatch.currentToolWindow, g_tipWatch.label);
-    EXPECT_EQ(g_tipWatch.currentToolId, 1u);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(currentToolWindow, label);
+    EXPECT_EQ(currentToolId, 1u);
 }
 
 // ---- Activation through the shell and the registry of the test's own prefix ----
@@ -793,45 +770,35 @@ std::string Joined(const std::vector<std::string>& args)
     return all;
 }
 
-// Answers the first message box that appears on this thread, keeping its text.
+// The first message box that appears on this thread, read and answered.
 struct BoxAnswer
 {
-    HWND dialog = nullptr;
-    UINT_PTR timer = 0;
     std::string text;
     bool seen = false;
+    // Long enough for any test: a time-out would cancel the test's own dialog too.
+    std::optional<pp::test::ModalSteps> answer;
 };
 BoxAnswer g_box;
-
-BOOL CALLBACK FindMessageBox(HWND hwnd, LPARAM lParam)
-{
-    if (hwnd != g_box.dialog && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd) &&
-        pp::test::ClassName(hwnd) == "#32770")
-    {
-        *reinterpret_cast<HWND*>(lParam) = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-void CALLBACK AnswerMessageBox(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND box = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindMessageBox, reinterpret_cast<LPARAM>(&box));
-    if (!box)
-        return;
-    KillTimer(nullptr, id);
-    g_box.text = pp::test::MessageBoxText(box);
-    g_box.seen = true;
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-}
 
 // From now on, the first message box to appear is read and answered.
 void AnswerNextMessageBox(HWND dialog)
 {
-    g_box = BoxAnswer{};
-    g_box.dialog = dialog;
-    g_box.timer = SetTimer(nullptr, 0, 50, AnswerMessageBox);
+    g_box.answer.reset();
+    g_box.text.clear();
+    g_box.seen = false;
+    g_box.answer.emplace(std::vector<pp::test::Step>{[dialog]
+                                                     {
+                                                         HWND box = pp::test::FindThreadDialog(
+                                                             [dialog](HWND hwnd)
+                                                             { return hwnd != dialog; });
+                                                         if (box == nullptr)
+                                                             return false;
+                                                         g_box.text = pp::test::MessageBoxText(box);
+                                                         g_box.seen = true;
+                                                         PostMessageA(box, WM_COMMAND, IDOK, 0);
+                                                         return true;
+                                                     }},
+                         600000);
 }
 
 const std::string kPrefix = "Unable to open hyperlink:\n\n";
@@ -849,6 +816,16 @@ protected:
     void Click(CLinkLabel& label)
     {
         pp::test::ClickAt(ScreenPoint(label.m_hWnd, m_clicks++ % 2 == 0 ? 2 : 12, 2));
+    }
+
+    // The left label, not yet visited, clicked with a target; a failure box, should one come,
+    // is answered rather than left waiting.
+    void ClickWithTarget(const std::string& target)
+    {
+        m_dlg.m_left.SetLinkUrl(target.c_str());
+        m_dlg.m_left.MarkVisited(FALSE);
+        AnswerNextMessageBox(m_dlg.m_hWnd);
+        Click(m_dlg.m_left);
     }
 
     int m_clicks = 0;
@@ -874,14 +851,9 @@ TEST_F(LinkActivationTest, ShellOpensTheTargetAsOneArgumentAndTheLinkTurnsVisite
     {
         SCOPED_TRACE(c.label);
         Recording recording;
-        label.SetLinkUrl(c.target.c_str());
-        label.MarkVisited(FALSE);
-
-        AnswerNextMessageBox(m_dlg.m_hWnd);
-
-        Click(label);
+        ClickWithTarget(c.target);
         ASSERT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 5000)) << g_box.text;
-        KillTimer(nullptr, g_box.timer);
+        g_box.answer.reset();
         // Visited shows at once, though the pointer is still over the label.
         EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Visited));
 
@@ -934,12 +906,7 @@ TEST_F(LinkActivationTest, WhenTheShellFailsTheHtmOpenCommandRunsWithTheTargetAs
     {
         SCOPED_TRACE(c.label);
         Recording recording;
-        label.SetLinkUrl(c.target.c_str());
-        label.MarkVisited(FALSE);
-        // A failure box, which should not come, is answered rather than left waiting.
-        AnswerNextMessageBox(m_dlg.m_hWnd);
-
-        Click(label);
+        ClickWithTarget(c.target);
         const auto record = recording.Wait(5000);
         EXPECT_FALSE(g_box.seen) << g_box.text;
         ASSERT_TRUE(record.has_value());
@@ -947,7 +914,7 @@ TEST_F(LinkActivationTest, WhenTheShellFailsTheHtmOpenCommandRunsWithTheTargetAs
         // What followed the placeholder is dropped; the space before it stays.
         EXPECT_EQ(record->commandLine, Quoted(RecorderPath()) + "  " + Quoted(c.received));
         EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 2000));
-        KillTimer(nullptr, g_box.timer);
+        g_box.answer.reset();
         Leave();
     }
 }

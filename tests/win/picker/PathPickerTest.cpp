@@ -1,7 +1,10 @@
 #include "picker/CPathPicker.h"
 
 #include "framework/CWnd.h"
-#include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/RemoteTree.h"
+#include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/WindowDriver.h"
 #include "tests/win/support/ApartmentCountSpy.h"
 #include "tests/win/support/ImportHook.h"
 
@@ -19,8 +22,7 @@
 #include <string>
 #include <vector>
 
-using namespace picker_test;
-using pp::test::ImportHook;
+using namespace pp::test;
 
 namespace
 {
@@ -113,35 +115,6 @@ std::vector<std::string> WalkAll(const CPathPicker& picker)
     return paths;
 }
 
-// The owner is read while the dialog is up: once it is destroyed there is none to read.
-Step TypeAndAccept(const std::string& text, HWND* seenOwner = nullptr)
-{
-    return [text, seenOwner]
-    {
-        HWND dialog = FindFileDialog();
-        if (dialog == nullptr)
-            return false;
-        if (seenOwner != nullptr)
-            *seenOwner = GetWindow(dialog, GW_OWNER);
-        SetFileNameText(dialog, text);
-        PostCommand(dialog, IDOK);
-        return true;
-    };
-}
-
-Step Cancel(HWND* seenOwner)
-{
-    return [seenOwner]
-    {
-        HWND dialog = FindFileDialog();
-        if (dialog == nullptr)
-            return false;
-        *seenOwner = GetWindow(dialog, GW_OWNER);
-        PostCommand(dialog, IDCANCEL);
-        return true;
-    };
-}
-
 TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
 {
     OwnerWindow owner;
@@ -227,7 +200,7 @@ TEST(PathPickerDoModal, CancelGivesIdCancelAndChangesOnlyTheRecordSize)
         HWND seenOwner = nullptr;
         int result = 0;
         {
-            DialogScript script({Cancel(&seenOwner)});
+            ModalSteps script({CancelFileDialog(&seenOwner)});
             result = picker.DoModal();
             EXPECT_TRUE(script.Finished());
         }
@@ -257,17 +230,17 @@ TEST(PathPickerDoModal, CallersBufferIsProposedAndReceivesThePath)
     HWND seenOwner = GetDesktopWindow(); // never an owner here
     int result = 0;
     {
-        DialogScript script({[&]
-                             {
-                                 HWND dialog = FindFileDialog();
-                                 if (dialog == nullptr)
-                                     return false;
-                                 seenOwner = GetWindow(dialog, GW_OWNER);
-                                 proposed = FileNameText(dialog);
-                                 SetFileNameText(dialog, folder.PathOf("chosen.txt"));
-                                 PostCommand(dialog, IDOK);
-                                 return true;
-                             }});
+        ModalSteps script({[&]
+                           {
+                               HWND dialog = FindFileDialog();
+                               if (dialog == nullptr)
+                                   return false;
+                               seenOwner = GetWindow(dialog, GW_OWNER);
+                               proposed = FileNameText(dialog);
+                               SetFileNameText(dialog, folder.PathOf("chosen.txt"));
+                               PostCommand(dialog, IDOK);
+                               return true;
+                           }});
         result = picker.DoModal();
     }
     EXPECT_EQ(result, IDOK);
@@ -309,7 +282,7 @@ TEST(PathPickerDoModal, MultipleSelectionWalksEveryChosenFileInListOrder)
         int result = 0;
         {
             // Names in the box are taken from the dialog's current folder: go there first.
-            DialogScript script({TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList(c.names))});
+            ModalSteps script({TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList(c.names))});
             result = picker.DoModal();
             EXPECT_TRUE(script.Finished());
         }
@@ -339,15 +312,15 @@ TEST(PathPickerDoModal, SaveAsAsksBeforeReplacingAnExistingFile)
     HWND seenOwner = nullptr;
     int result = 0;
     {
-        DialogScript script({TypeAndAccept(folder.PathOf("existing.txt"), &seenOwner), [&]
-                             {
-                                 HWND box = FindMessageBox();
-                                 if (box == nullptr)
-                                     return false;
-                                 promptText = WindowText(GetDlgItem(box, 0xFFFF));
-                                 PostCommand(box, IDYES);
-                                 return true;
-                             }});
+        ModalSteps script({TypeAndAccept(folder.PathOf("existing.txt"), &seenOwner), [&]
+                           {
+                               HWND box = FindMessageBox();
+                               if (box == nullptr)
+                                   return false;
+                               promptText = MessageBoxText(box);
+                               PostCommand(box, IDYES);
+                               return true;
+                           }});
         result = picker.DoModal();
         EXPECT_TRUE(script.Finished());
     }
@@ -436,18 +409,18 @@ TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
     std::string selected;
     int result = 0;
     {
-        DialogScript script({[&]
-                             {
-                                 HWND browser = FindFolderBrowser();
-                                 if (browser == nullptr)
-                                     return false;
-                                 selected = SelectedFolderText(browser);
-                                 if (lstrcmpiA(selected.c_str(), leaf.c_str()) != 0)
-                                     return false;
-                                 seenOwner = GetWindow(browser, GW_OWNER);
-                                 PostCommand(browser, IDOK);
-                                 return true;
-                             }});
+        ModalSteps script({[&]
+                           {
+                               HWND browser = FindFolderBrowser();
+                               if (browser == nullptr)
+                                   return false;
+                               selected = SelectedFolderText(browser);
+                               if (lstrcmpiA(selected.c_str(), leaf.c_str()) != 0)
+                                   return false;
+                               seenOwner = GetWindow(browser, GW_OWNER);
+                               PostCommand(browser, IDOK);
+                               return true;
+                           }});
         result = picker.BrowseFolder("Pick one", target.c_str(), kBrowseFlags, owner.Wnd());
         EXPECT_TRUE(script.Finished()) << "selection seen: " << selected;
     }
@@ -463,17 +436,18 @@ TEST(PathPickerBrowseFolder, CancelWithoutInitialFolderGivesIdCancel)
     bool titleShown = false;
     int result = 0;
     {
-        DialogScript script({[&]
-                             {
-                                 HWND browser = FindFolderBrowser();
-                                 if (browser == nullptr)
-                                     return false;
-                                 seenOwner = GetWindow(browser, GW_OWNER);
-                                 titleShown = HasDescendantWithText(
-                                     browser, "Please select a destination folder");
-                                 PostCommand(browser, IDCANCEL);
-                                 return true;
-                             }});
+        ModalSteps script({[&]
+                           {
+                               HWND browser = FindFolderBrowser();
+                               if (browser == nullptr)
+                                   return false;
+                               seenOwner = GetWindow(browser, GW_OWNER);
+                               titleShown =
+                                   ChildWithText(browser, "Please select a destination folder") !=
+                                   nullptr;
+                               PostCommand(browser, IDCANCEL);
+                               return true;
+                           }});
         result = picker.BrowseFolder("Please select a destination folder", nullptr, kBrowseFlags,
                                      nullptr);
         EXPECT_TRUE(script.Finished());
@@ -501,25 +475,39 @@ std::string DisplayNameOfShellFolder(int csidl)
 // Selects the child of the tree's root that has this text; false while there is none.
 bool SelectRootChild(HWND browser, const std::string& text)
 {
-    HWND tree = FindDescendant(browser, WC_TREEVIEWA);
-    auto root = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
-    auto item = reinterpret_cast<HTREEITEM>(
-        SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)));
-    for (; item != nullptr; item = reinterpret_cast<HTREEITEM>(SendMessageA(
-                                tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item))))
-    {
-        char itemText[MAX_PATH] = {};
-        TVITEMA tvi{};
-        tvi.mask = TVIF_TEXT;
-        tvi.hItem = item;
-        tvi.pszText = itemText;
-        tvi.cchTextMax = sizeof itemText;
-        SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvi));
-        if (text == itemText)
-            return SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
-    }
+    const RemoteTree tree(ChildOfClass(browser, WC_TREEVIEWA));
+    const std::vector<HTREEITEM> roots = tree.Children(nullptr);
+    if (roots.empty())
+        return false;
+    tree.Expand(roots.front());
+    for (HTREEITEM item : tree.Children(roots.front()))
+        if (tree.Text(item) == text)
+        {
+            tree.Select(item);
+            return true;
+        }
     return false;
+}
+
+// Steps: the root's child of this name chosen in the folder browser and OK pressed once the
+// browser shows it selected.
+std::vector<Step> ChooseRootChild(const std::string& name, bool* chosen = nullptr)
+{
+    return {[name]
+            {
+                HWND browser = FindFolderBrowser();
+                return browser != nullptr && SelectRootChild(browser, name);
+            },
+            [name, chosen]
+            {
+                HWND browser = FindFolderBrowser();
+                if (browser == nullptr || SelectedFolderText(browser) != name)
+                    return false;
+                if (chosen != nullptr)
+                    *chosen = true;
+                PostCommand(browser, IDOK);
+                return true;
+            }};
 }
 
 TEST(PathPickerBrowseFolder, FolderWithoutFileSystemPathGivesIdCancel)
@@ -531,20 +519,7 @@ TEST(PathPickerBrowseFolder, FolderWithoutFileSystemPathGivesIdCancel)
     bool chosen = false;
     {
         // Without BIF_RETURNONLYFSDIRS the browser lets a virtual folder be chosen.
-        DialogScript script({[&]
-                             {
-                                 HWND browser = FindFolderBrowser();
-                                 return browser != nullptr && SelectRootChild(browser, computer);
-                             },
-                             [&]
-                             {
-                                 HWND browser = FindFolderBrowser();
-                                 if (browser == nullptr || SelectedFolderText(browser) != computer)
-                                     return false;
-                                 chosen = true;
-                                 PostCommand(browser, IDOK);
-                                 return true;
-                             }});
+        ModalSteps script(ChooseRootChild(computer, &chosen));
         result = picker.BrowseFolder("t", nullptr, BIF_NEWDIALOGSTYLE, nullptr);
     }
     EXPECT_TRUE(chosen) << "could not choose " << computer;
@@ -578,7 +553,7 @@ TEST(PathPickerBrowseFolder, HoldsComForTheCallOnTopOfWhatTheShellHolds)
 
     DWORD shellRefs = 0;
     {
-        DialogScript script({CountRefsAndCancel(spy, &shellRefs)});
+        ModalSteps script({CountRefsAndCancel(spy, &shellRefs)});
         BROWSEINFOA info{};
         info.ulFlags = kBrowseFlags;
         if (LPITEMIDLIST pidl = SHBrowseForFolderA(&info))
@@ -587,7 +562,7 @@ TEST(PathPickerBrowseFolder, HoldsComForTheCallOnTopOfWhatTheShellHolds)
     }
     DWORD pickerRefs = 0;
     {
-        DialogScript script({CountRefsAndCancel(spy, &pickerRefs)});
+        ModalSteps script({CountRefsAndCancel(spy, &pickerRefs)});
         CPathPicker picker;
         EXPECT_EQ(picker.BrowseFolder("t", nullptr, kBrowseFlags, nullptr), IDCANCEL);
         EXPECT_TRUE(script.Finished());
@@ -614,14 +589,14 @@ TEST(PathPickerBrowseFolder, ThreadThatHasComKeepsItsApartment)
         CPathPicker picker;
         int result = 0;
         {
-            DialogScript script({[&]
-                                 {
-                                     HWND browser = FindFolderBrowser();
-                                     if (browser == nullptr || SelectedFolderText(browser).empty())
-                                         return false;
-                                     PostCommand(browser, IDOK);
-                                     return true;
-                                 }});
+            ModalSteps script({[&]
+                               {
+                                   HWND browser = FindFolderBrowser();
+                                   if (browser == nullptr || SelectedFolderText(browser).empty())
+                                       return false;
+                                   PostCommand(browser, IDOK);
+                                   return true;
+                               }});
             result = picker.BrowseFolder("t", "c:\\", kBrowseFlags, nullptr);
         }
         EXPECT_EQ(result, IDOK);
@@ -858,22 +833,7 @@ TEST(PathPickerBrowseFolder, FreesTheItemListOnceAndReleasesTheAllocator)
           }},
          IDOK,
          true},
-        {"a folder without a file-system path chosen",
-         nullptr,
-         {[&]
-          {
-              HWND browser = FindFolderBrowser();
-              return browser != nullptr && SelectRootChild(browser, computer);
-          },
-          [&]
-          {
-              HWND browser = FindFolderBrowser();
-              if (browser == nullptr || SelectedFolderText(browser) != computer)
-                  return false;
-              PostCommand(browser, IDOK);
-              return true;
-          }},
-         IDCANCEL,
+        {"a folder without a file-system path chosen", nullptr, ChooseRootChild(computer), IDCANCEL,
          true},
         {"cancelled",
          nullptr,
@@ -895,7 +855,7 @@ TEST(PathPickerBrowseFolder, FreesTheItemListOnceAndReleasesTheAllocator)
         CPathPicker picker;
         int result = 0;
         {
-            DialogScript script(c.steps);
+            ModalSteps script(c.steps);
             // Without BIF_RETURNONLYFSDIRS, so that a virtual folder can be chosen.
             result = picker.BrowseFolder("t", c.initialFolder, BIF_NEWDIALOGSTYLE, nullptr);
             EXPECT_TRUE(script.Finished());

@@ -2,7 +2,9 @@
 // picker_probe REPORT FILE runs the Open dialog, chooses FILE and writes to REPORT the major
 // version, the record size DoModal handed over, the result and the path.
 #include "picker/CPathPicker.h"
-#include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <cstdio>
 #include <string>
@@ -16,15 +18,15 @@ std::string ChooseFile(const std::string& chosen)
     CPathPicker picker(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFilter, nullptr);
     int result = 0;
     {
-        picker_test::DialogScript script({[&chosen]
-                                          {
-                                              HWND dialog = picker_test::FindFileDialog();
-                                              if (dialog == nullptr)
-                                                  return false;
-                                              picker_test::SetFileNameText(dialog, chosen);
-                                              picker_test::PostCommand(dialog, IDOK);
-                                              return true;
-                                          }});
+        pp::test::ModalSteps script({[&chosen]
+                                     {
+                                         HWND dialog = pp::test::FindFileDialog();
+                                         if (dialog == nullptr)
+                                             return false;
+                                         pp::test::SetFileNameText(dialog, chosen);
+                                         pp::test::PostCommand(dialog, IDOK);
+                                         return true;
+                                     }});
         result = picker.DoModal();
     }
     return std::to_string(GetVersion() & 0xFF) + " " +

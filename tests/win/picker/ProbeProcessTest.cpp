@@ -1,10 +1,10 @@
 // The picker in processes for which Wine reports other Windows versions: Wine reads the version
 // of a program from the registry when the program starts.
-#include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -12,14 +12,6 @@
 namespace
 {
 const char kProbeKey[] = "Software\\Wine\\AppDefaults\\picker_probe.exe";
-
-std::string WindowsPath(std::string path)
-{
-    if (!path.empty() && path[0] == '/')
-        path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
 
 // Sets the probe's Windows version for Wine, or removes it, and removes it again at the end.
 class ProbeVersion
@@ -44,8 +36,8 @@ public:
 std::string RunProbe(const std::string& report, const std::string& chosen)
 {
     DeleteFileA(report.c_str());
-    std::string commandLine =
-        "\"" + WindowsPath(PP_PICKER_PROBE) + "\" \"" + report + "\" \"" + chosen + "\"";
+    std::string commandLine = "\"" + pp::test::WindowsPathOf(PP_PICKER_PROBE) + "\" \"" + report +
+                              "\" \"" + chosen + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -72,7 +64,7 @@ std::string RunProbe(const std::string& report, const std::string& chosen)
 // 76 and 88 bytes in a 32-bit program, 136 and 152 in a 64-bit one.
 TEST(PathPickerRecordSize, ShortRecordBeforeWindows2000AndFullRecordFrom2000On)
 {
-    picker_test::TempFolder folder("pp_version", {"chosen.txt"});
+    pp::test::TempFolder folder("pp_version", {"chosen.txt"});
     struct Case
     {
         const char* label;

@@ -48,8 +48,4 @@ RECT ScreenRectOf(HWND hwnd)
     return r;
 }
 
-void Pump(DWORD ms)
-{
-    pp::test::PumpFor(ms);
-}
 } // namespace shade_test

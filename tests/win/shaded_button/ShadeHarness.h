@@ -2,6 +2,8 @@
 
 #include "controls/shaded_button/CShadedButton.h"
 #include "tests/win/support/Canvas.h"
+#include "tests/win/support/ControlProbes.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <windows.h>
 
@@ -12,16 +14,9 @@ namespace shade_test
 {
 using pp::test::Canvas;
 using pp::test::Hex;
+using pp::test::PumpFor;
 
-// Opens the protected state to the tests.
-class ProbeShadedButton : public CShadedButton
-{
-public:
-    using CShadedButton::m_bHover;
-    using CShadedButton::m_bPushed;
-    using CShadedButton::m_dibFace;
-    using CShadedButton::m_dibHotFace;
-};
+using pp::test::ProbeShadedButton;
 
 // A modeless dialog from a template whose buttons from firstId on are shaded
 // buttons.
@@ -50,5 +45,4 @@ private:
 COLORREF ImageColour(const CDibImage& image, int x, int y);
 COLORREF TableColour(const CDibImage& image, int index);
 RECT ScreenRectOf(HWND hwnd);
-void Pump(DWORD ms);
 } // namespace shade_test

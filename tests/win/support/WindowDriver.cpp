@@ -1,4 +1,6 @@
-#include "WindowDriver.h"
+#include "tests/win/support/WindowDriver.h"
+
+#include "framework/CWnd.h"
 
 #include <algorithm>
 
@@ -12,7 +14,7 @@ std::string WindowsPathOf(std::string path)
     return path;
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs, HWND hWndDialog)
 {
     const DWORD start = GetTickCount();
     for (;;)
@@ -20,6 +22,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
         {
+            if (hWndDialog != nullptr && CWnd::WalkPreTranslateTree(hWndDialog, &msg))
+                continue;
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
@@ -31,9 +35,9 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
     }
 }
 
-void PumpFor(DWORD ms)
+void PumpFor(DWORD ms, HWND hWndDialog)
 {
-    PumpUntil([] { return false; }, ms);
+    PumpUntil([] { return false; }, ms, hWndDialog);
 }
 
 std::string WindowText(HWND hwnd)
@@ -55,27 +59,35 @@ std::string ClassName(HWND hwnd)
 
 namespace
 {
-struct ChildSearch
+BOOL CALLBACK CollectChild(HWND hwnd, LPARAM lParam)
 {
-    const char* className;
-    HWND found;
-};
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
+    return TRUE;
+}
 
-BOOL CALLBACK FindChildOfClass(HWND hwnd, LPARAM lParam)
+HWND FirstOf(const std::vector<HWND>& windows, const std::function<bool(HWND)>& match)
 {
-    auto* search = reinterpret_cast<ChildSearch*>(lParam);
-    if (lstrcmpiA(ClassName(hwnd).c_str(), search->className) != 0)
-        return TRUE;
-    search->found = hwnd;
-    return FALSE;
+    const auto found = std::find_if(windows.begin(), windows.end(), match);
+    return found != windows.end() ? *found : nullptr;
 }
 } // namespace
 
+std::vector<HWND> Descendants(HWND parent)
+{
+    std::vector<HWND> found;
+    EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 HWND ChildOfClass(HWND parent, const char* className)
 {
-    ChildSearch search{className, nullptr};
-    EnumChildWindows(parent, FindChildOfClass, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FirstOf(Descendants(parent), [className](HWND hwnd)
+                   { return lstrcmpiA(ClassName(hwnd).c_str(), className) == 0; });
+}
+
+HWND ChildWithText(HWND parent, const std::string& text)
+{
+    return FirstOf(Descendants(parent), [&text](HWND hwnd) { return WindowText(hwnd) == text; });
 }
 
 namespace
@@ -85,6 +97,7 @@ struct EnumState
     DWORD processId;
     HWND owner;
     const char* className;
+    bool bVisibleOnly;
     std::vector<HWND> found;
 };
 
@@ -93,7 +106,8 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
     auto* state = reinterpret_cast<EnumState*>(lParam);
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
-    if (!IsWindowVisible(hwnd) || ClassName(hwnd) != state->className)
+    if ((state->bVisibleOnly && !IsWindowVisible(hwnd)) ||
+        (state->className != nullptr && ClassName(hwnd) != state->className))
         return TRUE;
     if (state->processId && pid != state->processId)
         return TRUE;
@@ -104,9 +118,9 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
 }
 } // namespace
 
-std::vector<HWND> TopLevelWindowsOf(DWORD processId, const char* className)
+std::vector<HWND> TopLevelWindowsOf(DWORD processId, const char* className, bool bVisibleOnly)
 {
-    EnumState state{processId, nullptr, className, {}};
+    EnumState state{processId, nullptr, className, bVisibleOnly, {}};
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&state));
     return state.found;
 }
@@ -117,7 +131,7 @@ HWND WaitForOwnedPopup(HWND owner, DWORD timeoutMs, const char* className)
     PumpUntil(
         [&]
         {
-            EnumState state{0, owner, className, {}};
+            EnumState state{0, owner, className, true, {}};
             EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&state));
             for (HWND hwnd : state.found)
                 if (IsWindowEnabled(hwnd))
@@ -128,9 +142,53 @@ HWND WaitForOwnedPopup(HWND owner, DWORD timeoutMs, const char* className)
     return popup;
 }
 
+namespace
+{
+struct ThreadSearch
+{
+    const char* className;
+    bool bVisibleOnly;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectThreadWindow(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<ThreadSearch*>(lParam);
+    if ((!search->bVisibleOnly || IsWindowVisible(hwnd)) &&
+        (search->className == nullptr ||
+         lstrcmpiA(ClassName(hwnd).c_str(), search->className) == 0))
+        search->found.push_back(hwnd);
+    return TRUE;
+}
+} // namespace
+
+std::vector<HWND> ThreadWindows(const char* className, bool bVisibleOnly)
+{
+    ThreadSearch search{className, bVisibleOnly, {}};
+    EnumThreadWindows(GetCurrentThreadId(), CollectThreadWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<HWND> ThreadDialogs()
+{
+    return ThreadWindows("#32770");
+}
+
+HWND FindThreadDialog(const std::function<bool(HWND)>& match)
+{
+    return FirstOf(ThreadDialogs(), [&match](HWND hwnd)
+                   { return IsWindowEnabled(hwnd) && (!match || match(hwnd)); });
+}
+
 std::string MessageBoxText(HWND box)
 {
     return WindowText(GetDlgItem(box, 0xFFFF));
+}
+
+void PostCommand(HWND dialog, int id)
+{
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
 namespace
@@ -168,7 +226,7 @@ void ClickAt(POINT screen)
     PumpFor(50);
 }
 
-void PressKey(WORD vk, bool withAlt)
+void SendKeys(WORD vk, bool withAlt)
 {
     if (withAlt)
         SendKey(VK_MENU, false);
@@ -176,7 +234,26 @@ void PressKey(WORD vk, bool withAlt)
     SendKey(vk, true);
     if (withAlt)
         SendKey(VK_MENU, true);
-    PumpFor(50);
+}
+
+void PressKey(WORD vk, bool withAlt, HWND hWndDialog)
+{
+    SendKeys(vk, withAlt);
+    PumpFor(50, hWndDialog);
+}
+
+bool ParkPointer()
+{
+    for (int attempt = 0; attempt < 10; ++attempt)
+    {
+        MoveMouseTo({1, 1});
+        PumpFor(150);
+        POINT p{};
+        GetCursorPos(&p);
+        if (p.x == 1 && p.y == 1)
+            return true;
+    }
+    return false;
 }
 
 POINT CenterOf(HWND hwnd)

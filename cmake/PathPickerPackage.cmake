@@ -1,0 +1,70 @@
+# The classes as a package for other programs. Each library of ours is named
+# PathPicker::<target> both here (an alias, for a project that adds this tree with
+# add_subdirectory) and in the installed package that find_package(PathPicker) reads.
+#
+# The character form: only the 8-bit one is built today. A wide form will be one more
+# value of PP_CHARSET, with its own library suffix and its own targets file, so that
+# both can sit side by side in one prefix.
+set(PP_CHARSET mbcs CACHE STRING "Character form the classes are built for")
+set_property(CACHE PP_CHARSET PROPERTY STRINGS mbcs)
+if(NOT PP_CHARSET STREQUAL "mbcs")
+  message(FATAL_ERROR "PP_CHARSET=${PP_CHARSET}: only the 8-bit form (mbcs) is built")
+endif()
+set(PP_LIBRARY_SUFFIX "")
+
+set(PP_INSTALL_INCLUDEDIR include/pathpicker)
+set(PP_INSTALL_LIBDIR lib)
+set(PP_INSTALL_CMAKEDIR ${PP_INSTALL_LIBDIR}/cmake/PathPicker)
+set(PP_INSTALL_DOCDIR share/doc/PathPicker)
+
+# pp_package_library(TARGET [PUBLIC_HEADERS h...] [PRIVATE_HEADERS h...]): one of our
+# libraries, named the same in this tree and in the installed package. Its headers are
+# its FILE_SETs: the public ones (a header that a public header includes is public) are
+# installed under include/pathpicker, the private ones stay here. In this tree it is
+# found from the source root and compiled with our warnings; neither reaches the package.
+function(pp_package_library target)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_HEADERS;PRIVATE_HEADERS" ${ARGN})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PP_SOURCE_ROOT}>)
+  target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:pp_warnings>)
+  if(ARG_PUBLIC_HEADERS)
+    target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${PP_SOURCE_ROOT}
+      FILES ${ARG_PUBLIC_HEADERS})
+  endif()
+  if(ARG_PRIVATE_HEADERS)
+    target_sources(${target} PRIVATE FILE_SET private_headers TYPE HEADERS
+      BASE_DIRS ${PP_SOURCE_ROOT} FILES ${ARG_PRIVATE_HEADERS})
+  endif()
+  add_library(PathPicker::${target} ALIAS ${target})
+  # A library file name that cannot clash in a shared lib folder.
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${target}
+    OUTPUT_NAME pathpicker_${target}${PP_LIBRARY_SUFFIX})
+  install(TARGETS ${target} EXPORT PathPickerTargets
+    ARCHIVE DESTINATION ${PP_INSTALL_LIBDIR}
+    OBJECTS DESTINATION ${PP_INSTALL_LIBDIR}/pathpicker-objects${PP_LIBRARY_SUFFIX}
+    FILE_SET HEADERS DESTINATION ${PP_INSTALL_INCLUDEDIR})
+endfunction()
+
+# pp_install_package(): the export set, the package's config and version files, the
+# licence, the short README and the page on using the classes, once every library has
+# been declared.
+function(pp_install_package)
+  include(CMakePackageConfigHelpers)
+  install(EXPORT PathPickerTargets NAMESPACE PathPicker::
+    FILE PathPickerTargets-${PP_CHARSET}.cmake DESTINATION ${PP_INSTALL_CMAKEDIR})
+  set(PP_LICENSE MIT)
+  configure_package_config_file(${PP_SOURCE_ROOT}/cmake/PathPickerConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/package/PathPickerConfig.cmake
+    INSTALL_DESTINATION ${PP_INSTALL_CMAKEDIR}
+    PATH_VARS PP_INSTALL_INCLUDEDIR)
+  # The version of the whole project; a 32-bit consumer does not take a 64-bit build.
+  write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/PathPickerConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+  configure_file(${PP_SOURCE_ROOT}/cmake/README.txt.in ${PROJECT_BINARY_DIR}/package/README.txt
+    @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/package/PathPickerConfig.cmake
+    ${PROJECT_BINARY_DIR}/package/PathPickerConfigVersion.cmake
+    DESTINATION ${PP_INSTALL_CMAKEDIR})
+  install(FILES ${PP_SOURCE_ROOT}/LICENSE ${PROJECT_BINARY_DIR}/package/README.txt
+    ${PP_SOURCE_ROOT}/docs/using.md
+    DESTINATION ${PP_INSTALL_DOCDIR})
+endfunction()

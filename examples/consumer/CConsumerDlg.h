@@ -1,0 +1,30 @@
+#pragma once
+
+#include "controls/link_label/CLinkLabel.h"
+#include "controls/shaded_button/CShadedButton.h"
+#include "framework/Afx.h"
+
+// Picks files (Open with multiple selection) and a folder, and lists what was picked.
+class CConsumerDlg : public CDialog
+{
+public:
+    CConsumerDlg();
+
+    // Before DoModal: where the link label leads.
+    void SetLinkTarget(CString target) { m_linkTarget = std::move(target); }
+
+    CShadedButton m_btnOpen;
+    CLinkLabel m_lnkWeb;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void OnOpenFiles();
+    void OnPickFolder();
+    void AddResult(const CString& path);
+
+    CString m_linkTarget = "https://www.example.com/";
+
+    DECLARE_MESSAGE_MAP()
+};

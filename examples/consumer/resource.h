@@ -1,0 +1,8 @@
+#pragma once
+
+#define IDD_CONSUMER 100
+#define IDC_OPEN_FILES 1000
+#define IDC_PICK_FOLDER 1001
+#define IDC_RESULTS 1002
+#define IDC_WEB_LINK 1003
+#define IDC_VERSION 1004

@@ -1,0 +1,355 @@
+#include "app/CDemoDlg.h"
+
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/WindowDriver.h"
+#include "tests/win/support/ImportHook.h"
+
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace pp::test;
+using pp::test::ImportHook;
+
+namespace
+{
+// The dialog loads its icon through the application object.
+class CTestApp : public CWinApp
+{
+};
+CTestApp theTestApp;
+
+// An icon's colour and mask bits, top-down, 32 bits a pixel; empty for no icon.
+struct IconBits
+{
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> color, mask;
+    bool operator==(const IconBits&) const = default;
+};
+
+std::vector<std::uint32_t> BitmapBits(HBITMAP bitmap, int* width, int* height)
+{
+    BITMAP bm{};
+    if (bitmap == nullptr || !GetObjectA(bitmap, sizeof bm, &bm))
+        return {};
+    *width = bm.bmWidth;
+    *height = bm.bmHeight;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = bm.bmWidth;
+    info.bmiHeader.biHeight = -bm.bmHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> bits(static_cast<std::size_t>(bm.bmWidth) * bm.bmHeight);
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, bm.bmHeight, bits.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    return bits;
+}
+
+IconBits BitsOf(HICON icon)
+{
+    IconBits bits;
+    ICONINFO info{};
+    if (icon == nullptr || !GetIconInfo(icon, &info))
+        return bits;
+    int maskWidth = 0, maskHeight = 0;
+    bits.color = BitmapBits(info.hbmColor, &bits.width, &bits.height);
+    bits.mask = BitmapBits(info.hbmMask, &maskWidth, &maskHeight);
+    if (info.hbmColor == nullptr)
+        bits.width = maskWidth;
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bits;
+}
+
+// A resource icon of this program at the size of the icon it is compared with.
+IconBits ResourceIconBits(WORD id, int size)
+{
+    HICON icon = static_cast<HICON>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, 0));
+    IconBits bits = BitsOf(icon);
+    DestroyIcon(icon);
+    return bits;
+}
+
+// Reads what the dialog shows once it is up, then closes it.
+class CInspectedDemoDlg : public CDemoDlg
+{
+public:
+    IconBits big, small;
+    std::string emailTarget, homePageTarget;
+    int emailMode = 0, homePageMode = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        BOOL result = CDemoDlg::OnInitDialog();
+        big = BitsOf(reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_BIG, 0)));
+        small = BitsOf(reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_SMALL, 0)));
+        emailTarget = static_cast<LPCTSTR>(m_lnkEmail.GetLinkUrl());
+        homePageTarget = static_cast<LPCTSTR>(m_lnkHomePage.GetLinkUrl());
+        emailMode = m_lnkEmail.GetUnderlineMode();
+        homePageMode = m_lnkHomePage.GetUnderlineMode();
+        PostMessage(WM_COMMAND, IDCANCEL, 0);
+        return result;
+    }
+};
+} // namespace
+
+TEST(DemoDialogInProcess, WindowIconIsTheAppIconBigAndSmall)
+{
+    CInspectedDemoDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    for (const auto& [label, shown] : {std::pair{"ICON_BIG", &dlg.big}, {"ICON_SMALL", &dlg.small}})
+    {
+        SCOPED_TRACE(label);
+        ASSERT_GT(shown->width, 0) << "no window icon";
+        EXPECT_TRUE(*shown == ResourceIconBits(128, shown->width)) << "not icon 128";
+        for (WORD other : {132, 133, 134, 135})
+            EXPECT_FALSE(*shown == ResourceIconBits(other, shown->width)) << "icon " << other;
+    }
+}
+
+TEST(DemoDialogInProcess, LinksGetAMailtoAndAnHttpTargetAndAPermanentUnderline)
+{
+    CInspectedDemoDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(dlg.emailTarget.rfind("mailto:", 0), 0u) << dlg.emailTarget;
+    EXPECT_EQ(dlg.homePageTarget.rfind("http://", 0), 0u) << dlg.homePageTarget;
+    EXPECT_EQ(dlg.emailMode, CLinkLabel::UnderlineAlways);
+    EXPECT_EQ(dlg.homePageMode, CLinkLabel::UnderlineAlways);
+}
+
+namespace
+{
+// What the dialog's commands hand the system, recorded on the way to the real functions, so
+// that the real dialogs still show and are answered.
+struct FileDialogCall
+{
+    bool open;
+    HWND owner;
+    DWORD flags;
+    std::string filter; // up to and with the list's closing NUL
+    bool defExt, initialDir, title;
+};
+struct BrowseCall
+{
+    HWND owner;
+    bool root;
+    std::string title, initialFolder;
+    UINT flags;
+};
+struct BoxCall
+{
+    HWND owner;
+    std::string text, caption;
+    UINT type;
+};
+
+std::vector<FileDialogCall> g_fileDialogs;
+std::vector<BrowseCall> g_browses;
+std::vector<BoxCall> g_boxes;
+ImportHook* g_pOpenHook = nullptr;
+ImportHook* g_pSaveHook = nullptr;
+ImportHook* g_pBrowseHook = nullptr;
+ImportHook* g_pBoxHook = nullptr;
+HWND g_hDemo = nullptr;
+
+std::string FilterList(const char* filter)
+{
+    std::string list;
+    for (const char* p = filter; p != nullptr && list.size() < 1024; ++p)
+    {
+        list += *p;
+        if (*p == '\0' && list.size() >= 2 && list[list.size() - 2] == '\0')
+            break;
+    }
+    return list;
+}
+
+void RecordFileDialog(bool open, const OPENFILENAMEA* record)
+{
+    g_fileDialogs.push_back({open, record->hwndOwner, record->Flags,
+                             FilterList(record->lpstrFilter), record->lpstrDefExt != nullptr,
+                             record->lpstrInitialDir != nullptr, record->lpstrTitle != nullptr});
+}
+
+BOOL WINAPI RecordOpen(LPOPENFILENAMEA record)
+{
+    RecordFileDialog(true, record);
+    return g_pOpenHook->Original<decltype(&GetOpenFileNameA)>()(record);
+}
+
+BOOL WINAPI RecordSave(LPOPENFILENAMEA record)
+{
+    RecordFileDialog(false, record);
+    return g_pSaveHook->Original<decltype(&GetSaveFileNameA)>()(record);
+}
+
+PIDLIST_ABSOLUTE WINAPI RecordBrowse(LPBROWSEINFOA info)
+{
+    g_browses.push_back({info->hwndOwner, info->pidlRoot != nullptr,
+                         info->lpszTitle != nullptr ? info->lpszTitle : "<null>",
+                         info->lParam != 0 ? reinterpret_cast<const char*>(info->lParam) : "<null>",
+                         info->ulFlags});
+    return g_pBrowseHook->Original<decltype(&SHBrowseForFolderA)>()(info);
+}
+
+int WINAPI RecordBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+{
+    g_boxes.push_back(
+        {owner, text != nullptr ? text : "<null>", caption != nullptr ? caption : "<null>", type});
+    return g_pBoxHook->Original<decltype(&MessageBoxA)>()(owner, text, caption, type);
+}
+
+class CScriptedDemoDlg : public CDemoDlg
+{
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL result = CDemoDlg::OnInitDialog();
+        g_hDemo = m_hWnd;
+        return result;
+    }
+};
+
+Step Click(int id)
+{
+    return [id]
+    {
+        if (g_hDemo == nullptr || !IsWindowEnabled(g_hDemo))
+            return false;
+        PostMessageA(GetDlgItem(g_hDemo, id), BM_CLICK, 0, 0);
+        return true;
+    };
+}
+
+// Answers message boxes until the demo's own boxes number `count` and the demo takes input
+// again; then closes the demo. The file dialog's replace prompt is answered yes.
+Step AnswerBoxesThenClose(std::size_t count)
+{
+    return [count]
+    {
+        if (HWND box = FindMessageBox())
+        {
+            PostCommand(box, GetWindow(box, GW_OWNER) == g_hDemo ? IDOK : IDYES);
+            return false;
+        }
+        if (g_boxes.size() < count || !IsWindowEnabled(g_hDemo) || FindFileDialog() != nullptr)
+            return false;
+        PostCommand(g_hDemo, IDCANCEL);
+        return true;
+    };
+}
+
+class DemoCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_fileDialogs.clear();
+        g_browses.clear();
+        g_boxes.clear();
+        g_hDemo = nullptr;
+        g_pOpenHook = &m_open;
+        g_pSaveHook = &m_save;
+        g_pBrowseHook = &m_browse;
+        g_pBoxHook = &m_box;
+        ASSERT_TRUE(m_open.Installed() && m_save.Installed() && m_browse.Installed() &&
+                    m_box.Installed());
+    }
+
+    void Run(std::vector<Step> steps)
+    {
+        CScriptedDemoDlg dlg;
+        ModalSteps script(std::move(steps));
+        dlg.DoModal();
+        EXPECT_TRUE(script.Finished()) << "script stopped after step " << script.StepsDone();
+    }
+
+    void ExpectBoxes(const std::string& caption, const std::vector<std::string>& texts)
+    {
+        ASSERT_EQ(g_boxes.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i)
+        {
+            SCOPED_TRACE("box " + std::to_string(i));
+            EXPECT_EQ(g_boxes[i].owner, g_hDemo);
+            EXPECT_EQ(g_boxes[i].caption, caption);
+            EXPECT_STRCASEEQ(g_boxes[i].text.c_str(), texts[i].c_str());
+            EXPECT_EQ(g_boxes[i].type, 0x40u) << "MB_ICONINFORMATION with one OK button";
+        }
+    }
+
+    // "All files", "*.*", and the NUL that ends the list.
+    const std::string kAllFiles{"All files\0*.*\0\0", 15};
+
+    ImportHook m_open{"comdlg32.dll", "GetOpenFileNameA",
+                      reinterpret_cast<const void*>(&RecordOpen)};
+    ImportHook m_save{"comdlg32.dll", "GetSaveFileNameA",
+                      reinterpret_cast<const void*>(&RecordSave)};
+    ImportHook m_browse{"shell32.dll", "SHBrowseForFolderA",
+                        reinterpret_cast<const void*>(&RecordBrowse)};
+    ImportHook m_box{"user32.dll", "MessageBoxA", reinterpret_cast<const void*>(&RecordBox)};
+};
+} // namespace
+
+TEST_F(DemoCommands, OpenAsksForAnyFilesWithMultipleSelectionAndReportsEachPath)
+{
+    TempFolder folder("pp_demo_open", {"b.txt", "a.txt"});
+    Run({Click(1000), TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList({"b.txt", "a.txt"})),
+         AnswerBoxesThenClose(2)});
+    ASSERT_EQ(g_fileDialogs.size(), 1u);
+    const FileDialogCall& call = g_fileDialogs[0];
+    EXPECT_TRUE(call.open);
+    EXPECT_EQ(call.owner, g_hDemo);
+    // OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT, and OFN_EXPLORER.
+    EXPECT_EQ(call.flags, 0x00080206u) << std::hex << call.flags;
+    EXPECT_EQ(call.filter, kAllFiles);
+    EXPECT_FALSE(call.defExt || call.initialDir || call.title);
+    ExpectBoxes("GetNextPathName", {folder.PathOf("b.txt"), folder.PathOf("a.txt")});
+}
+
+TEST_F(DemoCommands, SaveAsksForAnExistingFileBeforeReplacingAndReportsItsPath)
+{
+    TempFolder folder("pp_demo_save", {"existing.txt"});
+    Run({Click(1001), TypeAndAccept(folder.PathOf("existing.txt")), AnswerBoxesThenClose(1)});
+    ASSERT_EQ(g_fileDialogs.size(), 1u);
+    const FileDialogCall& call = g_fileDialogs[0];
+    EXPECT_FALSE(call.open);
+    EXPECT_EQ(call.owner, g_hDemo);
+    // OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, and OFN_EXPLORER.
+    EXPECT_EQ(call.flags, 0x00081802u) << std::hex << call.flags;
+    EXPECT_EQ(call.filter, kAllFiles);
+    EXPECT_FALSE(call.defExt || call.initialDir || call.title);
+    ExpectBoxes("GetPathName", {folder.PathOf("existing.txt")});
+}
+
+TEST_F(DemoCommands, BrowseStartsOnDriveCWithItsTitleAndReportsTheFolder)
+{
+    Run({Click(1004),
+         []
+         {
+             HWND browser = FindFolderBrowser();
+             if (browser == nullptr || SelectedFolderText(browser).empty())
+                 return false;
+             PostCommand(browser, IDOK);
+             return true;
+         },
+         AnswerBoxesThenClose(1)});
+    ASSERT_EQ(g_browses.size(), 1u);
+    const BrowseCall& call = g_browses[0];
+    EXPECT_EQ(call.owner, g_hDemo);
+    EXPECT_FALSE(call.root);
+    EXPECT_EQ(call.title, "Please select a destination folder");
+    EXPECT_EQ(call.initialFolder, "c:\\");
+    // BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE.
+    EXPECT_EQ(call.flags, 0x49u) << std::hex << call.flags;
+    ExpectBoxes("GetSelectedFolder", {"C:\\"});
+}
