@@ -1,44 +1,17 @@
 #pragma once
 
-#include <windows.h>
+#include "framework/CPoint.h"
 
 #include <bit>
+#include <tuple>
+#include <type_traits>
 
 class CCmdTarget;
-
-// Handler signatures a message-map entry can carry. The entry macros cast the
-// handler to the exact member type of its signature first, so a handler with a
-// different signature does not compile; dispatch casts back to that type.
-enum AfxSig : UINT
-{
-    AfxSig_end = 0,
-    AfxSig_cmd_v,   // void ()                       commands, notifications
-    AfxSig_cmd_b,   // BOOL ()                       ON_CONTROL_REFLECT_EX
-    AfxSig_v_v,     // void ()
-    AfxSig_v_u_p,   // void (UINT, CPoint)           mouse buttons and moves
-    AfxSig_v_up,    // void (UINT_PTR)               WM_TIMER
-    AfxSig_v_u,     // void (UINT)                   WM_TIMER, 64-bit builds
-    AfxSig_b_W_u_u, // BOOL (CWnd*, UINT, UINT)      WM_SETCURSOR
-    AfxSig_b_D,     // BOOL (CDC*)                   WM_ERASEBKGND
-    AfxSig_h_D_W_u, // HBRUSH (CDC*, CWnd*, UINT)    WM_CTLCOLOR
-    AfxSig_h_D_u,   // HBRUSH (CDC*, UINT)           reflected WM_CTLCOLOR
-    AfxSig_l_w_l,   // LRESULT (WPARAM, LPARAM)      ON_MESSAGE
-    AfxSig_v_W,     // void (CWnd*)                  focus, capture
-    AfxSig_v_u_W_b, // void (UINT, CWnd*, BOOL)      WM_ACTIVATE
-    AfxSig_v_b,     // void (BOOL)                   WM_ENABLE
-    AfxSig_v_u_l,   // void (UINT, LPARAM)           WM_SYSCOMMAND
-    AfxSig_hc_v,    // HCURSOR ()                    WM_QUERYDRAGICON
-    AfxSig_v_i_dis, // void (int, LPDRAWITEMSTRUCT)  WM_DRAWITEM
-    AfxSig_i_cs,    // int (LPCREATESTRUCT)          WM_CREATE
-    AfxSig_v_u_i_i, // void (UINT, int, int)         WM_SIZE
-    AfxSig_v_b_u,   // void (BOOL, UINT)             WM_SHOWWINDOW
-    AfxSig_v_u_u_u, // void (UINT, UINT, UINT)       keys and characters
-    AfxSig_u_v,     // UINT ()                       WM_GETDLGCODE
-    AfxSig_v_W_p,   // void (CWnd*, CPoint)          WM_CONTEXTMENU
-};
+class CWnd;
+class CDC;
 
 // A handler's member pointer, kept as its bytes: every member-function pointer
-// has the same size and layout, and the dispatcher reads it back as exactly the
+// has the same size and layout, and the invoker reads it back as exactly the
 // type the entry macro wrote.
 struct AFX_PMSG
 {
@@ -46,13 +19,17 @@ struct AFX_PMSG
     alignas(Generic) unsigned char bytes[sizeof(Generic)];
 };
 
+// Calls an entry's handler with the message unpacked into its arguments and
+// sets the message's result; FALSE when the handler declined the message.
+using AfxSig = BOOL (*)(CCmdTarget& target, const AFX_PMSG& pfn, const MSG& msg, LRESULT& result);
+
 struct AFX_MSGMAP_ENTRY
 {
     UINT nMessage;
     UINT nCode;   // notification code of WM_COMMAND entries
     UINT nID;     // first control or command id
     UINT nLastID; // last id of the range
-    AfxSig nSig;
+    AfxSig nSig;  // nullptr ends a map
     AFX_PMSG pfn;
 };
 
@@ -82,6 +59,180 @@ template <class Pmf> constexpr Pmf AfxMsgFnAs(const AFX_PMSG& pfn) noexcept
     return std::bit_cast<Pmf>(pfn);
 }
 
+// Wrappers for the handles a message carries (defined with CWnd's dispatch).
+CWnd* AfxWndFromHandle(HWND hWnd);
+CDC* AfxDCFromHandle(HDC hDC);
+
+// The table of handler signatures. Each one names the handler's member type
+// (Pmf) and unpacks the message into its arguments (Args); the result is the
+// handler's value, or 0 for a void handler. A signature may also say when the
+// handler declined (Handled) or give a void handler's result (kResult).
+struct AfxSig_cmd_v // commands, notifications
+{
+    using Pmf = void (CCmdTarget::*)();
+    static std::tuple<> Args(const MSG&) { return {}; }
+};
+struct AfxSig_cmd_b // ON_CONTROL_REFLECT_EX: FALSE lets the parent have it too
+{
+    using Pmf = BOOL (CCmdTarget::*)();
+    static std::tuple<> Args(const MSG&) { return {}; }
+    static BOOL Handled(BOOL bResult) { return bResult; }
+};
+struct AfxSig_v_v
+{
+    using Pmf = void (CWnd::*)();
+    static std::tuple<> Args(const MSG&) { return {}; }
+};
+struct AfxSig_v_u_p // mouse buttons and moves
+{
+    using Pmf = void (CWnd::*)(UINT, CPoint);
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{static_cast<UINT>(m.wParam), CPoint(m.lParam)};
+    }
+};
+template <class Id> struct AfxSig_v_id // WM_TIMER
+{
+    using Pmf = void (CWnd::*)(Id);
+    static auto Args(const MSG& m) { return std::tuple{static_cast<Id>(m.wParam)}; }
+};
+struct AfxSig_b_W_u_u // WM_SETCURSOR
+{
+    using Pmf = BOOL (CWnd::*)(CWnd*, UINT, UINT);
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{AfxWndFromHandle(reinterpret_cast<HWND>(m.wParam)),
+                          static_cast<UINT>(LOWORD(m.lParam)), static_cast<UINT>(HIWORD(m.lParam))};
+    }
+};
+struct AfxSig_b_D // WM_ERASEBKGND
+{
+    using Pmf = BOOL (CWnd::*)(CDC*);
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{AfxDCFromHandle(reinterpret_cast<HDC>(m.wParam))};
+    }
+};
+struct AfxSig_h_D_W_u // WM_CTLCOLOR: the kind follows from which WM_CTLCOLORxxx came
+{
+    using Pmf = HBRUSH (CWnd::*)(CDC*, CWnd*, UINT);
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{AfxDCFromHandle(reinterpret_cast<HDC>(m.wParam)),
+                          AfxWndFromHandle(reinterpret_cast<HWND>(m.lParam)),
+                          m.message - WM_CTLCOLORMSGBOX};
+    }
+};
+struct AfxSig_h_D_u // reflected WM_CTLCOLOR
+{
+    using Pmf = HBRUSH (CWnd::*)(CDC*, UINT);
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{AfxDCFromHandle(reinterpret_cast<HDC>(m.wParam)),
+                          m.message - WM_REFLECT_BASE - WM_CTLCOLORMSGBOX};
+    }
+    // A null brush leaves the message to the parent.
+    static BOOL Handled(HBRUSH hBrush) { return hBrush != nullptr; }
+};
+struct AfxSig_l_w_l // ON_MESSAGE
+{
+    using Pmf = LRESULT (CWnd::*)(WPARAM, LPARAM);
+    static auto Args(const MSG& m) { return std::tuple{m.wParam, m.lParam}; }
+};
+struct AfxSig_v_W // focus, capture
+{
+    using Pmf = void (CWnd::*)(CWnd*);
+    // WM_CAPTURECHANGED names the new capture window in lParam; focus
+    // messages name the other window in wParam.
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{AfxWndFromHandle(
+            reinterpret_cast<HWND>(m.message == WM_CAPTURECHANGED ? m.lParam : m.wParam))};
+    }
+};
+struct AfxSig_v_u_W_b // WM_ACTIVATE
+{
+    using Pmf = void (CWnd::*)(UINT, CWnd*, BOOL);
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{static_cast<UINT>(LOWORD(m.wParam)),
+                          AfxWndFromHandle(reinterpret_cast<HWND>(m.lParam)),
+                          static_cast<BOOL>(HIWORD(m.wParam) != 0)};
+    }
+};
+struct AfxSig_v_b // WM_ENABLE
+{
+    using Pmf = void (CWnd::*)(BOOL);
+    static auto Args(const MSG& m) { return std::tuple{static_cast<BOOL>(m.wParam)}; }
+};
+struct AfxSig_v_i_dis // WM_DRAWITEM
+{
+    using Pmf = void (CWnd::*)(int, LPDRAWITEMSTRUCT);
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{static_cast<int>(m.wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(m.lParam)};
+    }
+    static constexpr LRESULT kResult = TRUE;
+};
+struct AfxSig_v_u_u_u // keys and characters
+{
+    using Pmf = void (CWnd::*)(UINT, UINT, UINT);
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{static_cast<UINT>(m.wParam), static_cast<UINT>(LOWORD(m.lParam)),
+                          static_cast<UINT>(HIWORD(m.lParam))};
+    }
+};
+struct AfxSig_u_v // WM_GETDLGCODE
+{
+    using Pmf = UINT (CWnd::*)();
+    static std::tuple<> Args(const MSG&) { return {}; }
+};
+
+template <class Pmf> struct AfxPmfOf;
+template <class R, class T, class... A> struct AfxPmfOf<R (T::*)(A...)>
+{
+    using Class = T;
+    using Result = R;
+};
+
+template <class R> LRESULT AfxToResult(R value) noexcept
+{
+    if constexpr (std::is_pointer_v<R>)
+        return reinterpret_cast<LRESULT>(value);
+    else
+        return static_cast<LRESULT>(value);
+}
+
+// The one invoker of a signature: every entry of that signature points here.
+template <class Sig>
+BOOL AfxInvoke(CCmdTarget& target, const AFX_PMSG& pfn, const MSG& msg, LRESULT& result)
+{
+    using Pmf = typename Sig::Pmf;
+    using R = typename AfxPmfOf<Pmf>::Result;
+    auto& object = static_cast<typename AfxPmfOf<Pmf>::Class&>(target);
+    const Pmf f = AfxMsgFnAs<Pmf>(pfn);
+    const auto call = [&](auto... args) { return (object.*f)(args...); };
+    if constexpr (std::is_void_v<R>)
+    {
+        std::apply(call, Sig::Args(msg));
+        if constexpr (requires { Sig::kResult; })
+            result = Sig::kResult;
+        else
+            result = 0;
+        return TRUE;
+    }
+    else
+    {
+        const R value = std::apply(call, Sig::Args(msg));
+        result = AfxToResult(value);
+        if constexpr (requires { Sig::Handled(value); })
+            return Sig::Handled(value);
+        else
+            return TRUE;
+    }
+}
+
 #define DECLARE_MESSAGE_MAP()                                                                      \
 protected:                                                                                         \
     static const AFX_MSGMAP* GetThisMessageMap();                                                  \
@@ -100,7 +251,7 @@ protected:                                                                      
 
 #define END_MESSAGE_MAP()                                                                          \
     {                                                                                              \
-        0, 0, 0, 0, AfxSig_end, {}                                                                 \
+        0, 0, 0, 0, nullptr, {}                                                                    \
     }                                                                                              \
     }                                                                                              \
     ;                                                                                              \
@@ -108,46 +259,32 @@ protected:                                                                      
     return &messageMap;                                                                            \
     }
 
-#define AFX_ENTRY(msg, code, id, lastId, sig, type, fn)                                            \
-    {msg, code, id, lastId, sig, AfxMsgFn(static_cast<type>(&ThisClass::fn))},
+// The cast to the signature's exact member type makes a handler of another
+// signature fail to compile.
+#define AFX_ENTRY(msg, code, id, lastId, sig, fn)                                                  \
+    {msg, code, id, lastId, &AfxInvoke<sig>, AfxMsgFn(static_cast<sig::Pmf>(&ThisClass::fn))},
 
 // Commands and notifications
 #define ON_COMMAND(id, memberFxn)                                                                  \
     AFX_ENTRY(WM_COMMAND, CN_COMMAND, static_cast<WORD>(id), static_cast<WORD>(id), AfxSig_cmd_v,  \
-              void (CCmdTarget::*)(), memberFxn)
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                    \
-    AFX_ENTRY(WM_COMMAND, CN_COMMAND, static_cast<WORD>(id), static_cast<WORD>(idLast),            \
-              AfxSig_cmd_v, void (CCmdTarget::*)(), memberFxn)
+              memberFxn)
 #define ON_CONTROL(wNotifyCode, id, memberFxn)                                                     \
     AFX_ENTRY(WM_COMMAND, static_cast<WORD>(wNotifyCode), static_cast<WORD>(id),                   \
-              static_cast<WORD>(id), AfxSig_cmd_v, void (CCmdTarget::*)(), memberFxn)
+              static_cast<WORD>(id), AfxSig_cmd_v, memberFxn)
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
-#define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
 #define ON_STN_CLICKED(id, memberFxn) ON_CONTROL(STN_CLICKED, id, memberFxn)
-#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)                                                 \
     AFX_ENTRY(WM_REFLECT_BASE + WM_COMMAND, static_cast<WORD>(wNotifyCode), 0, 0, AfxSig_cmd_v,    \
-              void(CCmdTarget::*)(), memberFxn)
+              memberFxn)
 #define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn)                                              \
     AFX_ENTRY(WM_REFLECT_BASE + WM_COMMAND, static_cast<WORD>(wNotifyCode), 0, 0, AfxSig_cmd_b,    \
-              BOOL(CCmdTarget::*)(), memberFxn)
-#define ON_MESSAGE(message, memberFxn)                                                             \
-    AFX_ENTRY(message, 0, 0, 0, AfxSig_l_w_l, LRESULT (CWnd::*)(WPARAM, LPARAM), memberFxn)
+              memberFxn)
+#define ON_MESSAGE(message, memberFxn) AFX_ENTRY(message, 0, 0, 0, AfxSig_l_w_l, memberFxn)
 
-// Window messages, with the handler names and signatures the entries fix
-#define AFX_WM_ENTRY(msg, sig, type, fn) AFX_ENTRY(msg, 0, 0, 0, sig, type, fn)
-#define ON_WM_MOUSEMOVE()                                                                          \
-    AFX_WM_ENTRY(WM_MOUSEMOVE, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnMouseMove)
-#define ON_WM_LBUTTONDOWN()                                                                        \
-    AFX_WM_ENTRY(WM_LBUTTONDOWN, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnLButtonDown)
-#define ON_WM_LBUTTONUP()                                                                          \
-    AFX_WM_ENTRY(WM_LBUTTONUP, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnLButtonUp)
-#define ON_WM_LBUTTONDBLCLK()                                                                      \
-    AFX_WM_ENTRY(WM_LBUTTONDBLCLK, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnLButtonDblClk)
-#define ON_WM_RBUTTONDOWN()                                                                        \
-    AFX_WM_ENTRY(WM_RBUTTONDOWN, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnRButtonDown)
-#define ON_WM_RBUTTONUP()                                                                          \
-    AFX_WM_ENTRY(WM_RBUTTONUP, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnRButtonUp)
+// Window messages, with the handler names the entries fix
+#define AFX_WM_ENTRY(msg, sig, fn) AFX_ENTRY(msg, 0, 0, 0, sig, fn)
+#define ON_WM_MOUSEMOVE() AFX_WM_ENTRY(WM_MOUSEMOVE, AfxSig_v_u_p, OnMouseMove)
+#define ON_WM_LBUTTONDOWN() AFX_WM_ENTRY(WM_LBUTTONDOWN, AfxSig_v_u_p, OnLButtonDown)
 // OnTimer takes the timer id as UINT_PTR, or as UINT as older code declares it:
 // on i686 the two are one type, on x86-64 the entry takes whichever the handler has.
 template <class Pmf> struct AfxTimerArgOf
@@ -158,50 +295,21 @@ template <class T, class R> struct AfxTimerArgOf<R (T::*)(UINT)>
 {
     using type = UINT;
 };
-template <class Pmf> using AfxTimerArg = typename AfxTimerArgOf<Pmf>::type;
-template <class Pmf> constexpr AfxSig AfxTimerSig() noexcept
-{
-    return sizeof(AfxTimerArg<Pmf>) == sizeof(UINT_PTR) ? AfxSig_v_up : AfxSig_v_u;
-}
-#define ON_WM_TIMER()                                                                              \
-    AFX_WM_ENTRY(WM_TIMER, AfxTimerSig<decltype(&ThisClass::OnTimer)>(),                           \
-                 void (CWnd::*)(AfxTimerArg<decltype(&ThisClass::OnTimer)>), OnTimer)
-#define ON_WM_SETCURSOR()                                                                          \
-    AFX_WM_ENTRY(WM_SETCURSOR, AfxSig_b_W_u_u, BOOL (CWnd::*)(CWnd*, UINT, UINT), OnSetCursor)
-#define ON_WM_ERASEBKGND()                                                                         \
-    AFX_WM_ENTRY(WM_ERASEBKGND, AfxSig_b_D, BOOL (CWnd::*)(CDC*), OnEraseBkgnd)
-#define ON_WM_CTLCOLOR()                                                                           \
-    AFX_WM_ENTRY(WM_CTLCOLOR, AfxSig_h_D_W_u, HBRUSH (CWnd::*)(CDC*, CWnd*, UINT), OnCtlColor)
-#define ON_WM_CTLCOLOR_REFLECT()                                                                   \
-    AFX_WM_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, AfxSig_h_D_u, HBRUSH(CWnd::*)(CDC*, UINT), CtlColor)
-#define ON_WM_CAPTURECHANGED()                                                                     \
-    AFX_WM_ENTRY(WM_CAPTURECHANGED, AfxSig_v_W, void (CWnd::*)(CWnd*), OnCaptureChanged)
-#define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, AfxSig_v_W, void (CWnd::*)(CWnd*), OnKillFocus)
-#define ON_WM_SETFOCUS() AFX_WM_ENTRY(WM_SETFOCUS, AfxSig_v_W, void (CWnd::*)(CWnd*), OnSetFocus)
-#define ON_WM_SYSCOLORCHANGE()                                                                     \
-    AFX_WM_ENTRY(WM_SYSCOLORCHANGE, AfxSig_v_v, void (CWnd::*)(), OnSysColorChange)
-#define ON_WM_ACTIVATE()                                                                           \
-    AFX_WM_ENTRY(WM_ACTIVATE, AfxSig_v_u_W_b, void (CWnd::*)(UINT, CWnd*, BOOL), OnActivate)
-#define ON_WM_ENABLE() AFX_WM_ENTRY(WM_ENABLE, AfxSig_v_b, void (CWnd::*)(BOOL), OnEnable)
-#define ON_WM_CANCELMODE() AFX_WM_ENTRY(WM_CANCELMODE, AfxSig_v_v, void (CWnd::*)(), OnCancelMode)
-#define ON_WM_PAINT() AFX_WM_ENTRY(WM_PAINT, AfxSig_v_v, void (CWnd::*)(), OnPaint)
-#define ON_WM_DESTROY() AFX_WM_ENTRY(WM_DESTROY, AfxSig_v_v, void (CWnd::*)(), OnDestroy)
-#define ON_WM_CLOSE() AFX_WM_ENTRY(WM_CLOSE, AfxSig_v_v, void (CWnd::*)(), OnClose)
-#define ON_WM_SYSCOMMAND()                                                                         \
-    AFX_WM_ENTRY(WM_SYSCOMMAND, AfxSig_v_u_l, void (CWnd::*)(UINT, LPARAM), OnSysCommand)
-#define ON_WM_QUERYDRAGICON()                                                                      \
-    AFX_WM_ENTRY(WM_QUERYDRAGICON, AfxSig_hc_v, HCURSOR (CWnd::*)(), OnQueryDragIcon)
-#define ON_WM_DRAWITEM()                                                                           \
-    AFX_WM_ENTRY(WM_DRAWITEM, AfxSig_v_i_dis, void (CWnd::*)(int, LPDRAWITEMSTRUCT), OnDrawItem)
-#define ON_WM_CREATE() AFX_WM_ENTRY(WM_CREATE, AfxSig_i_cs, int (CWnd::*)(LPCREATESTRUCT), OnCreate)
-#define ON_WM_SIZE() AFX_WM_ENTRY(WM_SIZE, AfxSig_v_u_i_i, void (CWnd::*)(UINT, int, int), OnSize)
-#define ON_WM_SHOWWINDOW()                                                                         \
-    AFX_WM_ENTRY(WM_SHOWWINDOW, AfxSig_v_b_u, void (CWnd::*)(BOOL, UINT), OnShowWindow)
-#define ON_WM_KEYDOWN()                                                                            \
-    AFX_WM_ENTRY(WM_KEYDOWN, AfxSig_v_u_u_u, void (CWnd::*)(UINT, UINT, UINT), OnKeyDown)
-#define ON_WM_KEYUP()                                                                              \
-    AFX_WM_ENTRY(WM_KEYUP, AfxSig_v_u_u_u, void (CWnd::*)(UINT, UINT, UINT), OnKeyUp)
-#define ON_WM_CHAR() AFX_WM_ENTRY(WM_CHAR, AfxSig_v_u_u_u, void (CWnd::*)(UINT, UINT, UINT), OnChar)
-#define ON_WM_GETDLGCODE() AFX_WM_ENTRY(WM_GETDLGCODE, AfxSig_u_v, UINT (CWnd::*)(), OnGetDlgCode)
-#define ON_WM_CONTEXTMENU()                                                                        \
-    AFX_WM_ENTRY(WM_CONTEXTMENU, AfxSig_v_W_p, void (CWnd::*)(CWnd*, CPoint), OnContextMenu)
+template <class Pmf> using AfxTimerSig = AfxSig_v_id<typename AfxTimerArgOf<Pmf>::type>;
+#define ON_WM_TIMER() AFX_WM_ENTRY(WM_TIMER, AfxTimerSig<decltype(&ThisClass::OnTimer)>, OnTimer)
+#define ON_WM_SETCURSOR() AFX_WM_ENTRY(WM_SETCURSOR, AfxSig_b_W_u_u, OnSetCursor)
+#define ON_WM_ERASEBKGND() AFX_WM_ENTRY(WM_ERASEBKGND, AfxSig_b_D, OnEraseBkgnd)
+#define ON_WM_CTLCOLOR() AFX_WM_ENTRY(WM_CTLCOLOR, AfxSig_h_D_W_u, OnCtlColor)
+#define ON_WM_CTLCOLOR_REFLECT() AFX_WM_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, AfxSig_h_D_u, CtlColor)
+#define ON_WM_CAPTURECHANGED() AFX_WM_ENTRY(WM_CAPTURECHANGED, AfxSig_v_W, OnCaptureChanged)
+#define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, AfxSig_v_W, OnKillFocus)
+#define ON_WM_SETFOCUS() AFX_WM_ENTRY(WM_SETFOCUS, AfxSig_v_W, OnSetFocus)
+#define ON_WM_SYSCOLORCHANGE() AFX_WM_ENTRY(WM_SYSCOLORCHANGE, AfxSig_v_v, OnSysColorChange)
+#define ON_WM_ACTIVATE() AFX_WM_ENTRY(WM_ACTIVATE, AfxSig_v_u_W_b, OnActivate)
+#define ON_WM_ENABLE() AFX_WM_ENTRY(WM_ENABLE, AfxSig_v_b, OnEnable)
+#define ON_WM_CANCELMODE() AFX_WM_ENTRY(WM_CANCELMODE, AfxSig_v_v, OnCancelMode)
+#define ON_WM_PAINT() AFX_WM_ENTRY(WM_PAINT, AfxSig_v_v, OnPaint)
+#define ON_WM_DESTROY() AFX_WM_ENTRY(WM_DESTROY, AfxSig_v_v, OnDestroy)
+#define ON_WM_DRAWITEM() AFX_WM_ENTRY(WM_DRAWITEM, AfxSig_v_i_dis, OnDrawItem)
+#define ON_WM_KEYDOWN() AFX_WM_ENTRY(WM_KEYDOWN, AfxSig_v_u_u_u, OnKeyDown)
+#define ON_WM_GETDLGCODE() AFX_WM_ENTRY(WM_GETDLGCODE, AfxSig_u_v, OnGetDlgCode)

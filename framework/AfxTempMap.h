@@ -29,19 +29,20 @@ public:
 // Depth of window-procedure calls on the thread; 0 outside any message.
 int AfxGetMessageDepth();
 
+enum class AfxTempLifetime
+{
+    UntilIdle,
+    ForProcess
+};
+
 template <class T, class H> class CTempMap : public CTempMapBase
 {
 public:
     // detach(T&) clears the wrapper's handle so its destructor releases nothing.
     using Detacher = void (*)(T&);
+    using Lifetime = AfxTempLifetime;
 
-    enum Lifetime
-    {
-        UntilIdle,
-        ForProcess
-    };
-
-    explicit CTempMap(Detacher detach, Lifetime lifetime = UntilIdle)
+    explicit CTempMap(Detacher detach, Lifetime lifetime = Lifetime::UntilIdle)
         : m_detach(detach), m_lifetime(lifetime)
     {
     }
@@ -60,7 +61,7 @@ public:
 
     void Clear(bool bIncludeTopLevel) override
     {
-        if (m_lifetime == UntilIdle)
+        if (m_lifetime == Lifetime::UntilIdle)
             ClearEntries(bIncludeTopLevel);
     }
 
@@ -88,3 +89,20 @@ private:
     Lifetime m_lifetime;
     std::unordered_map<H, Entry> m_map;
 };
+
+// The temporary wrapper of h for a class whose handle is the member pHandle:
+// made on first use, its handle cleared before it goes so that it releases
+// nothing.
+template <class T, auto pHandle, AfxTempLifetime lifetime, class H> T* AfxTempWrapper(H h)
+{
+    if (h == nullptr)
+        return nullptr;
+    static CTempMap<T, H> map([](T& t) { t.*pHandle = nullptr; }, lifetime);
+    return map.Get(h,
+                   [](H hNew)
+                   {
+                       auto p = std::make_unique<T>();
+                       (*p).*pHandle = hNew;
+                       return p;
+                   });
+}

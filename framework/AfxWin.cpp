@@ -1,7 +1,6 @@
 #include "framework/AfxWin.h"
 
 #include "framework/CException.h"
-#include "framework/CMemoryException.h"
 #include "framework/CString.h"
 #include "framework/CWnd.h"
 

@@ -27,5 +27,23 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = -1);
 // unwound through: reports the exception in flight in a message box.
 void AfxReportCurrentException() noexcept;
 
+// One turn of a message loop: msg goes to its window unless preTranslate(msg)
+// consumed it. An exception from preTranslate is reported and the message dropped.
+template <class PreTranslate> void AfxPumpMessage(MSG& msg, PreTranslate preTranslate)
+{
+    try
+    {
+        if (preTranslate(msg))
+            return;
+    }
+    catch (...)
+    {
+        AfxReportCurrentException();
+        return;
+    }
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
+}
+
 // The lead-byte test of the active code page, as the pure text rules take it.
 bool AfxIsLeadByte(unsigned char c);

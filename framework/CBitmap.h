@@ -1,19 +1,17 @@
 #pragma once
 
+#include "framework/CDC.h"
 #include "framework/CGdiObject.h"
-#include "framework/CSize.h"
 
-class CDC;
-
-class CBitmap : public CGdiObject
+class CBitmap : public CGdiObjectOf<CBitmap, HBITMAP>
 {
 public:
-    CBitmap() = default;
-
-    operator HBITMAP() const noexcept { return static_cast<HBITMAP>(m_hObject); }
-    static CBitmap* FromHandle(HBITMAP hBitmap);
-
-    BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);
-    BOOL CreateBitmapIndirect(const BITMAP* lpBitmap);
-    BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
+    BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits)
+    {
+        return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
+    }
+    BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
+    {
+        return Attach(::CreateCompatibleBitmap(pDC->GetSafeHdc(), nWidth, nHeight));
+    }
 };

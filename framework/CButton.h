@@ -1,16 +1,13 @@
 #pragma once
 
-#include "framework/CWnd.h"
+#include "framework/COwnerDrawCtrl.h"
 
-class CButton : public CWnd
+// A button; an owner-drawn one paints in DrawItem.
+class CButton : public COwnerDrawCtrl
 {
 public:
-    CButton() = default;
-
-    BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-
-    // Painting of an owner-drawn button, reached through the parent's WM_DRAWITEM.
-    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
-
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+    {
+        return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
+    }
 };

@@ -2,7 +2,7 @@
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
 {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, {}}};
+    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr, {}}};
     static const AFX_MSGMAP messageMap = {nullptr, &entries[0]};
     return &messageMap;
 }
@@ -17,7 +17,7 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, 
     for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
          map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr)
     {
-        for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->nSig != AfxSig_end; ++e)
+        for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->nSig != nullptr; ++e)
         {
             if (e->nMessage == nMessage && e->nCode == nCode && nID >= e->nID && nID <= e->nLastID)
                 return e;
@@ -26,16 +26,9 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, 
     return nullptr;
 }
 
-BOOL CCmdTarget::DispatchCmdEntry(const AFX_MSGMAP_ENTRY& entry)
-{
-    if (entry.nSig == AfxSig_cmd_b)
-        return (this->*AfxMsgFnAs<BOOL (CCmdTarget::*)()>(entry.pfn))();
-    (this->*AfxMsgFnAs<void (CCmdTarget::*)()>(entry.pfn))();
-    return TRUE;
-}
-
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode)
 {
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_COMMAND, static_cast<UINT>(nCode), nID);
-    return entry != nullptr ? DispatchCmdEntry(*entry) : FALSE;
+    LRESULT lResult = 0;
+    return entry != nullptr && InvokeEntry(*entry, MSG{}, lResult);
 }

@@ -23,6 +23,9 @@ protected:
     // The first entry for message (and, for commands, code and id) in this
     // class's map or a base's, or nullptr.
     const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const;
-    // Calls a command entry: FALSE only when a BOOL handler declines.
-    BOOL DispatchCmdEntry(const AFX_MSGMAP_ENTRY& entry);
+    // Calls an entry's handler with msg; FALSE when the handler declined.
+    BOOL InvokeEntry(const AFX_MSGMAP_ENTRY& entry, const MSG& msg, LRESULT& result)
+    {
+        return entry.nSig(*this, entry.pfn, msg, result);
+    }
 };

@@ -1,6 +1,6 @@
 #include "framework/CDataExchange.h"
 
-#include "framework/CResourceException.h"
+#include "framework/CException.h"
 #include "framework/CWnd.h"
 
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)

@@ -154,22 +154,15 @@ void CDialog::RunModalLoop()
 
 void CDialog::PumpMessage(MSG& msg)
 {
-    try
-    {
-        if (WalkPreTranslateTree(m_hWnd, &msg))
-            return;
-        // A message for a window outside the dialog still passes the dialog.
-        const bool bInside = msg.hwnd == m_hWnd || ::IsChild(m_hWnd, msg.hwnd);
-        if (!bInside && PreTranslateMessage(&msg))
-            return;
-    }
-    catch (...)
-    {
-        AfxReportCurrentException();
-        return;
-    }
-    ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
+    AfxPumpMessage(msg,
+                   [this](MSG& m)
+                   {
+                       if (WalkPreTranslateTree(m_hWnd, &m))
+                           return true;
+                       // A message for a window outside the dialog still passes the dialog.
+                       const bool bInside = m.hwnd == m_hWnd || ::IsChild(m_hWnd, m.hwnd);
+                       return !bInside && PreTranslateMessage(&m);
+                   });
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)

@@ -2,16 +2,18 @@
 
 #include "framework/CGdiObject.h"
 
-class CPen : public CGdiObject
+class CPen : public CGdiObjectOf<CPen, HPEN>
 {
 public:
     CPen() = default;
     // Throws CResourceException when the pen cannot be made.
-    CPen(int nPenStyle, int nWidth, COLORREF crColor);
+    CPen(int nPenStyle, int nWidth, COLORREF crColor)
+    {
+        AttachOrThrow(::CreatePen(nPenStyle, nWidth, crColor));
+    }
 
-    operator HPEN() const noexcept { return static_cast<HPEN>(m_hObject); }
-    static CPen* FromHandle(HPEN hPen);
-
-    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
-    BOOL CreatePenIndirect(const LOGPEN* lpLogPen);
+    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
+    {
+        return Attach(::CreatePen(nPenStyle, nWidth, crColor));
+    }
 };

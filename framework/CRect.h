@@ -89,52 +89,30 @@ public:
     void operator&=(const RECT& rect) noexcept { ::IntersectRect(this, this, &rect); }
     void operator|=(const RECT& rect) noexcept { ::UnionRect(this, this, &rect); }
 
-    CRect operator+(POINT pt) const noexcept
+    // The binary forms of the operators above: offset by a point or size, inflate or
+    // deflate by a rectangle's sides, intersect, unite.
+    template <class T> CRect operator+(const T& arg) const noexcept
     {
         CRect rect(*this);
-        rect.OffsetRect(pt);
+        rect += arg;
         return rect;
     }
-    CRect operator-(POINT pt) const noexcept
+    template <class T> CRect operator-(const T& arg) const noexcept
     {
         CRect rect(*this);
-        rect.OffsetRect(-pt.x, -pt.y);
-        return rect;
-    }
-    CRect operator+(SIZE size) const noexcept
-    {
-        CRect rect(*this);
-        rect.OffsetRect(size);
-        return rect;
-    }
-    CRect operator-(SIZE size) const noexcept
-    {
-        CRect rect(*this);
-        rect.OffsetRect(-size.cx, -size.cy);
-        return rect;
-    }
-    CRect operator+(LPCRECT lpRect) const noexcept
-    {
-        CRect rect(*this);
-        rect.InflateRect(lpRect);
-        return rect;
-    }
-    CRect operator-(LPCRECT lpRect) const noexcept
-    {
-        CRect rect(*this);
-        rect.DeflateRect(lpRect);
+        rect -= arg;
         return rect;
     }
     CRect operator&(const RECT& rect2) const noexcept
     {
-        CRect rect;
-        ::IntersectRect(&rect, this, &rect2);
+        CRect rect(*this);
+        rect &= rect2;
         return rect;
     }
     CRect operator|(const RECT& rect2) const noexcept
     {
-        CRect rect;
-        ::UnionRect(&rect, this, &rect2);
+        CRect rect(*this);
+        rect |= rect2;
         return rect;
     }
 };

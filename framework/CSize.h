@@ -8,11 +8,6 @@ public:
     CSize() noexcept : SIZE{0, 0} {}
     CSize(int initCX, int initCY) noexcept : SIZE{initCX, initCY} {}
     CSize(SIZE initSize) noexcept : SIZE(initSize) {}
-    CSize(POINT initPt) noexcept : SIZE{initPt.x, initPt.y} {}
-    explicit CSize(DWORD dwSize) noexcept
-        : SIZE{static_cast<short>(LOWORD(dwSize)), static_cast<short>(HIWORD(dwSize))}
-    {
-    }
 
     BOOL operator==(SIZE size) const noexcept { return cx == size.cx && cy == size.cy; }
     BOOL operator!=(SIZE size) const noexcept { return !(*this == size); }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "framework/CWnd.h"
+#include "framework/COwnerDrawCtrl.h"
 
-class CStatic : public CWnd
+// A static control; an SS_OWNERDRAW one paints in DrawItem.
+class CStatic : public COwnerDrawCtrl
 {
 public:
-    CStatic() = default;
-
     BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                UINT nID = 0xFFFF);
-
-    // Painting of an SS_OWNERDRAW static, reached through the parent's WM_DRAWITEM.
-    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
-
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+                UINT nID = 0xFFFF)
+    {
+        return CWnd::Create("STATIC", lpszText, dwStyle, rect, pParentWnd, nID);
+    }
 };

@@ -215,41 +215,6 @@ CString& CString::TrimRight()
     return *this;
 }
 
-CString operator+(const CString& lhs, const CString& rhs)
-{
-    CString s(lhs);
-    s += rhs;
-    return s;
-}
-
-CString operator+(const CString& lhs, LPCSTR rhs)
-{
-    CString s(lhs);
-    s += rhs;
-    return s;
-}
-
-CString operator+(LPCSTR lhs, const CString& rhs)
-{
-    CString s(lhs);
-    s += rhs;
-    return s;
-}
-
-CString operator+(const CString& lhs, char rhs)
-{
-    CString s(lhs);
-    s += rhs;
-    return s;
-}
-
-CString operator+(char lhs, const CString& rhs)
-{
-    CString s(lhs);
-    s += rhs;
-    return s;
-}
-
 bool operator==(const CString& lhs, const CString& rhs)
 {
     return lhs.str() == rhs.str();

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <concepts>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -82,11 +83,15 @@ private:
     std::string m_str;
 };
 
-CString operator+(const CString& lhs, const CString& rhs);
-CString operator+(const CString& lhs, LPCSTR rhs);
-CString operator+(LPCSTR lhs, const CString& rhs);
-CString operator+(const CString& lhs, char rhs);
-CString operator+(char lhs, const CString& rhs);
+// A CString joined with a CString, a string or a character, on either side.
+template <class L, class R>
+requires std::same_as<L, CString> || std::same_as<R, CString> CString operator+(const L& lhs,
+                                                                                const R& rhs)
+{
+    CString s(lhs);
+    s += rhs;
+    return s;
+}
 
 bool operator==(const CString& lhs, const CString& rhs);
 bool operator==(const CString& lhs, LPCSTR rhs);

@@ -57,19 +57,12 @@ int CWinApp::Run()
         const BOOL bGot = ::GetMessageA(&msg, nullptr, 0, 0);
         if (bGot == 0 || bGot == -1)
             break;
-        try
-        {
-            if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr &&
-                CWnd::WalkPreTranslateTree(m_pMainWnd->m_hWnd, &msg))
-                continue;
-        }
-        catch (...)
-        {
-            AfxReportCurrentException();
-            continue;
-        }
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
+        AfxPumpMessage(msg,
+                       [this](MSG& m)
+                       {
+                           return m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr &&
+                                  CWnd::WalkPreTranslateTree(m_pMainWnd->m_hWnd, &m);
+                       });
     }
     return ExitInstance();
 }

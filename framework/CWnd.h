@@ -1,16 +1,19 @@
 #pragma once
 
+#include "framework/AfxWin.h"
 #include "framework/CCmdTarget.h"
+#include "framework/CDC.h"
 #include "framework/CRect.h"
 #include "framework/CString.h"
 
-class CDC;
-class CFont;
 class CDataExchange;
 
 // A window object. Permanent objects are attached to their window (handle map)
 // and receive its messages through the message map; FromHandle of a window
 // without one gives a temporary wrapper (see AfxTempMap.h).
+//
+// Lifetime and subclassing are in CWnd.cpp, message dispatch and reflection in
+// CWndDispatch.cpp.
 class CWnd : public CCmdTarget
 {
 public:
@@ -35,8 +38,6 @@ public:
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                   int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
                   LPVOID lpParam = nullptr);
-    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-                  const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
 
     // Subclassing: PreSubclassWindow runs before the window procedure is replaced.
@@ -44,9 +45,8 @@ public:
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     HWND UnsubclassWindow();
 
-    virtual void PreSubclassWindow();
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
-    virtual void PostNcDestroy();
+    virtual void PreSubclassWindow() {}
+    virtual BOOL PreTranslateMessage(MSG*) { return FALSE; }
 
     // Message processing.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -55,7 +55,6 @@ public:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-    BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Offers the current message to the permanent object of hWndChild.
     static BOOL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
     LRESULT Default();
@@ -63,99 +62,108 @@ public:
     // parents up to and including hWndStop; TRUE when one consumed it.
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
 
-    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void DoDataExchange(CDataExchange*) {}
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
     // Thin wrappers.
-    DWORD GetStyle() const;
-    int GetDlgCtrlID() const;
-    CWnd* GetParent() const;
-    CWnd* SetParent(CWnd* pWndNewParent);
-    CWnd* GetOwner() const;
-    void SetOwner(CWnd* pOwnerWnd);
-    CWnd* GetDlgItem(int nID) const;
-    void GetDlgItem(int nID, HWND* phWnd) const;
-    BOOL IsChild(const CWnd* pWnd) const;
-    BOOL IsWindow() const;
+    DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)); }
+    int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+    CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
+    CWnd* GetOwner() const
+    {
+        return m_hWndOwner != nullptr ? FromHandle(m_hWndOwner) : GetParent();
+    }
+    void SetOwner(CWnd* pOwnerWnd)
+    {
+        m_hWndOwner = pOwnerWnd != nullptr ? pOwnerWnd->m_hWnd : nullptr;
+    }
+    CWnd* GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, nID)); }
+    void GetDlgItem(int nID, HWND* phWnd) const { *phWnd = ::GetDlgItem(m_hWnd, nID); }
+    BOOL IsWindow() const { return ::IsWindow(m_hWnd); }
     void GetWindowText(CString& rString) const;
-    int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const;
-    int GetWindowTextLength() const;
-    void SetWindowText(LPCTSTR lpszString);
-    void GetClientRect(LPRECT lpRect) const;
-    void GetWindowRect(LPRECT lpRect) const;
-    void ClientToScreen(LPPOINT lpPoint) const;
-    void ClientToScreen(LPRECT lpRect) const;
-    void ScreenToClient(LPPOINT lpPoint) const;
-    void ScreenToClient(LPRECT lpRect) const;
-    void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const;
-    void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
-    void ValidateRect(LPCRECT lpRect);
+    int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const
+    {
+        return ::GetWindowTextA(m_hWnd, lpszStringBuf, nMaxCount);
+    }
+    int GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
+    void SetWindowText(LPCTSTR lpszString) { ::SetWindowTextA(m_hWnd, lpszString); }
+    void GetClientRect(LPRECT lpRect) const { ::GetClientRect(m_hWnd, lpRect); }
+    void GetWindowRect(LPRECT lpRect) const { ::GetWindowRect(m_hWnd, lpRect); }
+    void ClientToScreen(LPPOINT lpPoint) const { ::ClientToScreen(m_hWnd, lpPoint); }
+    void ClientToScreen(LPRECT lpRect) const { MapRect(m_hWnd, nullptr, lpRect); }
+    void ScreenToClient(LPPOINT lpPoint) const { ::ScreenToClient(m_hWnd, lpPoint); }
+    void ScreenToClient(LPRECT lpRect) const { MapRect(nullptr, m_hWnd, lpRect); }
+    void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const
+    {
+        MapRect(m_hWnd, pwndTo != nullptr ? pwndTo->m_hWnd : nullptr, lpRect);
+    }
+    void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE)
+    {
+        ::InvalidateRect(m_hWnd, lpRect, bErase);
+    }
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, HRGN hrgnUpdate = nullptr,
-                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-    void UpdateWindow();
-    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
-    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
-    void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
-    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
-    BOOL KillTimer(UINT_PTR nIDEvent);
-    CWnd* SetCapture();
-    static CWnd* GetCapture();
-    CWnd* SetFocus();
-    static CWnd* GetFocus();
-    static CWnd* GetActiveWindow();
-    CWnd* SetActiveWindow();
-    static CWnd* WindowFromPoint(POINT point);
-    static CWnd* GetDesktopWindow();
-    BOOL EnableWindow(BOOL bEnable = TRUE);
-    BOOL IsWindowEnabled() const;
-    BOOL IsWindowVisible() const;
-    BOOL ShowWindow(int nCmdShow);
-    CDC* GetDC();
-    CDC* GetWindowDC();
-    int ReleaseDC(CDC* pDC);
-    int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE)
+    {
+        return ::RedrawWindow(m_hWnd, lpRectUpdate, hrgnUpdate, flags);
+    }
+    void UpdateWindow() { ::UpdateWindow(m_hWnd); }
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
+    {
+        return ::SetWindowPos(m_hWnd,
+                              pWndInsertAfter != nullptr ? pWndInsertAfter->m_hWnd : nullptr, x, y,
+                              cx, cy, nFlags);
+    }
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
+    {
+        return ::SendMessageA(m_hWnd, message, wParam, lParam);
+    }
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
+    {
+        return ::PostMessageA(m_hWnd, message, wParam, lParam);
+    }
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr)
+    {
+        return ::SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
+    }
+    BOOL KillTimer(UINT_PTR nIDEvent) { return ::KillTimer(m_hWnd, nIDEvent); }
+    static CWnd* GetFocus() { return FromHandle(::GetFocus()); }
+    static CWnd* WindowFromPoint(POINT point) { return FromHandle(::WindowFromPoint(point)); }
+    static CWnd* GetDesktopWindow() { return FromHandle(::GetDesktopWindow()); }
+    BOOL EnableWindow(BOOL bEnable = TRUE) { return ::EnableWindow(m_hWnd, bEnable); }
+    BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+    BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+    BOOL ShowWindow(int nCmdShow) { return ::ShowWindow(m_hWnd, nCmdShow); }
+    CDC* GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+    int ReleaseDC(CDC* pDC) { return pDC != nullptr ? ::ReleaseDC(m_hWnd, pDC->m_hDC) : 0; }
+    int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK)
+    {
+        return ::MessageBoxA(m_hWnd, lpszText,
+                             lpszCaption != nullptr ? lpszCaption : AfxGetAppName(), nType);
+    }
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
-    CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
-    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
-                                  BOOL bDeep = TRUE);
     static HWND GetSafeOwner_(HWND hParent, HWND* pWndTop);
 
     // Default handlers: the window's own processing of the current message.
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
-    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
-    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnMouseMove(UINT, CPoint) { Default(); }
+    afx_msg void OnLButtonDown(UINT, CPoint) { Default(); }
+    afx_msg void OnTimer(UINT_PTR) { Default(); }
+    afx_msg BOOL OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
+    afx_msg BOOL OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
     // Offers the message to the child first (reflection); otherwise Default.
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
-    afx_msg void OnCaptureChanged(CWnd* pWnd);
-    afx_msg void OnKillFocus(CWnd* pNewWnd);
-    afx_msg void OnSetFocus(CWnd* pOldWnd);
-    afx_msg void OnSysColorChange();
-    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
-    afx_msg void OnEnable(BOOL bEnable);
-    afx_msg void OnCancelMode();
-    afx_msg void OnPaint();
-    afx_msg void OnDestroy();
-    afx_msg void OnClose();
-    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
-    afx_msg HCURSOR OnQueryDragIcon();
+    afx_msg void OnCaptureChanged(CWnd*) { Default(); }
+    afx_msg void OnKillFocus(CWnd*) { Default(); }
+    afx_msg void OnSetFocus(CWnd*) { Default(); }
+    afx_msg void OnSysColorChange() { Default(); }
+    afx_msg void OnActivate(UINT, CWnd*, BOOL) { Default(); }
+    afx_msg void OnEnable(BOOL) { Default(); }
+    afx_msg void OnCancelMode() { Default(); }
+    afx_msg void OnPaint() { Default(); }
+    afx_msg void OnDestroy() { Default(); }
     // Offers the message to the owner-drawn child first (reflection).
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
-    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg UINT OnGetDlgCode();
-    afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
+    afx_msg void OnKeyDown(UINT, UINT, UINT) { Default(); }
+    afx_msg UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
 
     // The window procedure of every window the layer creates or subclasses.
     static LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -164,10 +172,6 @@ protected:
     // Creation with the object attached by a hook before the first message.
     static void HookWindowCreate(CWnd* pWnd);
     static BOOL UnhookWindowCreate();
-    // Invokes a window-message entry; FALSE when the handler declined.
-    BOOL DispatchMsgEntry(const AFX_MSGMAP_ENTRY& entry, UINT message, WPARAM wParam, LPARAM lParam,
-                          LRESULT* pResult);
-    void OnNcDestroyed();
 
     WNDPROC m_pfnSuper = nullptr;
     HWND m_hWndOwner = nullptr;
@@ -176,7 +180,15 @@ protected:
 
 private:
     friend LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam);
+    static void MapRect(HWND hWndFrom, HWND hWndTo, LPRECT lpRect)
+    {
+        ::MapWindowPoints(hWndFrom, hWndTo, reinterpret_cast<LPPOINT>(lpRect), 2);
+    }
     void AttachAndSubclass(HWND hWnd);
     // Unsubclass and detach; bWindowLives: its messages must go on arriving.
     HWND DetachProc(bool bWindowLives);
+    // After the window's last message: the object lets go of it.
+    void OnNcDestroyed();
+    // A message for a window whose object has let go of it.
+    static LRESULT CallOrphanProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 };

@@ -1,17 +1,13 @@
 #include "framework/CWndAccessible.h"
 
 #include "framework/AfxWin.h"
+#include "framework/CWnd.h"
 #include "framework/MnemonicText.h"
 
 #include <string>
 
 namespace
 {
-bool IsSelf(const VARIANT& child)
-{
-    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
-}
-
 // S_FALSE with no string for empty text, as the interface asks for a missing property.
 HRESULT ToBstr(const CString& text, BSTR* pOut)
 {
@@ -27,12 +23,14 @@ HRESULT ToBstr(const CString& text, BSTR* pOut)
     return *pOut ? S_OK : E_OUTOFMEMORY;
 }
 
-CString WindowText(HWND hWnd)
+HRESULT ToVariant(LONG value, VARIANT* pOut)
 {
-    const int n = ::GetWindowTextLengthA(hWnd);
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextA(hWnd, text.data(), n + 1)));
-    return CString(std::move(text));
+    if (!pOut)
+        return E_POINTER;
+    ::VariantInit(pOut);
+    pOut->vt = VT_I4;
+    pOut->lVal = value;
+    return S_OK;
 }
 
 // The bits the control decides; the standard object keeps the others.
@@ -158,167 +156,127 @@ HRESULT CWndAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*
 
 HRESULT CWndAccessible::get_accParent(IDispatch** ppdispParent)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->get_accParent(ppdispParent);
+    return Standard([&](IAccessible& s) { return s.get_accParent(ppdispParent); });
 }
 
 HRESULT CWndAccessible::get_accChildCount(long* pcountChildren)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->get_accChildCount(pcountChildren);
+    return Standard([&](IAccessible& s) { return s.get_accChildCount(pcountChildren); });
 }
 
 HRESULT CWndAccessible::get_accChild(VARIANT varChild, IDispatch** ppdispChild)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->get_accChild(varChild, ppdispChild);
+    return Standard([&](IAccessible& s) { return s.get_accChild(varChild, ppdispChild); });
 }
 
 HRESULT CWndAccessible::get_accName(VARIANT varChild, BSTR* pszName)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    if (!IsSelf(varChild))
-        return m_pStandard->get_accName(varChild, pszName);
-    return ToBstr(Name(), pszName);
+    return SelfOrStandard(
+        varChild, [&] { return ToBstr(Name(), pszName); },
+        [&](IAccessible& s) { return s.get_accName(varChild, pszName); });
 }
 
 HRESULT CWndAccessible::get_accValue(VARIANT varChild, BSTR* pszValue)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    const CString value = IsSelf(varChild) ? Value() : CString();
-    if (value.IsEmpty())
-        return m_pStandard->get_accValue(varChild, pszValue);
-    return ToBstr(value, pszValue);
+    return Standard(
+        [&](IAccessible& s)
+        {
+            const CString value = IsSelf(varChild) ? Value() : CString();
+            return value.IsEmpty() ? s.get_accValue(varChild, pszValue) : ToBstr(value, pszValue);
+        });
 }
 
 HRESULT CWndAccessible::get_accDescription(VARIANT varChild, BSTR* pszDescription)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->get_accDescription(varChild, pszDescription);
+    return Standard([&](IAccessible& s) { return s.get_accDescription(varChild, pszDescription); });
 }
 
 HRESULT CWndAccessible::get_accRole(VARIANT varChild, VARIANT* pvarRole)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    if (!IsSelf(varChild))
-        return m_pStandard->get_accRole(varChild, pvarRole);
-    if (!pvarRole)
-        return E_POINTER;
-    ::VariantInit(pvarRole);
-    pvarRole->vt = VT_I4;
-    pvarRole->lVal = Role();
-    return S_OK;
+    return SelfOrStandard(
+        varChild, [&] { return ToVariant(Role(), pvarRole); },
+        [&](IAccessible& s) { return s.get_accRole(varChild, pvarRole); });
 }
 
 HRESULT CWndAccessible::get_accState(VARIANT varChild, VARIANT* pvarState)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    if (!IsSelf(varChild))
-        return m_pStandard->get_accState(varChild, pvarState);
-    if (!pvarState)
-        return E_POINTER;
-    VARIANT standard;
-    ::VariantInit(&standard);
-    LONG standardState = 0;
-    if (SUCCEEDED(m_pStandard->get_accState(varChild, &standard)) && standard.vt == VT_I4)
-        standardState = standard.lVal;
-    ::VariantClear(&standard);
-    ::VariantInit(pvarState);
-    pvarState->vt = VT_I4;
-    pvarState->lVal = State(standardState);
-    return S_OK;
+    return SelfOrStandard(
+        varChild,
+        [&]
+        {
+            VARIANT standard;
+            ::VariantInit(&standard);
+            LONG standardState = 0;
+            if (SUCCEEDED(m_pStandard->get_accState(varChild, &standard)) && standard.vt == VT_I4)
+                standardState = standard.lVal;
+            ::VariantClear(&standard);
+            return ToVariant(State(standardState), pvarState);
+        },
+        [&](IAccessible& s) { return s.get_accState(varChild, pvarState); });
 }
 
 HRESULT CWndAccessible::get_accHelp(VARIANT varChild, BSTR* pszHelp)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->get_accHelp(varChild, pszHelp);
+    return Standard([&](IAccessible& s) { return s.get_accHelp(varChild, pszHelp); });
 }
 
 HRESULT CWndAccessible::get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->get_accHelpTopic(pszHelpFile, varChild, pidTopic);
+    return Standard([&](IAccessible& s)
+                    { return s.get_accHelpTopic(pszHelpFile, varChild, pidTopic); });
 }
 
 HRESULT CWndAccessible::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    if (!IsSelf(varChild))
-        return m_pStandard->get_accKeyboardShortcut(varChild, pszKeyboardShortcut);
-    return ToBstr(KeyboardShortcut(), pszKeyboardShortcut);
+    return SelfOrStandard(
+        varChild, [&] { return ToBstr(KeyboardShortcut(), pszKeyboardShortcut); },
+        [&](IAccessible& s) { return s.get_accKeyboardShortcut(varChild, pszKeyboardShortcut); });
 }
 
 HRESULT CWndAccessible::get_accFocus(VARIANT* pvarChild)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->get_accFocus(pvarChild);
+    return Standard([&](IAccessible& s) { return s.get_accFocus(pvarChild); });
 }
 
 HRESULT CWndAccessible::get_accSelection(VARIANT* pvarChildren)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->get_accSelection(pvarChildren);
+    return Standard([&](IAccessible& s) { return s.get_accSelection(pvarChildren); });
 }
 
 HRESULT CWndAccessible::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    if (!IsSelf(varChild))
-        return m_pStandard->get_accDefaultAction(varChild, pszDefaultAction);
-    return ToBstr(DefaultAction(), pszDefaultAction);
+    return SelfOrStandard(
+        varChild, [&] { return ToBstr(DefaultAction(), pszDefaultAction); },
+        [&](IAccessible& s) { return s.get_accDefaultAction(varChild, pszDefaultAction); });
 }
 
 HRESULT CWndAccessible::accSelect(long flagsSelect, VARIANT varChild)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->accSelect(flagsSelect, varChild);
+    return Standard([&](IAccessible& s) { return s.accSelect(flagsSelect, varChild); });
 }
 
 HRESULT CWndAccessible::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
                                     VARIANT varChild)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->accLocation(pxLeft, pyTop, pcxWidth, pcyHeight, varChild);
+    return Standard([&](IAccessible& s)
+                    { return s.accLocation(pxLeft, pyTop, pcxWidth, pcyHeight, varChild); });
 }
 
 HRESULT CWndAccessible::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->accNavigate(navDir, varStart, pvarEndUpAt);
+    return Standard([&](IAccessible& s) { return s.accNavigate(navDir, varStart, pvarEndUpAt); });
 }
 
 HRESULT CWndAccessible::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    return m_pStandard->accHitTest(xLeft, yTop, pvarChild);
+    return Standard([&](IAccessible& s) { return s.accHitTest(xLeft, yTop, pvarChild); });
 }
 
 HRESULT CWndAccessible::accDoDefaultAction(VARIANT varChild)
 {
-    if (!Connected())
-        return RPC_E_DISCONNECTED;
-    if (!IsSelf(varChild))
-        return m_pStandard->accDoDefaultAction(varChild);
-    return DoDefaultAction();
+    return SelfOrStandard(
+        varChild, [&] { return DoDefaultAction(); },
+        [&](IAccessible& s) { return s.accDoDefaultAction(varChild); });
 }
 
 HRESULT CWndAccessible::put_accName(VARIANT, BSTR)
@@ -344,9 +302,16 @@ HRESULT CWndAccessible::ContextSensitiveHelp(BOOL)
     return E_NOTIMPL;
 }
 
+CString CWndAccessible::WindowText() const
+{
+    CString text;
+    CWnd::FromHandle(m_hWnd)->GetWindowText(text);
+    return text;
+}
+
 CString CWndAccessible::Name()
 {
-    return CString(TextWithoutMnemonic(WindowText(m_hWnd).str(), AfxIsLeadByte));
+    return CString(TextWithoutMnemonic(WindowText().str(), AfxIsLeadByte));
 }
 
 CString CWndAccessible::Value()
@@ -356,7 +321,7 @@ CString CWndAccessible::Value()
 
 CString CWndAccessible::KeyboardShortcut()
 {
-    return CString(MnemonicShortcut(WindowText(m_hWnd).str(), AfxIsLeadByte));
+    return CString(MnemonicShortcut(WindowText().str(), AfxIsLeadByte));
 }
 
 LONG CWndAccessible::WindowState(LONG standardState) const

@@ -119,6 +119,23 @@ protected:
 
 private:
     bool Connected() const { return m_pStandard != nullptr; }
+    static bool IsSelf(const VARIANT& child)
+    {
+        return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+    }
+    // The standard object's answer, or RPC_E_DISCONNECTED once the control is gone.
+    template <class F> HRESULT Standard(F standard)
+    {
+        return Connected() ? standard(*m_pStandard) : RPC_E_DISCONNECTED;
+    }
+    // The control's own answer for itself, the standard object's for anything else.
+    template <class Own, class F> HRESULT SelfOrStandard(const VARIANT& child, Own own, F standard)
+    {
+        if (!Connected())
+            return RPC_E_DISCONNECTED;
+        return IsSelf(child) ? own() : standard(*m_pStandard);
+    }
+    CString WindowText() const;
     void EnsureApartment();
 
     LONG m_nRefs = 1;

@@ -1,6 +1,6 @@
 #include "controls/shaded_button/CDibImage.h"
 
-#include "framework/CMemoryException.h"
+#include "framework/CException.h"
 
 #include <cstddef>
 #include <new>

@@ -135,6 +135,18 @@ TEST(GdiObjects, SelectObjectHandsBackThePreviousObject)
     EXPECT_EQ(pen.m_hObject, memDC.SelectObject(pOld)->m_hObject);
 }
 
+TEST(GdiObjects, TemporaryWrappersGoWithoutReleasingTheirHandles)
+{
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    ASSERT_NE(nullptr, hDC);
+    CDC* pTemp = CDC::FromHandle(hDC);
+    ASSERT_NE(nullptr, pTemp);
+    EXPECT_EQ(pTemp, CDC::FromHandle(hDC)) << "one wrapper per handle";
+    CTempMapBase::ClearAll(true);
+    EXPECT_EQ(static_cast<DWORD>(OBJ_MEMDC), ::GetObjectType(hDC)) << "the borrowed DC survives";
+    ::DeleteDC(hDC);
+}
+
 TEST(GdiObjects, Draw3dRectPaintsTheEdgesInTheirColours)
 {
     CClientDC screen(nullptr);

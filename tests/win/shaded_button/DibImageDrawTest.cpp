@@ -1,6 +1,6 @@
 #include "ShadeHarness.h"
 
-#include "framework/CMemoryException.h"
+#include "framework/CException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,0 @@
-#include "framework/CMemoryException.h"
-
-void AfxThrowMemoryException()
-{
-    throw CMemoryException();
-}

@@ -1,6 +1,0 @@
-#include "framework/CResourceException.h"
-
-void AfxThrowResourceException()
-{
-    throw CResourceException();
-}
