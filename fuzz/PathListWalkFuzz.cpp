@@ -1,5 +1,6 @@
-// The multiple-selection walk over any buffer, any flags and any position. Input: lead-byte
-// set, flags (4 bytes), a position selector (4 bytes), then the buffer.
+// The multiple-selection walk over any buffer, any flags and any position, in both character
+// forms. Input: lead-byte set, flags (4 bytes), a position selector (4 bytes), then the
+// buffer.
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzLeadBytes.h"
@@ -22,17 +23,19 @@ struct Walk
 
 // Every step must land on a name inside the buffer, strictly past where it began; that
 // alone bounds a walk by the buffer's length.
-void CheckStep(std::string_view buffer, std::size_t from, const picker::PathStep& step)
+template <typename Char>
+void CheckStep(std::basic_string_view<Char> buffer, std::size_t from,
+               const picker::BasicPathStep<Char>& step)
 {
-    Require(step.path.find('\0') == std::string::npos, "a path holds no NUL");
+    Require(step.path.find(Char(0)) == step.path.npos, "a path holds no NUL");
     if (!step.next)
         return;
     Require(*step.next > from, "the position advances");
     Require(*step.next < buffer.size(), "the position stays inside the buffer");
-    Require(buffer[*step.next] != '\0', "the position is at a name");
+    Require(buffer[*step.next] != Char(0), "the position is at a name");
 }
 
-Walk WalkFromStart(std::string_view buffer, std::uint32_t flags, const picker::LeadByteTest& lead)
+Walk WalkFromStart(std::string_view buffer, std::uint32_t flags, LeadByteTest lead)
 {
     Walk walk;
     std::size_t position = 0;
@@ -45,6 +48,38 @@ Walk WalkFromStart(std::string_view buffer, std::uint32_t flags, const picker::L
             return walk;
         position = *step.next;
     }
+}
+
+bool NoLeadBytes(unsigned char)
+{
+    return false;
+}
+
+std::wstring Widen(std::string_view bytes)
+{
+    std::wstring wide;
+    for (char c : bytes)
+        wide += wchar_t(static_cast<unsigned char>(c));
+    return wide;
+}
+
+// The wide form is the 8-bit walk of a single-byte code page, unit for byte.
+void CheckWideWalk(std::string_view buffer, std::uint32_t flags)
+{
+    const std::wstring wide = Widen(buffer);
+    const std::wstring_view view(wide);
+    const Walk narrow = WalkFromStart(buffer, flags, NoLeadBytes);
+    std::size_t position = 0;
+    for (const std::string& expected : narrow.paths)
+    {
+        const picker::WidePathStep step = picker::NextPathName(view, flags, position);
+        CheckStep(view, position, step);
+        Require(step.path == Widen(expected), "the wide path is the single-byte path");
+        if (!step.next)
+            return;
+        position = *step.next;
+    }
+    Require(false, "the wide walk ends where the single-byte walk does");
 }
 
 std::string_view FirstString(std::string_view buffer)
@@ -107,6 +142,11 @@ bool EndsInItsSeparator(std::string_view directory)
 
 void CheckJoined(std::string_view path, std::string_view directory, std::string_view name)
 {
+    if (picker::IsFullPath(name))
+    {
+        RequireEqual(std::string(path), std::string(name), "a full path comes back as it is");
+        return;
+    }
     Require(path.starts_with(directory), "a path starts with its directory");
     Require(path.ends_with(name), "a path ends with its name");
     const std::size_t joint = path.size() - directory.size() - name.size();
@@ -146,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::FuzzInput in(data, size);
     const bool singleByte = fuzz::ChooseLeadBytes(in) == fuzz::LeadBytes::None;
-    const picker::LeadByteTest lead = fuzz::IsLeadByte;
+    const LeadByteTest lead = fuzz::IsLeadByte;
     const std::uint32_t flags = in.U32();
     const std::uint32_t positionPick = in.U32();
     const std::string_view buffer = in.Bytes(in.Remaining());
@@ -161,5 +201,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the picker makes of a position just before the buffer.
     const std::size_t largest = std::numeric_limits<std::size_t>::max();
     CheckStep(buffer, largest, picker::NextPathName(buffer, flags, largest, lead));
+
+    CheckWideWalk(buffer, flags);
+    // A walk that ends inside the buffer is what a whole answer gives.
+    RequireEqual(picker::AnswerEndsInside(buffer, flags),
+                 picker::AnswerEndsInside(std::wstring_view(Widen(buffer)), flags),
+                 "both forms tell a cut answer alike");
     return 0;
 }

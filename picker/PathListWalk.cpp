@@ -1,44 +1,55 @@
 #include "picker/PathListWalk.h"
 
+#include <type_traits>
+
 namespace picker
 {
 namespace
 {
-class ByteCursor
+// Reads the buffer by whole characters: in the 8-bit form a lead byte takes the next byte
+// with it, in the wide form every unit stands alone.
+template <typename Char> class CharCursor
 {
 public:
-    ByteCursor(std::string_view buffer, const LeadByteTest& isLeadByte)
-        : m_buffer(buffer), m_isLeadByte(isLeadByte)
-    {
-    }
+    using View = std::basic_string_view<Char>;
 
-    unsigned char At(std::size_t i) const
-    {
-        return i < m_buffer.size() ? static_cast<unsigned char>(m_buffer[i]) : 0;
-    }
+    CharCursor(View buffer, LeadByteTest isLeadByte) : m_buffer(buffer), m_isLeadByte(isLeadByte) {}
 
-    // A lead byte takes the next byte with it, unless that one ends the text: a NUL always
-    // counts as a terminator of its own.
+    Char At(std::size_t i) const { return i < m_buffer.size() ? m_buffer[i] : Char(0); }
+
     std::size_t Next(std::size_t i) const
     {
-        if (m_isLeadByte(At(i)) && At(i + 1) != 0)
-            return i + 2;
-        return i + 1;
+        if constexpr (std::is_same_v<Char, char>)
+            return i + MbcsCharLength(m_buffer, i, m_isLeadByte);
+        else
+            return i + 1;
     }
 
     // The first index from i on whose character is the delimiter or NUL. Since no character
-    // takes a NUL as its second byte, the first NUL byte ends the text whatever the code page,
-    // and finding it needs no lead-byte test.
-    std::size_t FindDelimiterOrNul(std::size_t i, unsigned char delimiter) const
+    // takes a NUL as its second byte, the first NUL ends the text whatever the code page, and
+    // finding it needs no lead-byte test.
+    std::size_t FindDelimiterOrNul(std::size_t i, Char delimiter) const
     {
-        if (delimiter == 0)
+        if (delimiter == Char(0))
             return FindNul(i);
-        while (At(i) != 0 && At(i) != delimiter)
+        while (At(i) != Char(0) && At(i) != delimiter)
             i = Next(i);
         return i;
     }
 
-    std::string_view Text(std::size_t from, std::size_t to) const
+    // The index of the last whole character ch, or npos.
+    std::size_t LastOf(Char ch) const
+    {
+        if constexpr (std::is_same_v<Char, char>)
+        {
+            const std::size_t found = MbcsReverseFindChar(m_buffer, ch, m_isLeadByte);
+            return found == kMbcsNotFound ? View::npos : found;
+        }
+        else
+            return m_buffer.rfind(ch);
+    }
+
+    View Text(std::size_t from, std::size_t to) const
     {
         if (from >= m_buffer.size())
             return {};
@@ -50,61 +61,55 @@ private:
     {
         if (i >= m_buffer.size())
             return i;
-        const std::size_t nul = m_buffer.find('\0', i);
-        return nul == std::string_view::npos ? m_buffer.size() : nul;
+        const std::size_t nul = m_buffer.find(Char(0), i);
+        return nul == View::npos ? m_buffer.size() : nul;
     }
 
-    std::string_view m_buffer;
-    const LeadByteTest& m_isLeadByte;
+    View m_buffer;
+    LeadByteTest m_isLeadByte;
 };
 
-constexpr unsigned char kNul = 0;
-constexpr unsigned char kSpace = 0x20;
-} // namespace
-
-std::string PathPieces::Joined() const
+template <typename Char>
+bool NeedsSeparatorIn(std::basic_string_view<Char> directory, LeadByteTest isLeadByte)
 {
-    std::string joined;
-    joined.reserve(Length());
-    joined += directory;
-    if (separator)
-        joined += '\\';
-    joined += name;
-    return joined;
-}
-
-bool NeedsSeparator(std::string_view directory, const LeadByteTest& isLeadByte)
-{
-    // A separator at the end must be the directory's last byte, so any other last byte settles
+    // A separator at the end must be the directory's last unit, so any other last unit settles
     // it without walking the directory's characters.
-    if (directory.empty() || (directory.back() != '\\' && directory.back() != '/'))
+    if (directory.empty() || (directory.back() != Char('\\') && directory.back() != Char('/')))
         return true;
-    std::optional<std::size_t> lastBackslash;
-    std::optional<std::size_t> lastSlash;
-    const ByteCursor cursor(directory, isLeadByte);
-    for (std::size_t i = 0; i < directory.size(); i = cursor.Next(i))
-    {
-        if (directory[i] == '\\')
-            lastBackslash = i;
-        else if (directory[i] == '/')
-            lastSlash = i;
-    }
-    const std::optional<std::size_t> separator = lastBackslash ? lastBackslash : lastSlash;
-    return !separator || *separator + 1 != directory.size();
+    const CharCursor<Char> cursor(directory, isLeadByte);
+    std::size_t separator = cursor.LastOf(Char('\\'));
+    if (separator == directory.npos)
+        separator = cursor.LastOf(Char('/'));
+    return separator == directory.npos || separator + 1 != directory.size();
 }
 
-PathPieces NextPathPieces(std::string_view buffer, std::uint32_t flags, std::size_t position,
-                          const LeadByteTest& isLeadByte)
+// Only ASCII is looked at, and no lead byte is ASCII, so the 8-bit form needs no test either.
+template <typename Char> bool IsFullPathIn(std::basic_string_view<Char> name)
 {
-    const ByteCursor cursor(buffer, isLeadByte);
+    const auto isSeparator = [](Char c) { return c == Char('\\') || c == Char('/'); };
+    if (name.size() >= 2 && name[0] == Char('\\') && name[1] == Char('\\'))
+        return true;
+    const Char drive = name.empty() ? Char(0) : name[0];
+    const bool letter =
+        (drive >= Char('A') && drive <= Char('Z')) || (drive >= Char('a') && drive <= Char('z'));
+    return letter && name.size() >= 3 && name[1] == Char(':') && isSeparator(name[2]);
+}
+
+template <typename Char>
+BasicPathPieces<Char> NextPathPiecesIn(std::basic_string_view<Char> buffer, std::uint32_t flags,
+                                       std::size_t position, LeadByteTest isLeadByte)
+{
+    const CharCursor<Char> cursor(buffer, isLeadByte);
     const bool explorer = (flags & kExplorerFlag) != 0;
-    const unsigned char delimiter = explorer ? kNul : kSpace;
+    const Char delimiter = explorer ? Char(0) : Char(' ');
     // The directory ends at the first delimiter in both styles. Only a whole-buffer answer
     // needs the first string's NUL: in the old style that string is the whole list, and
     // scanning it on every call would make a walk quadratic.
     const std::size_t directoryEnd = cursor.FindDelimiterOrNul(0, delimiter);
-    const auto firstString = [&cursor] {
-        return PathPieces{cursor.Text(0, cursor.FindDelimiterOrNul(0, kNul)), {}, {}, false};
+    const auto firstString = [&cursor]
+    {
+        return BasicPathPieces<Char>{
+            cursor.Text(0, cursor.FindDelimiterOrNul(0, Char(0))), {}, {}, false};
     };
 
     std::size_t p = position;
@@ -113,25 +118,103 @@ PathPieces NextPathPieces(std::string_view buffer, std::uint32_t flags, std::siz
         if ((flags & kAllowMultiSelectFlag) == 0)
             return firstString();
         p = directoryEnd + 1;
-        if (cursor.At(p) == kNul)
+        if (cursor.At(p) == Char(0))
             return firstString();
     }
 
-    const std::string_view directory = cursor.Text(0, directoryEnd);
-    const bool separator = NeedsSeparator(directory, isLeadByte);
     const std::size_t nameStart = p;
     p = cursor.FindDelimiterOrNul(p, delimiter);
     // Past the end nothing follows; the test also keeps p + 1 from wrapping round to the start.
     const bool more =
-        p < buffer.size() && (explorer || cursor.At(p) != kNul) && cursor.At(p + 1) != kNul;
-    return {directory, cursor.Text(nameStart, p),
-            more ? std::optional<std::size_t>(p + 1) : std::nullopt, separator};
+        p < buffer.size() && (explorer || cursor.At(p) != Char(0)) && cursor.At(p + 1) != Char(0);
+    const std::optional<std::size_t> next = more ? std::optional<std::size_t>(p + 1) : std::nullopt;
+    const std::basic_string_view<Char> name = cursor.Text(nameStart, p);
+    if (IsFullPathIn(name))
+        return {{}, name, next, false};
+    const std::basic_string_view<Char> directory = cursor.Text(0, directoryEnd);
+    return {directory, name, next, NeedsSeparatorIn(directory, isLeadByte)};
+}
+
+template <typename Char>
+bool AnswerEndsInsideIn(std::basic_string_view<Char> buffer, std::uint32_t flags)
+{
+    const std::size_t firstNul = buffer.find(Char(0));
+    if (firstNul == buffer.npos)
+        return false;
+    const bool explorerList = (flags & kExplorerFlag) != 0 && (flags & kAllowMultiSelectFlag) != 0;
+    // A single path that fills the buffer to its last unit has no room for a second NUL.
+    if (!explorerList || firstNul + 1 == buffer.size())
+        return true;
+    const Char listEnd[] = {Char(0), Char(0)};
+    return buffer.find(std::basic_string_view<Char>(listEnd, 2), firstNul) != buffer.npos;
+}
+} // namespace
+
+template <typename Char> std::basic_string<Char> BasicPathPieces<Char>::Joined() const
+{
+    std::basic_string<Char> joined;
+    joined.reserve(Length());
+    joined += directory;
+    if (separator)
+        joined += Char('\\');
+    joined += name;
+    return joined;
+}
+
+template struct BasicPathPieces<char>;
+template struct BasicPathPieces<wchar_t>;
+
+bool NeedsSeparator(std::string_view directory, LeadByteTest isLeadByte)
+{
+    return NeedsSeparatorIn(directory, isLeadByte);
+}
+
+bool NeedsSeparator(std::wstring_view directory)
+{
+    return NeedsSeparatorIn(directory, nullptr);
+}
+
+bool IsFullPath(std::string_view name)
+{
+    return IsFullPathIn(name);
+}
+
+bool IsFullPath(std::wstring_view name)
+{
+    return IsFullPathIn(name);
+}
+
+PathPieces NextPathPieces(std::string_view buffer, std::uint32_t flags, std::size_t position,
+                          LeadByteTest isLeadByte)
+{
+    return NextPathPiecesIn(buffer, flags, position, isLeadByte);
+}
+
+WidePathPieces NextPathPieces(std::wstring_view buffer, std::uint32_t flags, std::size_t position)
+{
+    return NextPathPiecesIn(buffer, flags, position, nullptr);
 }
 
 PathStep NextPathName(std::string_view buffer, std::uint32_t flags, std::size_t position,
-                      const LeadByteTest& isLeadByte)
+                      LeadByteTest isLeadByte)
 {
     const PathPieces pieces = NextPathPieces(buffer, flags, position, isLeadByte);
     return {pieces.Joined(), pieces.next};
+}
+
+WidePathStep NextPathName(std::wstring_view buffer, std::uint32_t flags, std::size_t position)
+{
+    const WidePathPieces pieces = NextPathPieces(buffer, flags, position);
+    return {pieces.Joined(), pieces.next};
+}
+
+bool AnswerEndsInside(std::string_view buffer, std::uint32_t flags)
+{
+    return AnswerEndsInsideIn(buffer, flags);
+}
+
+bool AnswerEndsInside(std::wstring_view buffer, std::uint32_t flags)
+{
+    return AnswerEndsInsideIn(buffer, flags);
 }
 } // namespace picker

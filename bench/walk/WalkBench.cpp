@@ -43,6 +43,16 @@ bool NoLeadByte(unsigned char)
     return false;
 }
 
+// The same answer, counting the questions: the test is a plain function, so the count lives
+// here.
+long g_leadByteQuestions = 0;
+
+bool CountedNoLeadByte(unsigned char)
+{
+    ++g_leadByteQuestions;
+    return false;
+}
+
 std::string NameOf(int i)
 {
     char name[32];
@@ -123,7 +133,7 @@ void SingleScan(benchmark::State& state)
 {
     const int names = int(state.range(0));
     const std::string list = MakeList(names, true);
-    const picker::LeadByteTest isLeadByte = NoLeadByte;
+    const LeadByteTest isLeadByte = NoLeadByte;
     const auto end = [&](std::size_t i)
     {
         while (list[i] != '\0')
@@ -151,8 +161,7 @@ void SingleScan(benchmark::State& state)
 // The picker's loop: from the start position to the last path, finding each path's pieces
 // and, when joining, making each path a string of its own as GetNextPathName does. Gives the
 // number of paths.
-int WalkList(const std::string& list, std::uint32_t flags, const picker::LeadByteTest& isLeadByte,
-             bool join)
+int WalkList(const std::string& list, std::uint32_t flags, LeadByteTest isLeadByte, bool join)
 {
     int walked = 0;
     std::optional<std::size_t> position = 0;
@@ -184,21 +193,15 @@ void WalkCase(benchmark::State& state, bool join)
     const std::string list = MakeList(names, explorer, directory);
     const std::uint32_t flags =
         picker::kAllowMultiSelectFlag | (explorer ? picker::kExplorerFlag : 0);
-    const picker::LeadByteTest isLeadByte = NoLeadByte;
     for (auto _ : state)
-        benchmark::DoNotOptimize(WalkList(list, flags, isLeadByte, join));
+        benchmark::DoNotOptimize(WalkList(list, flags, NoLeadByte, join));
 
     // Outside the timing: how many bytes the walk looks at for each name.
-    long questions = 0;
-    const picker::LeadByteTest counting = [&questions](unsigned char)
-    {
-        ++questions;
-        return false;
-    };
-    if (WalkList(list, flags, counting, join) != names)
+    g_leadByteQuestions = 0;
+    if (WalkList(list, flags, CountedNoLeadByte, join) != names)
         state.SkipWithError("the walk gave a different number of paths than the list holds");
     SetNameRate(state, names);
-    state.counters["tests_per_name"] = double(questions) / names;
+    state.counters["tests_per_name"] = double(g_leadByteQuestions) / names;
 }
 
 void Walk(benchmark::State& state)

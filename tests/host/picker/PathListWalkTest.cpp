@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@ namespace
 {
 using picker::kAllowMultiSelectFlag;
 using picker::kExplorerFlag;
-using picker::LeadByteTest;
 using picker::NextPathName;
 
 constexpr std::uint32_t kExplorerMulti = kExplorerFlag | kAllowMultiSelectFlag;
@@ -29,6 +29,24 @@ bool Cp932LeadByte(unsigned char c)
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
+// Each byte as the wide unit of the same value: the wide form of a table row, in which no
+// unit is a lead byte.
+std::wstring Widen(const std::string& bytes)
+{
+    std::wstring wide;
+    for (char c : bytes)
+        wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    return wide;
+}
+
+std::vector<std::wstring> Widen(const std::vector<std::string>& texts)
+{
+    std::vector<std::wstring> wide;
+    for (const std::string& text : texts)
+        wide.push_back(Widen(text));
+    return wide;
+}
+
 // Exactly the given bytes on the heap, with nothing after them, so that AddressSanitizer
 // reports any read past the end.
 std::vector<char> ExactBytes(const std::string& bytes)
@@ -36,24 +54,52 @@ std::vector<char> ExactBytes(const std::string& bytes)
     return std::vector<char>(bytes.begin(), bytes.end());
 }
 
-// Every path from the start position until the position becomes null.
-std::vector<std::string> WalkAll(const std::vector<char>& buffer, std::uint32_t flags,
-                                 const LeadByteTest& lead)
+// The walk in either form, the 8-bit one with this test.
+picker::PathPieces PiecesAt(std::string_view buffer, std::uint32_t flags, std::size_t pos,
+                            LeadByteTest lead)
 {
-    const std::string_view view(buffer.data(), buffer.size());
-    std::vector<std::string> paths;
+    return picker::NextPathPieces(buffer, flags, pos, lead);
+}
+
+picker::WidePathPieces PiecesAt(std::wstring_view buffer, std::uint32_t flags, std::size_t pos,
+                                LeadByteTest)
+{
+    return picker::NextPathPieces(buffer, flags, pos);
+}
+
+picker::PathStep StepAt(std::string_view buffer, std::uint32_t flags, std::size_t pos,
+                        LeadByteTest lead)
+{
+    return NextPathName(buffer, flags, pos, lead);
+}
+
+picker::WidePathStep StepAt(std::wstring_view buffer, std::uint32_t flags, std::size_t pos,
+                            LeadByteTest)
+{
+    return NextPathName(buffer, flags, pos);
+}
+
+// Every path from the start position until the position becomes null, over exactly the given
+// units on the heap.
+template <typename Char>
+std::vector<std::basic_string<Char>> WalkAll(const std::basic_string<Char>& bytes,
+                                             std::uint32_t flags, LeadByteTest lead)
+{
+    const std::vector<Char> buffer(bytes.begin(), bytes.end());
+    const std::basic_string_view<Char> view(buffer.data(), buffer.size());
+    std::vector<std::basic_string<Char>> paths;
     std::optional<std::size_t> pos = 0;
     while (pos && paths.size() < 100)
     {
-        picker::PathStep step = NextPathName(view, flags, *pos, lead);
+        const auto step = StepAt(view, flags, *pos, lead);
         EXPECT_TRUE(!step.next || *step.next < buffer.size())
             << "position " << *step.next << " outside a buffer of " << buffer.size();
         // The pieces lie inside the buffer and make the same path.
-        const picker::PathPieces pieces = picker::NextPathPieces(view, flags, *pos, lead);
+        const auto pieces = PiecesAt(view, flags, *pos, lead);
         EXPECT_EQ(pieces.Joined(), step.path);
         EXPECT_EQ(pieces.Length(), step.path.size());
         EXPECT_EQ(pieces.next, step.next);
-        for (std::string_view piece : {pieces.directory, pieces.name})
+        for (std::basic_string_view<Char> piece : {pieces.directory, pieces.name})
             EXPECT_TRUE(piece.empty() ||
                         (piece.data() >= buffer.data() &&
                          piece.data() + piece.size() <= buffer.data() + buffer.size()));
@@ -70,14 +116,20 @@ struct WalkCase
     std::uint32_t flags;
     LeadByteTest lead;
     std::vector<std::string> expected;
+    // The wide form's paths where they differ: there no unit is a lead byte.
+    std::optional<std::vector<std::string>> wideExpected = std::nullopt;
 };
 
+// Each row in both character forms.
 void RunCases(const std::vector<WalkCase>& cases)
 {
     for (const WalkCase& c : cases)
     {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(WalkAll(ExactBytes(c.buffer), c.flags, c.lead), c.expected);
+        EXPECT_EQ(WalkAll(c.buffer, c.flags, c.lead), c.expected) << "8-bit form";
+        EXPECT_EQ(WalkAll(Widen(c.buffer), c.flags, nullptr),
+                  Widen(c.wideExpected.value_or(c.expected)))
+            << "wide form";
     }
 }
 
@@ -167,7 +219,11 @@ TEST(PathListWalk, DoubleByteCharactersAreNeverSplitBySeparators)
          "C:\\\x95\x5C\0a.txt\0b.txt\0\0"s,
          kExplorerMulti,
          Cp932LeadByte,
-         {"C:\\\x95\x5C\\a.txt", "C:\\\x95\x5C\\b.txt"}},
+         {"C:\\\x95\x5C\\a.txt", "C:\\\x95\x5C\\b.txt"},
+         {{"C:\\\x95\x5C"
+           "a.txt",
+           "C:\\\x95\x5C"
+           "b.txt"}}},
         {"single-byte page: the same 0x5C is a backslash",
          "C:\\\x95\x5C\0a.txt\0b.txt\0\0"s,
          kExplorerMulti,
@@ -180,17 +236,20 @@ TEST(PathListWalk, DoubleByteCharactersAreNeverSplitBySeparators)
          "C:/\x81/\0a.txt\0b.txt\0\0"s,
          kExplorerMulti,
          Cp932LeadByte,
-         {"C:/\x81/\\a.txt", "C:/\x81/\\b.txt"}},
+         {"C:/\x81/\\a.txt", "C:/\x81/\\b.txt"},
+         {{"C:/\x81/a.txt", "C:/\x81/b.txt"}}},
         {"cp932 old style: trail byte 0x20 does not end a name",
          "C:\\D A\x81 B.TXT\0"s,
          kOldStyleMulti,
          Cp932LeadByte,
-         {"C:\\D\\A\x81 B.TXT"}},
+         {"C:\\D\\A\x81 B.TXT"},
+         {{"C:\\D\\A\x81", "C:\\D\\B.TXT"}}},
         {"cp932 old style: trail byte 0x20 does not end the directory",
          "C:\\\x81 D A.TXT\0"s,
          kOldStyleMulti,
          Cp932LeadByte,
-         {"C:\\\x81 D\\A.TXT"}},
+         {"C:\\\x81 D\\A.TXT"},
+         {{"C:\\\x81\\D", "C:\\\x81\\A.TXT"}}},
         {"cp932: a lead byte before the directory's NUL",
          "C:\\D\x81\0a.txt\0\0"s,
          kExplorerMulti,
@@ -214,6 +273,82 @@ TEST(PathListWalk, DoubleByteCharactersAreNeverSplitBySeparators)
          Cp932LeadByte,
          {"C:\\D\x81\\B.TXT"}},
     });
+}
+
+// A name typed as a full path comes back in the list as it was typed.
+TEST(PathListWalk, NameThatIsAFullPathComesBackAsItIs)
+{
+    RunCases({
+        {"drive letter, colon, backslash",
+         "C:\\folder\0a.txt\0C:\\other\\b.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:\\folder\\a.txt", "C:\\other\\b.txt"}},
+        {"lower-case drive, forward slash",
+         "C:\\folder\0d:/other/b.txt\0a.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"d:/other/b.txt", "C:\\folder\\a.txt"}},
+        {"UNC name",
+         "C:\\folder\0\\\\server\\share\\b.txt\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"\\\\server\\share\\b.txt"}},
+        {"old style",
+         "C:\\DOCS A.TXT C:\\X\\B.TXT\0"s,
+         kOldStyleMulti,
+         NoLeadBytes,
+         {"C:\\DOCS\\A.TXT", "C:\\X\\B.TXT"}},
+        {"not full: drive-relative, rooted, no letter, too short",
+         "C:\\f\0C:b.txt\0\\b.txt\0"
+         "1:\\b.txt\0C:\0\0"s,
+         kExplorerMulti,
+         NoLeadBytes,
+         {"C:\\f\\C:b.txt", "C:\\f\\\\b.txt", "C:\\f\\1:\\b.txt", "C:\\f\\C:"}},
+        {"cp932: a name whose second byte is 0x5C is no UNC name",
+         "C:\\f\0\x95\x5C\x5C"
+         "b\0\0"s,
+         kExplorerMulti,
+         Cp932LeadByte,
+         {"C:\\f\\\x95\x5C\x5C"
+          "b"},
+         {{"C:\\f\\\x95\x5C\x5C"
+           "b"}}},
+    });
+}
+
+// A list that a dialog cut at the buffer's end, when the selection did not fit, is told apart
+// from one that ends inside: the same in both forms, since no character takes a NUL.
+TEST(PathListWalk, AnswerEndsInsideOnlyWhenItsTerminatorFits)
+{
+    const struct
+    {
+        const char* label;
+        std::string buffer;
+        std::uint32_t flags;
+        bool endsInside;
+    } cases[] = {
+        {"explorer list, zero-filled after it", "C:\\D\0a\0b\0\0\0\0"s, kExplorerMulti, true},
+        {"explorer list ending at the buffer's end", "C:\\D\0a\0b\0\0"s, kExplorerMulti, true},
+        {"explorer list cut inside a name", "C:\\D\0a\0bc"s, kExplorerMulti, false},
+        {"explorer list cut after a name's NUL", "C:\\D\0a\0b\0"s, kExplorerMulti, false},
+        {"single path, zero-filled after it", "C:\\D\\a.txt\0\0"s, kExplorerMulti, true},
+        {"single path filling the buffer", "C:\\D\\a.txt\0"s, kExplorerMulti, true},
+        {"single path cut", "C:\\D\\a.txt"s, kExplorerMulti, false},
+        {"old-style list", "C:\\D A B\0"s, kOldStyleMulti, true},
+        {"old-style list cut", "C:\\D A B"s, kOldStyleMulti, false},
+        {"no multiple selection: its NUL, whatever follows", "C:\\a\0b"s, kExplorerFlag, true},
+        {"no multiple selection, cut", "C:\\a"s, kExplorerFlag, false},
+        {"empty buffer", ""s, kExplorerMulti, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::vector<char> bytes = ExactBytes(c.buffer);
+        EXPECT_EQ(picker::AnswerEndsInside(std::string_view(bytes.data(), bytes.size()), c.flags),
+                  c.endsInside);
+        EXPECT_EQ(picker::AnswerEndsInside(Widen(c.buffer), c.flags), c.endsInside) << "wide";
+    }
 }
 
 TEST(PathListWalk, BuffersWithoutTerminatorsEndAtTheirSize)
@@ -274,7 +409,7 @@ TEST(PathListWalk, PositionAtOrPastTheEndReadsNothingOutside)
 
 TEST(PathListWalk, StartPositionRepeatsTheWholeWalk)
 {
-    const std::vector<char> buffer = ExactBytes("C:\\Docs\0a.txt\0b.txt\0\0"s);
+    const std::string buffer = "C:\\Docs\0a.txt\0b.txt\0\0"s;
     const std::vector<std::string> first = WalkAll(buffer, kExplorerMulti, NoLeadBytes);
     EXPECT_EQ(WalkAll(buffer, kExplorerMulti, NoLeadBytes), first);
     EXPECT_EQ(first.size(), 2u);
