@@ -80,6 +80,45 @@ bool RecordCanRunDialog(const OPENFILENAMEA& record)
     return !IsStaleWindow(record.hwndOwner);
 }
 
+// What the last run left after the proposed name would read as part of the next answer: a
+// single path followed by the rest of an earlier list walks as that list.
+void ClearAfterProposedName(char* buffer, std::size_t capacity)
+{
+    const void* nul = std::memchr(buffer, '\0', capacity);
+    if (nul == nullptr)
+        return;
+    const std::size_t used = static_cast<const char*>(nul) - buffer;
+    std::memset(buffer + used, 0, capacity - used);
+}
+
+// Whether the path names the item the user chose, as the shell parses it.
+bool PathNamesItem(const char* path, LPCITEMIDLIST pidl)
+{
+    WCHAR widePath[MAX_PATH] = {};
+    if (MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, MAX_PATH) == 0)
+        return false;
+    IShellFolder* pRawDesktop = nullptr;
+    if (FAILED(SHGetDesktopFolder(&pRawDesktop)))
+        return false;
+    const std::unique_ptr<IShellFolder, ReleaseInterface> pDesktop(pRawDesktop);
+    LPITEMIDLIST parsed = nullptr;
+    if (FAILED(pDesktop->ParseDisplayName(nullptr, nullptr, widePath, nullptr, &parsed, nullptr)))
+        return false;
+    const HRESULT order = pDesktop->CompareIDs(0, pidl, parsed);
+    CoTaskMemFree(parsed);
+    return SUCCEEDED(order) && HRESULT_CODE(order) == 0;
+}
+
+// A path names what the browser was asked for: a folder, or with BIF_BROWSEINCLUDEFILES
+// anything that exists.
+bool PathNamesChoosable(const char* path, UINT ulFlags)
+{
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    return (ulFlags & BIF_BROWSEINCLUDEFILES) != 0 || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 CString TextUpToNul(const char* text, std::size_t capacity)
 {
     if (text == nullptr)
@@ -114,7 +153,9 @@ CPathPicker::CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszFileNa
 }
 
 CPathPicker::CPathPicker()
-    : m_openFileName{}, m_bOpenDialog(TRUE), m_szFileBuffer{}, m_szTitleBuffer{}, m_szFolderBuffer{}
+    : m_openFileName{},
+      m_bOpenDialog(TRUE), m_szFileBuffer{}, m_szTitleBuffer{}, m_szFolderBuffer{},
+      m_bSelectionTooLarge(FALSE), m_bFolderPathTooLong(FALSE)
 {
 }
 
@@ -122,12 +163,27 @@ CPathPicker::~CPathPicker() = default;
 
 int CPathPicker::DoModal()
 {
+    m_bSelectionTooLarge = FALSE;
     if (!RecordCanRunDialog(m_openFileName))
         return IDCANCEL;
     m_openFileName.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
+    ClearAfterProposedName(m_openFileName.lpstrFile, m_openFileName.nMaxFile);
     const BOOL chosen =
         m_bOpenDialog ? GetOpenFileNameA(&m_openFileName) : GetSaveFileNameA(&m_openFileName);
-    return chosen ? IDOK : IDCANCEL;
+    if (!chosen)
+    {
+        m_bSelectionTooLarge = CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
+        return IDCANCEL;
+    }
+    // Wine returns success with a list that did not fit cut at the buffer's end.
+    m_bSelectionTooLarge = !picker::AnswerEndsInside(
+        std::string_view(m_openFileName.lpstrFile, m_openFileName.nMaxFile), m_openFileName.Flags);
+    return m_bSelectionTooLarge ? IDCANCEL : IDOK;
+}
+
+BOOL CPathPicker::IsSelectionTooLarge() const
+{
+    return m_bSelectionTooLarge;
 }
 
 CString CPathPicker::GetPathName() const
@@ -137,6 +193,8 @@ CString CPathPicker::GetPathName() const
 
 POSITION CPathPicker::GetStartPosition() const
 {
+    if (m_bSelectionTooLarge)
+        return nullptr;
     return reinterpret_cast<POSITION>(m_openFileName.lpstrFile);
 }
 
@@ -162,6 +220,7 @@ CString CPathPicker::GetNextPathName(POSITION& pos) const
 int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags,
                               CWnd* pParentWnd)
 {
+    m_bFolderPathTooLong = FALSE;
     const HWND hwndOwner = SafeHandle(pParentWnd);
     if (IsStaleWindow(hwndOwner))
         return IDCANCEL;
@@ -183,9 +242,26 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
     LPITEMIDLIST pidl = SHBrowseForFolderA(&info);
     if (pidl == nullptr)
         return IDCANCEL;
-    const int result = SHGetPathFromIDListA(pidl, m_szFolderBuffer) ? IDOK : IDCANCEL;
+    int result = IDCANCEL;
+    if (SHGetPathFromIDListA(pidl, m_szFolderBuffer))
+    {
+        // The path call cuts a longer path to fill the buffer without a word, and the cut
+        // path may name another folder, or none.
+        const std::size_t length = strnlen(m_szFolderBuffer, MAX_PATH);
+        const bool whole = length < MAX_PATH && PathNamesItem(m_szFolderBuffer, pidl);
+        m_bFolderPathTooLong = !whole && length >= MAX_PATH - 2;
+        if (whole && PathNamesChoosable(m_szFolderBuffer, ulFlags))
+            result = IDOK;
+        else
+            m_szFolderBuffer[0] = '\0';
+    }
     pMalloc->Free(pidl);
     return result;
+}
+
+BOOL CPathPicker::IsFolderPathTooLong() const
+{
+    return m_bFolderPathTooLong;
 }
 
 CString CPathPicker::GetSelectedFolder() const

@@ -24,22 +24,32 @@ public:
     CPathPicker(const CPathPicker&) = delete;
     CPathPicker& operator=(const CPathPicker&) = delete;
 
-    // IDCANCEL also for a default-constructed picker, which has no file buffer, for flags that
-    // ask for a hook or a template the record does not carry, and once the owner is destroyed;
-    // in those cases no system dialog is called.
+    // IDOK only for a choice that came back whole. IDCANCEL also for a default-constructed
+    // picker, which has no file buffer, for flags that ask for a hook or a template the record
+    // does not carry, and once the owner is destroyed; in those cases no system dialog is
+    // called. A selection too large for the file buffer gives IDCANCEL too, and
+    // IsSelectionTooLarge tells it apart.
     virtual int DoModal();
+    // TRUE after a DoModal whose selection did not fit in the file buffer, whether the system
+    // failed the call (FNERR_BUFFERTOOSMALL) or returned success with the list cut at the
+    // buffer's end. No cut name is handed out: GetStartPosition then gives null.
+    BOOL IsSelectionTooLarge() const;
     // Empty without a file buffer; reads no further than nMaxFile bytes.
     CString GetPathName() const;
 
-    // Null for a default-constructed picker.
+    // Null for a default-constructed picker, and after a selection too large for the buffer.
     POSITION GetStartPosition() const;
     // A null position, or a picker without a file buffer, gives an empty path and a null
     // position. Reads no further than nMaxFile bytes, so from any position the walk ends.
     CString GetNextPathName(POSITION& pos) const;
 
     // A null title, or an initial folder that names no folder, still shows the browser; a
-    // parent whose window is destroyed gives IDCANCEL without one.
+    // parent whose window is destroyed gives IDCANCEL without one. A chosen folder whose full
+    // path does not fit in MAX_PATH, or whose path names no folder (no file at all when
+    // BIF_BROWSEINCLUDEFILES is given), is no choice: IDCANCEL, with an empty folder buffer.
     int BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags, CWnd* pParentWnd);
+    // TRUE after a BrowseFolder whose chosen folder's full path did not fit in MAX_PATH.
+    BOOL IsFolderPathTooLong() const;
     // After a cancel, whatever the shell left in the buffer, never more than MAX_PATH bytes.
     CString GetSelectedFolder() const;
     static int CALLBACK BrowseCallback(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
@@ -58,4 +68,6 @@ protected:
     char m_szTitleBuffer[MAX_PATH];
     char m_szFolderBuffer[MAX_PATH];
     std::vector<char> m_multiSelectBuffer;
+    BOOL m_bSelectionTooLarge;
+    BOOL m_bFolderPathTooLong;
 };

@@ -1,0 +1,363 @@
+// What comes back from the real dialogs when a selection does not fit, when a typed name is a
+// full path of its own, and when a chosen folder's path is longer than MAX_PATH.
+#include "picker/CPathPicker.h"
+
+#include "tests/win/picker/DialogScript.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace picker_test;
+
+namespace
+{
+const char kFilter[] = "All files\0*.*\0";
+constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT;
+constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE;
+
+std::vector<std::string> WalkAll(const CPathPicker& picker)
+{
+    std::vector<std::string> paths;
+    POSITION pos = picker.GetStartPosition();
+    while (pos != nullptr && paths.size() < 5000)
+        paths.push_back(picker.GetNextPathName(pos).str());
+    return paths;
+}
+
+std::string Lower(std::string text)
+{
+    CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+Step TypeAndAccept(const std::string& text)
+{
+    return [text]
+    {
+        HWND dialog = FindFileDialog();
+        if (dialog == nullptr)
+            return false;
+        SetFileNameText(dialog, text);
+        PostCommand(dialog, IDOK);
+        return true;
+    };
+}
+
+// 39 characters each, as the names of a folder of generated reports might be.
+std::vector<std::string> LongNames(int count)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+    {
+        char name[64];
+        wsprintfA(name, "selection_%04d_of_a_long_listing_xx.txt", i);
+        names.push_back(name);
+    }
+    return names;
+}
+
+// The 32,768-byte buffer of a multiple selection holds about 800 such names with their folder.
+TEST(PathPickerSelection, AllOfAFolderComesBackWholeOrIsToldTooLarge)
+{
+    const struct
+    {
+        const char* label;
+        int files;
+        bool tooLarge;
+    } cases[] = {
+        {"700 names fit", 700, false},
+        {"2,000 names do not", 2000, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::vector<std::string> names = LongNames(c.files);
+        ASSERT_EQ(names.front().size(), 39u);
+        TempFolder folder("pp_all", names);
+        CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
+        int result = 0;
+        {
+            DialogScript script(
+                {TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList(names))}, 60000);
+            result = picker.DoModal();
+            EXPECT_TRUE(script.Finished()) << "steps done: " << script.StepsDone();
+        }
+        EXPECT_EQ(picker.IsSelectionTooLarge(), c.tooLarge);
+        if (c.tooLarge)
+        {
+            EXPECT_EQ(result, IDCANCEL);
+            EXPECT_EQ(picker.GetStartPosition(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(result, IDOK);
+        std::vector<std::string> paths = WalkAll(picker);
+        for (std::string& path : paths)
+            path = Lower(path);
+        std::sort(paths.begin(), paths.end());
+        std::vector<std::string> expected;
+        for (const std::string& name : names)
+            expected.push_back(Lower(folder.PathOf(name)));
+        EXPECT_EQ(paths, expected);
+    }
+}
+
+// Windows fails the call when the choice does not fit; Wine does the same for a typed path a
+// little longer than the 260-character buffer.
+TEST(PathPickerSelection, FailedCallForWantOfRoomIsToldApartFromACancel)
+{
+    const std::string longPath = "C:\\" + std::string(262, 'p');
+    const struct
+    {
+        const char* label;
+        Step answer;
+        bool tooLarge;
+    } cases[] = {
+        {"a path longer than the buffer", TypeAndAccept(longPath), true},
+        {"a cancel",
+         []
+         {
+             HWND dialog = FindFileDialog();
+             if (dialog != nullptr)
+                 PostCommand(dialog, IDCANCEL);
+             return dialog != nullptr;
+         },
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        CPathPicker picker(FALSE, nullptr, nullptr, OFN_OVERWRITEPROMPT, kFilter, nullptr);
+        int result = 0;
+        {
+            DialogScript script({c.answer});
+            result = picker.DoModal();
+            EXPECT_TRUE(script.Finished());
+        }
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(picker.IsSelectionTooLarge(), c.tooLarge);
+    }
+}
+
+TEST(PathPickerSelection, TypedFullPathInAListComesBackAsItIs)
+{
+    TempFolder folder("pp_here", {"a.txt"});
+    TempFolder other("pp_other", {"b.txt"});
+    CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
+    int result = 0;
+    {
+        DialogScript script({TypeAndAccept(folder.Path()),
+                             TypeAndAccept("\"a.txt\" \"" + other.PathOf("b.txt") + "\"")});
+        result = picker.DoModal();
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_EQ(result, IDOK);
+    const std::vector<std::string> paths = WalkAll(picker);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(Lower(paths[0]), Lower(folder.PathOf("a.txt")));
+    EXPECT_EQ(Lower(paths[1]), Lower(other.PathOf("b.txt")));
+}
+
+// A picker run again: what the first list left beyond the new answer is not read as more names.
+TEST(PathPickerSelection, SecondRunWithOneFileGivesThatFileAlone)
+{
+    TempFolder folder("pp_again",
+                      {"first_of_three.txt", "second_of_three.txt", "third.txt", "x.txt"});
+    CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
+    const struct
+    {
+        std::string typed;
+        std::vector<std::string> expected;
+    } runs[] = {
+        {QuotedList({"first_of_three.txt", "second_of_three.txt", "third.txt"}),
+         {folder.PathOf("first_of_three.txt"), folder.PathOf("second_of_three.txt"),
+          folder.PathOf("third.txt")}},
+        {folder.PathOf("x.txt"), {folder.PathOf("x.txt")}},
+    };
+    for (const auto& run : runs)
+    {
+        SCOPED_TRACE(run.typed);
+        int result = 0;
+        {
+            DialogScript script({TypeAndAccept(folder.Path()), TypeAndAccept(run.typed)});
+            result = picker.DoModal();
+            EXPECT_TRUE(script.Finished());
+        }
+        ASSERT_EQ(result, IDOK);
+        std::vector<std::string> paths = WalkAll(picker);
+        for (std::string& path : paths)
+            path = Lower(path);
+        std::vector<std::string> expected;
+        for (const std::string& path : run.expected)
+            expected.push_back(Lower(path));
+        EXPECT_EQ(paths, expected);
+    }
+}
+
+// Folders past MAX_PATH are made and removed through the wide calls' long-path form.
+std::wstring LongForm(const std::string& path)
+{
+    return L"\\\\?\\" + std::wstring(path.begin(), path.end());
+}
+
+class LongFolders
+{
+public:
+    explicit LongFolders(const std::string& base) : m_base(base)
+    {
+        CreateDirectoryW(LongForm(m_base).c_str(), nullptr);
+    }
+    ~LongFolders()
+    {
+        for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
+            RemoveDirectoryW(LongForm(*it).c_str());
+        RemoveDirectoryW(LongForm(m_base).c_str());
+    }
+    LongFolders(const LongFolders&) = delete;
+    LongFolders& operator=(const LongFolders&) = delete;
+
+    // A folder in the base whose full path is `length` characters of `fill` after the base.
+    std::string Make(std::size_t length, char fill)
+    {
+        const std::string path = m_base + "\\" + std::string(length - m_base.size() - 1, fill);
+        if (CreateDirectoryW(LongForm(path).c_str(), nullptr))
+            m_made.push_back(path);
+        return path;
+    }
+    void Remove(const std::string& path) { RemoveDirectoryW(LongForm(path).c_str()); }
+
+private:
+    std::string m_base;
+    std::vector<std::string> m_made;
+};
+
+std::string TempBase(const char* name)
+{
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    char longTemp[MAX_PATH] = {};
+    GetLongPathNameA(temp, longTemp, sizeof longTemp);
+    return std::string(longTemp) + name + "_" + std::to_string(GetCurrentProcessId());
+}
+
+HTREEITEM TreeItem(HWND tree, UINT relation, HTREEITEM from)
+{
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageA(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(from)));
+}
+
+std::string TreeItemText(HWND tree, HTREEITEM item)
+{
+    char text[MAX_PATH * 2] = {};
+    TVITEMA tvi{};
+    tvi.mask = TVIF_TEXT;
+    tvi.hItem = item;
+    tvi.pszText = text;
+    tvi.cchTextMax = sizeof text;
+    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvi));
+    return text;
+}
+
+// Selects the item with this text among the children of the selected item or of its parent.
+bool SelectChildOfSelectedOrItsParent(HWND browser, const std::string& text)
+{
+    HWND tree = FindDescendant(browser, WC_TREEVIEWA);
+    HTREEITEM selected = TreeItem(tree, TVGN_CARET, nullptr);
+    if (selected == nullptr)
+        return false;
+    for (HTREEITEM parent : {selected, TreeItem(tree, TVGN_PARENT, selected)})
+    {
+        SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
+        for (HTREEITEM item = TreeItem(tree, TVGN_CHILD, parent); item != nullptr;
+             item = TreeItem(tree, TVGN_NEXT, item))
+        {
+            if (lstrcmpiA(TreeItemText(tree, item).c_str(), text.c_str()) == 0)
+                return SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET,
+                                    reinterpret_cast<LPARAM>(item)) != FALSE;
+        }
+    }
+    return false;
+}
+
+// The browser opened on the target (a folder under MAX_PATH), OK pressed once it shows the
+// target selected; `beforeOk` acts on the target just before.
+int BrowseTo(CPathPicker& picker, const std::string& target, const std::function<void()>& beforeOk)
+{
+    const std::string parent = target.substr(0, target.find_last_of('\\'));
+    const std::string leaf = target.substr(parent.size() + 1);
+    std::string selected;
+    int result = 0;
+    {
+        DialogScript script({[&]
+                             {
+                                 HWND browser = FindFolderBrowser();
+                                 if (browser == nullptr)
+                                     return false;
+                                 selected = SelectedFolderText(browser);
+                                 if (lstrcmpiA(selected.c_str(), leaf.c_str()) != 0)
+                                 {
+                                     // Wine's browser rebuilds its tree, losing the
+                                     // selection, after the shell reports the new folders,
+                                     // and cuts a longer path to MAX_PATH: choose the
+                                     // folder in its parent, as a user would.
+                                     if (!SelectChildOfSelectedOrItsParent(browser, leaf))
+                                         SendMessageA(browser, BFFM_SETSELECTIONA, TRUE,
+                                                      reinterpret_cast<LPARAM>(parent.c_str()));
+                                     return false;
+                                 }
+                                 beforeOk();
+                                 PostCommand(browser, IDOK);
+                                 return true;
+                             }});
+        result = picker.BrowseFolder("Pick one", target.c_str(), kBrowseFlags, nullptr);
+        EXPECT_TRUE(script.Finished()) << "selection seen: " << selected.size() << " characters";
+    }
+    return result;
+}
+
+TEST(PathPickerFolderPath, FolderWhosePathDoesNotFitIsNoChoice)
+{
+    LongFolders folders(TempBase("pp_long"));
+    const struct
+    {
+        const char* label;
+        std::size_t length;
+        char fill;
+        bool withCutSibling;
+        bool chosen;
+    } cases[] = {
+        {"250 characters fit", 250, 'a', false, true},
+        {"260 characters, the 259-character sibling exists", 260, 'b', true, false},
+        {"260 characters, alone", 260, 'c', false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::string target = folders.Make(c.length, c.fill);
+        if (c.withCutSibling)
+            folders.Make(c.length - 1, c.fill);
+        CPathPicker picker;
+        const int result = BrowseTo(picker, target, [] {});
+        EXPECT_EQ(result, c.chosen ? IDOK : IDCANCEL);
+        EXPECT_EQ(picker.IsFolderPathTooLong(), !c.chosen);
+        EXPECT_EQ(Lower(picker.GetSelectedFolder().str()), c.chosen ? Lower(target) : "");
+    }
+}
+
+TEST(PathPickerFolderPath, FolderGoneBeforeOkIsNoChoice)
+{
+    LongFolders folders(TempBase("pp_gone"));
+    const std::string target = folders.Make(80, 'g');
+    CPathPicker picker;
+    const int result = BrowseTo(picker, target, [&] { folders.Remove(target); });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_FALSE(picker.IsFolderPathTooLong());
+    EXPECT_EQ(picker.GetSelectedFolder(), "");
+}
+} // namespace
