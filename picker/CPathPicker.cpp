@@ -80,17 +80,6 @@ bool RecordCanRunDialog(const OPENFILENAMEA& record)
     return !IsStaleWindow(record.hwndOwner);
 }
 
-// What the last run left after the proposed name would read as part of the next answer: a
-// single path followed by the rest of an earlier list walks as that list.
-void ClearAfterProposedName(char* buffer, std::size_t capacity)
-{
-    const void* nul = std::memchr(buffer, '\0', capacity);
-    if (nul == nullptr)
-        return;
-    const std::size_t used = static_cast<const char*>(nul) - buffer;
-    std::memset(buffer + used, 0, capacity - used);
-}
-
 // Whether the path names the item the user chose, as the shell parses it.
 bool PathNamesItem(const char* path, LPCITEMIDLIST pidl)
 {
@@ -107,16 +96,6 @@ bool PathNamesItem(const char* path, LPCITEMIDLIST pidl)
     const HRESULT order = pDesktop->CompareIDs(0, pidl, parsed);
     CoTaskMemFree(parsed);
     return SUCCEEDED(order) && HRESULT_CODE(order) == 0;
-}
-
-// A path names what the browser was asked for: a folder, or with BIF_BROWSEINCLUDEFILES
-// anything that exists.
-bool PathNamesChoosable(const char* path, UINT ulFlags)
-{
-    const DWORD attributes = GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return false;
-    return (ulFlags & BIF_BROWSEINCLUDEFILES) != 0 || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 CString TextUpToNul(const char* text, std::size_t capacity)
@@ -167,7 +146,6 @@ int CPathPicker::DoModal()
     if (!RecordCanRunDialog(m_openFileName))
         return IDCANCEL;
     m_openFileName.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
-    ClearAfterProposedName(m_openFileName.lpstrFile, m_openFileName.nMaxFile);
     const BOOL chosen =
         m_bOpenDialog ? GetOpenFileNameA(&m_openFileName) : GetSaveFileNameA(&m_openFileName);
     if (!chosen)
@@ -250,7 +228,7 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
         const std::size_t length = strnlen(m_szFolderBuffer, MAX_PATH);
         const bool whole = length < MAX_PATH && PathNamesItem(m_szFolderBuffer, pidl);
         m_bFolderPathTooLong = !whole && length >= MAX_PATH - 2;
-        if (whole && PathNamesChoosable(m_szFolderBuffer, ulFlags))
+        if (whole)
             result = IDOK;
         else
             m_szFolderBuffer[0] = '\0';

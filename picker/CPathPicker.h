@@ -45,8 +45,8 @@ public:
 
     // A null title, or an initial folder that names no folder, still shows the browser; a
     // parent whose window is destroyed gives IDCANCEL without one. A chosen folder whose full
-    // path does not fit in MAX_PATH, or whose path names no folder (no file at all when
-    // BIF_BROWSEINCLUDEFILES is given), is no choice: IDCANCEL, with an empty folder buffer.
+    // path does not fit in MAX_PATH, so that the path names another folder or none, is no
+    // choice: IDCANCEL, with an empty folder buffer.
     int BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags, CWnd* pParentWnd);
     // TRUE after a BrowseFolder whose chosen folder's full path did not fit in MAX_PATH.
     BOOL IsFolderPathTooLong() const;

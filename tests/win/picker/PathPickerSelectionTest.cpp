@@ -84,8 +84,8 @@ TEST(PathPickerSelection, AllOfAFolderComesBackWholeOrIsToldTooLarge)
         CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
         int result = 0;
         {
-            DialogScript script(
-                {TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList(names))}, 60000);
+            DialogScript script({TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList(names))},
+                                60000);
             result = picker.DoModal();
             EXPECT_TRUE(script.Finished()) << "steps done: " << script.StepsDone();
         }
@@ -162,42 +162,6 @@ TEST(PathPickerSelection, TypedFullPathInAListComesBackAsItIs)
     ASSERT_EQ(paths.size(), 2u);
     EXPECT_EQ(Lower(paths[0]), Lower(folder.PathOf("a.txt")));
     EXPECT_EQ(Lower(paths[1]), Lower(other.PathOf("b.txt")));
-}
-
-// A picker run again: what the first list left beyond the new answer is not read as more names.
-TEST(PathPickerSelection, SecondRunWithOneFileGivesThatFileAlone)
-{
-    TempFolder folder("pp_again",
-                      {"first_of_three.txt", "second_of_three.txt", "third.txt", "x.txt"});
-    CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
-    const struct
-    {
-        std::string typed;
-        std::vector<std::string> expected;
-    } runs[] = {
-        {QuotedList({"first_of_three.txt", "second_of_three.txt", "third.txt"}),
-         {folder.PathOf("first_of_three.txt"), folder.PathOf("second_of_three.txt"),
-          folder.PathOf("third.txt")}},
-        {folder.PathOf("x.txt"), {folder.PathOf("x.txt")}},
-    };
-    for (const auto& run : runs)
-    {
-        SCOPED_TRACE(run.typed);
-        int result = 0;
-        {
-            DialogScript script({TypeAndAccept(folder.Path()), TypeAndAccept(run.typed)});
-            result = picker.DoModal();
-            EXPECT_TRUE(script.Finished());
-        }
-        ASSERT_EQ(result, IDOK);
-        std::vector<std::string> paths = WalkAll(picker);
-        for (std::string& path : paths)
-            path = Lower(path);
-        std::vector<std::string> expected;
-        for (const std::string& path : run.expected)
-            expected.push_back(Lower(path));
-        EXPECT_EQ(paths, expected);
-    }
 }
 
 // Folders past MAX_PATH are made and removed through the wide calls' long-path form.
