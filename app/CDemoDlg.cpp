@@ -10,6 +10,7 @@ namespace
 const char kAllFilesFilter[] = "All files\0*.*\0";
 const char kBrowseTitle[] = "Please select a destination folder";
 const char kBrowseStart[] = "c:\\";
+const char kSelectionTooLargeText[] = "The selection is too large. Please choose fewer files.";
 // The maker's addresses: placeholders in a domain reserved for examples.
 const char kEmailTarget[] = "mailto:maker@velbrook.example";
 const char kHomePageTarget[] = "http://www.velbrook.example/";
@@ -71,7 +72,12 @@ void CDemoDlg::OnOpen()
                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT,
                        kAllFilesFilter, this);
     if (picker.DoModal() != IDOK)
+    {
+        // Said, not left silent like a cancel: the user did choose.
+        if (picker.IsSelectionTooLarge())
+            MessageBox(kSelectionTooLargeText, "IsSelectionTooLarge", MB_ICONINFORMATION);
         return;
+    }
     POSITION pos = picker.GetStartPosition();
     while (pos != nullptr)
     {
