@@ -321,33 +321,45 @@ TEST(PathListWalk, NameThatIsAFullPathComesBackAsItIs)
 // from one that ends inside: the same in both forms, since no character takes a NUL.
 TEST(PathListWalk, AnswerEndsInsideOnlyWhenItsTerminatorFits)
 {
-    const struct
+    struct Answer
     {
         const char* label;
         std::string buffer;
-        std::uint32_t flags;
         bool endsInside;
-    } cases[] = {
-        {"explorer list, zero-filled after it", "C:\\D\0a\0b\0\0\0\0"s, kExplorerMulti, true},
-        {"explorer list ending at the buffer's end", "C:\\D\0a\0b\0\0"s, kExplorerMulti, true},
-        {"explorer list cut inside a name", "C:\\D\0a\0bc"s, kExplorerMulti, false},
-        {"explorer list cut after a name's NUL", "C:\\D\0a\0b\0"s, kExplorerMulti, false},
-        {"single path, zero-filled after it", "C:\\D\\a.txt\0\0"s, kExplorerMulti, true},
-        {"single path filling the buffer", "C:\\D\\a.txt\0"s, kExplorerMulti, true},
-        {"single path cut", "C:\\D\\a.txt"s, kExplorerMulti, false},
-        {"old-style list", "C:\\D A B\0"s, kOldStyleMulti, true},
-        {"old-style list cut", "C:\\D A B"s, kOldStyleMulti, false},
-        {"no multiple selection: its NUL, whatever follows", "C:\\a\0b"s, kExplorerFlag, true},
-        {"no multiple selection, cut", "C:\\a"s, kExplorerFlag, false},
-        {"empty buffer", ""s, kExplorerMulti, false},
     };
-    for (const auto& c : cases)
+    const struct
     {
-        SCOPED_TRACE(c.label);
-        const std::vector<char> bytes = ExactBytes(c.buffer);
-        EXPECT_EQ(picker::AnswerEndsInside(std::string_view(bytes.data(), bytes.size()), c.flags),
-                  c.endsInside);
-        EXPECT_EQ(picker::AnswerEndsInside(Widen(c.buffer), c.flags), c.endsInside) << "wide";
+        std::uint32_t flags;
+        std::vector<Answer> answers;
+    } forms[] = {
+        {kExplorerMulti,
+         {{"explorer list, zero-filled after it", "C:\\D\0a\0b\0\0\0\0"s, true},
+          {"explorer list ending at the buffer's end", "C:\\D\0a\0b\0\0"s, true},
+          {"explorer list cut inside a name", "C:\\D\0a\0bc"s, false},
+          {"explorer list cut after a name's NUL", "C:\\D\0a\0b\0"s, false}}},
+        {kExplorerMulti,
+         {{"single path, zero-filled after it", "C:\\D\\a.txt\0\0"s, true},
+          {"single path filling the buffer", "C:\\D\\a.txt\0"s, true},
+          {"single path cut", "C:\\D\\a.txt"s, false},
+          {"empty buffer", ""s, false}}},
+        {kOldStyleMulti,
+         {{"old-style list", "C:\\D A B\0"s, true}, {"old-style list cut", "C:\\D A B"s, false}}},
+        {kExplorerFlag,
+         {{"no multiple selection: its NUL, whatever follows", "C:\\a\0b"s, true},
+          {"no multiple selection, cut", "C:\\a"s, false}}},
+    };
+    for (const auto& form : forms)
+    {
+        for (const Answer& c : form.answers)
+        {
+            SCOPED_TRACE(c.label);
+            const std::vector<char> bytes = ExactBytes(c.buffer);
+            EXPECT_EQ(
+                picker::AnswerEndsInside(std::string_view(bytes.data(), bytes.size()), form.flags),
+                c.endsInside);
+            EXPECT_EQ(picker::AnswerEndsInside(Widen(c.buffer), form.flags), c.endsInside)
+                << "wide";
+        }
     }
 }
 

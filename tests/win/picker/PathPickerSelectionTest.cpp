@@ -22,32 +22,10 @@ const char kFilter[] = "All files\0*.*\0";
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT;
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE;
 
-std::vector<std::string> WalkAll(const CPathPicker& picker)
-{
-    std::vector<std::string> paths;
-    POSITION pos = picker.GetStartPosition();
-    while (pos != nullptr && paths.size() < 5000)
-        paths.push_back(picker.GetNextPathName(pos).str());
-    return paths;
-}
-
 std::string Lower(std::string text)
 {
     CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
     return text;
-}
-
-Step TypeAndAccept(const std::string& text)
-{
-    return [text]
-    {
-        HWND dialog = FindFileDialog();
-        if (dialog == nullptr)
-            return false;
-        SetFileNameText(dialog, text);
-        PostCommand(dialog, IDOK);
-        return true;
-    };
 }
 
 // 39 characters each, as the names of a folder of generated reports might be.
@@ -63,49 +41,43 @@ std::vector<std::string> LongNames(int count)
     return names;
 }
 
-// The 32,768-byte buffer of a multiple selection holds about 800 such names with their folder.
-TEST(PathPickerSelection, AllOfAFolderComesBackWholeOrIsToldTooLarge)
+// All of a folder of such names typed into the Open dialog: the picker's result.
+int ChooseAll(CPathPicker& picker, const TempFolder& folder, const std::vector<std::string>& names)
 {
-    const struct
-    {
-        const char* label;
-        int files;
-        bool tooLarge;
-    } cases[] = {
-        {"700 names fit", 700, false},
-        {"2,000 names do not", 2000, true},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        const std::vector<std::string> names = LongNames(c.files);
-        ASSERT_EQ(names.front().size(), 39u);
-        TempFolder folder("pp_all", names);
-        CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
-        int result = 0;
-        {
-            DialogScript script({TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList(names))},
-                                60000);
-            result = picker.DoModal();
-            EXPECT_TRUE(script.Finished()) << "steps done: " << script.StepsDone();
-        }
-        EXPECT_EQ(picker.IsSelectionTooLarge(), c.tooLarge);
-        if (c.tooLarge)
-        {
-            EXPECT_EQ(result, IDCANCEL);
-            EXPECT_EQ(picker.GetStartPosition(), nullptr);
-            continue;
-        }
-        EXPECT_EQ(result, IDOK);
-        std::vector<std::string> paths = WalkAll(picker);
-        for (std::string& path : paths)
-            path = Lower(path);
-        std::sort(paths.begin(), paths.end());
-        std::vector<std::string> expected;
-        for (const std::string& name : names)
-            expected.push_back(Lower(folder.PathOf(name)));
-        EXPECT_EQ(paths, expected);
-    }
+    DialogScript script({TypeNameAndAccept(folder.Path()), TypeNameAndAccept(QuotedList(names))},
+                        60000);
+    const int result = picker.DoModal();
+    EXPECT_TRUE(script.Finished()) << "steps done: " << script.StepsDone();
+    return result;
+}
+
+// The 32,768-byte buffer of a multiple selection holds about 800 such names with their folder.
+TEST(PathPickerSelection, AllOfAFolderThatFitsComesBackWhole)
+{
+    const std::vector<std::string> names = LongNames(700);
+    ASSERT_EQ(names.front().size(), 39u);
+    TempFolder folder("pp_fits", names);
+    CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
+    EXPECT_EQ(ChooseAll(picker, folder, names), IDOK);
+    EXPECT_FALSE(picker.IsSelectionTooLarge());
+    std::vector<std::string> paths = WalkAll(picker);
+    for (std::string& path : paths)
+        path = Lower(path);
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::string> expected;
+    for (const std::string& name : names)
+        expected.push_back(Lower(folder.PathOf(name)));
+    EXPECT_EQ(paths, expected);
+}
+
+TEST(PathPickerSelection, AllOfAFolderTooLargeIsToldApartWithNoPath)
+{
+    const std::vector<std::string> names = LongNames(2000);
+    TempFolder folder("pp_large", names);
+    CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
+    EXPECT_EQ(ChooseAll(picker, folder, names), IDCANCEL);
+    EXPECT_TRUE(picker.IsSelectionTooLarge());
+    EXPECT_EQ(picker.GetStartPosition(), nullptr);
 }
 
 // Windows fails the call when the choice does not fit; Wine does the same for a typed path a
@@ -119,7 +91,7 @@ TEST(PathPickerSelection, FailedCallForWantOfRoomIsToldApartFromACancel)
         Step answer;
         bool tooLarge;
     } cases[] = {
-        {"a path longer than the buffer", TypeAndAccept(longPath), true},
+        {"a path longer than the buffer", TypeNameAndAccept(longPath), true},
         {"a cancel",
          []
          {
@@ -152,8 +124,8 @@ TEST(PathPickerSelection, TypedFullPathInAListComesBackAsItIs)
     CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
     int result = 0;
     {
-        DialogScript script({TypeAndAccept(folder.Path()),
-                             TypeAndAccept("\"a.txt\" \"" + other.PathOf("b.txt") + "\"")});
+        DialogScript script({TypeNameAndAccept(folder.Path()),
+                             TypeNameAndAccept("\"a.txt\" \"" + other.PathOf("b.txt") + "\"")});
         result = picker.DoModal();
         EXPECT_TRUE(script.Finished());
     }
@@ -216,18 +188,6 @@ HTREEITEM TreeItem(HWND tree, UINT relation, HTREEITEM from)
         SendMessageA(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(from)));
 }
 
-std::string TreeItemText(HWND tree, HTREEITEM item)
-{
-    char text[MAX_PATH * 2] = {};
-    TVITEMA tvi{};
-    tvi.mask = TVIF_TEXT;
-    tvi.hItem = item;
-    tvi.pszText = text;
-    tvi.cchTextMax = sizeof text;
-    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvi));
-    return text;
-}
-
 // Selects the item with this text among the children of the selected item or of its parent.
 bool SelectChildOfSelectedOrItsParent(HWND browser, const std::string& text)
 {
@@ -249,39 +209,36 @@ bool SelectChildOfSelectedOrItsParent(HWND browser, const std::string& text)
     return false;
 }
 
-// The browser opened on the target (a folder under MAX_PATH), OK pressed once it shows the
-// target selected; `beforeOk` acts on the target just before.
-int BrowseTo(CPathPicker& picker, const std::string& target, const std::function<void()>& beforeOk)
+// A step: the target chosen in the browser, then OK; `beforeOk` acts on the target just
+// before. Wine's browser rebuilds its tree, losing the selection, after the shell reports new
+// folders, and cuts a path past MAX_PATH: the folder is chosen in its parent, as a user would.
+Step ChooseFolderAndAccept(const std::string& target, std::function<void()> beforeOk)
 {
     const std::string parent = target.substr(0, target.find_last_of('\\'));
     const std::string leaf = target.substr(parent.size() + 1);
-    std::string selected;
-    int result = 0;
+    return [parent, leaf, beforeOk]
     {
-        DialogScript script({[&]
-                             {
-                                 HWND browser = FindFolderBrowser();
-                                 if (browser == nullptr)
-                                     return false;
-                                 selected = SelectedFolderText(browser);
-                                 if (lstrcmpiA(selected.c_str(), leaf.c_str()) != 0)
-                                 {
-                                     // Wine's browser rebuilds its tree, losing the
-                                     // selection, after the shell reports the new folders,
-                                     // and cuts a longer path to MAX_PATH: choose the
-                                     // folder in its parent, as a user would.
-                                     if (!SelectChildOfSelectedOrItsParent(browser, leaf))
-                                         SendMessageA(browser, BFFM_SETSELECTIONA, TRUE,
-                                                      reinterpret_cast<LPARAM>(parent.c_str()));
-                                     return false;
-                                 }
-                                 beforeOk();
-                                 PostCommand(browser, IDOK);
-                                 return true;
-                             }});
-        result = picker.BrowseFolder("Pick one", target.c_str(), kBrowseFlags, nullptr);
-        EXPECT_TRUE(script.Finished()) << "selection seen: " << selected.size() << " characters";
-    }
+        HWND browser = FindFolderBrowser();
+        if (browser == nullptr)
+            return false;
+        if (lstrcmpiA(SelectedFolderText(browser).c_str(), leaf.c_str()) == 0)
+        {
+            beforeOk();
+            PostCommand(browser, IDOK);
+            return true;
+        }
+        if (!SelectChildOfSelectedOrItsParent(browser, leaf))
+            SendMessageA(browser, BFFM_SETSELECTIONA, TRUE,
+                         reinterpret_cast<LPARAM>(parent.c_str()));
+        return false;
+    };
+}
+
+int BrowseTo(CPathPicker& picker, const std::string& target, std::function<void()> beforeOk)
+{
+    DialogScript script({ChooseFolderAndAccept(target, std::move(beforeOk))});
+    const int result = picker.BrowseFolder("Pick one", target.c_str(), kBrowseFlags, nullptr);
+    EXPECT_TRUE(script.Finished()) << "not chosen: " << target;
     return result;
 }
 

@@ -11,26 +11,18 @@
 
 namespace
 {
-using picker_test::QuotedList;
-using picker_test::TempFolder;
-using pp::test::DemoProcess;
-using pp::test::MessageBoxText;
-using pp::test::PumpUntil;
-using pp::test::TopLevelWindowsOf;
-using pp::test::WindowText;
-
 constexpr int kOpenButton = 1000;
 constexpr int kFileNameCombo = 0x47C;
 constexpr DWORD kWaitMs = 15000;
 
 // The demo's first popup that matches, or null once the time is up.
-HWND WaitForPopup(const DemoProcess& demo, bool (*match)(HWND))
+HWND WaitForPopup(const pp::test::DemoProcess& demo, bool (*match)(HWND))
 {
     HWND found = nullptr;
-    PumpUntil(
+    pp::test::PumpUntil(
         [&]
         {
-            for (HWND hwnd : TopLevelWindowsOf(demo.ProcessId()))
+            for (HWND hwnd : pp::test::TopLevelWindowsOf(demo.ProcessId()))
             {
                 if (hwnd != demo.Dialog() && IsWindowEnabled(hwnd) && match(hwnd))
                     found = hwnd;
@@ -118,36 +110,38 @@ TEST(PickerTooLarge, OpenSaysTheSelectionWasTooLargeAndShowsNoPath)
         names.push_back(name);
     }
     ASSERT_EQ(names.front().size(), 39u);
-    TempFolder folder("pp_e2e_large", names);
-    DemoProcess demo;
+    picker_test::TempFolder folder("pp_e2e_large", names);
+    pp::test::DemoProcess demo;
     ASSERT_TRUE(demo.Started());
 
     PostMessageA(demo.Control(kOpenButton), BM_CLICK, 0, 0);
     HWND fileDialog = WaitForPopup(demo, IsFileDialog);
     ASSERT_NE(fileDialog, nullptr);
     TypeAndAccept(fileDialog, folder.Path());
-    TypeAndAccept(fileDialog, QuotedList(names));
+    TypeAndAccept(fileDialog, picker_test::QuotedList(names));
 
     HWND box = WaitForPopup(demo, IsMessageBox);
     ASSERT_NE(box, nullptr) << "no box after the selection";
-    EXPECT_EQ(WindowText(box), "IsSelectionTooLarge");
-    EXPECT_EQ(MessageBoxText(box), "The selection is too large. Please choose fewer files.");
+    EXPECT_EQ(pp::test::WindowText(box), "IsSelectionTooLarge");
+    EXPECT_EQ(pp::test::MessageBoxText(box),
+              "The selection is too large. Please choose fewer files.");
     EXPECT_EQ(GetWindow(box, GW_OWNER), demo.Dialog());
     const std::vector<COLORREF> information = InformationBoxIcon();
     ASSERT_FALSE(information.empty());
     SetForegroundWindow(box);
-    EXPECT_TRUE(PumpUntil([&] { return ShownIcon(box) == information; }, 3000))
+    EXPECT_TRUE(pp::test::PumpUntil([&] { return ShownIcon(box) == information; }, 3000))
         << "the box shows another icon, or none";
     PostMessageA(box, WM_COMMAND, IDOK, 0);
 
     // Nothing follows it: no path, cut or whole.
-    EXPECT_TRUE(
-        PumpUntil([&] { return TopLevelWindowsOf(demo.ProcessId()).size() == 1; }, kWaitMs));
+    EXPECT_TRUE(pp::test::PumpUntil(
+        [&] { return pp::test::TopLevelWindowsOf(demo.ProcessId()).size() == 1; }, kWaitMs));
     pp::test::PumpFor(1000);
-    for (HWND popup : TopLevelWindowsOf(demo.ProcessId()))
+    for (HWND popup : pp::test::TopLevelWindowsOf(demo.ProcessId()))
     {
         if (popup != demo.Dialog())
-            ADD_FAILURE() << "then \"" << WindowText(popup) << "\": " << MessageBoxText(popup);
+            ADD_FAILURE() << "then \"" << pp::test::WindowText(popup)
+                          << "\": " << pp::test::MessageBoxText(popup);
     }
 }
 } // namespace
