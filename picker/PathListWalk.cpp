@@ -84,15 +84,17 @@ bool NeedsSeparatorIn(std::basic_string_view<Char> directory, LeadByteTest isLea
 }
 
 // Only ASCII is looked at, and no lead byte is ASCII, so the 8-bit form needs no test either.
+// The second unit settles most names at once: the walk asks this of every name.
 template <typename Char> bool IsFullPathIn(std::basic_string_view<Char> name)
 {
-    const auto isSeparator = [](Char c) { return c == Char('\\') || c == Char('/'); };
-    if (name.size() >= 2 && name[0] == Char('\\') && name[1] == Char('\\'))
-        return true;
-    const Char drive = name.empty() ? Char(0) : name[0];
+    if (name.size() < 2)
+        return false;
+    if (name[1] != Char(':'))
+        return name[0] == Char('\\') && name[1] == Char('\\');
+    const Char drive = name[0];
     const bool letter =
         (drive >= Char('A') && drive <= Char('Z')) || (drive >= Char('a') && drive <= Char('z'));
-    return letter && name.size() >= 3 && name[1] == Char(':') && isSeparator(name[2]);
+    return letter && name.size() >= 3 && (name[2] == Char('\\') || name[2] == Char('/'));
 }
 
 template <typename Char>

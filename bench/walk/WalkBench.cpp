@@ -214,6 +214,27 @@ void WalkAndJoin(benchmark::State& state)
     WalkCase(state, true);
 }
 
+// The same list in the wide form, which asks no lead-byte test at all.
+void WalkWideAndJoin(benchmark::State& state)
+{
+    const int names = int(state.range(0));
+    const std::string narrow = MakeList(names, true);
+    const std::wstring list(narrow.begin(), narrow.end());
+    const std::uint32_t flags = picker::kAllowMultiSelectFlag | picker::kExplorerFlag;
+    for (auto _ : state)
+    {
+        int walked = 0;
+        for (std::optional<std::size_t> position = 0; position; ++walked)
+        {
+            const picker::WidePathStep step = picker::NextPathName(list, flags, *position);
+            benchmark::DoNotOptimize(step.path.data());
+            position = step.next;
+        }
+        benchmark::DoNotOptimize(walked);
+    }
+    SetNameRate(state, names);
+}
+
 constexpr int kSizes[] = {100, 1000, 10000};
 
 void NameCounts(benchmark::internal::Benchmark* b)
@@ -248,6 +269,7 @@ BENCHMARK(StrlenAndJoin)->Apply(NameCounts);
 BENCHMARK(SingleScan)->Apply(NameCounts);
 BENCHMARK(Walk)->Apply(WalkCases);
 BENCHMARK(WalkAndJoin)->Apply(WalkCases);
+BENCHMARK(WalkWideAndJoin)->Apply(NameCounts);
 BENCHMARK(WalkAndJoin)->Name("WalkOldForm")->Apply(OldFormCases)->Repetitions(3);
 
 // Keeps the medians of the interleaved repetitions for the summary.
@@ -351,6 +373,9 @@ void PrintSummary(const MedianReporter& medians)
                 Ratio(medians.NsPerName("StrlenAndJoin", most), medians.NsPerName("Strlen", most)),
                 Ratio(medians.NsPerName("SingleScan", most), medians.NsPerName("Strlen", most)),
                 Ratio(medians.NsPerName("WalkAndJoin", most), medians.NsPerName("Strlen", most)));
+    std::printf("wide form, walk+join at %d names: %s ns per name (8-bit form %s)\n", most,
+                Cell(medians.NsPerName("WalkWideAndJoin", most)).c_str(),
+                Cell(medians.NsPerName("WalkAndJoin", most)).c_str());
     std::printf("lead-byte tests per name: explorer form %.1f, directory C:\\ %.1f (%d names), "
                 "old form %.1f (%d names)\n",
                 medians.Of("Walk", most).testsPerName, medians.Of("WalkRoot", most).testsPerName,

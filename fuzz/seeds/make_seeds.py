@@ -54,6 +54,9 @@ walk("lead-before-nul", JAPANESE, EXPLORER | MULTI, b"C:\\D\x81\0a\x81\0\0")
 walk("old-lead-before-nul", JAPANESE, MULTI, b"C:\\D A\x81\0B.TXT\0")
 walk("old-stale-after-nul", SINGLE_BYTE, MULTI, b"C:\\DOCS A.TXT B.TXT\0C.TXT\0\0")
 walk("middle-position", SINGLE_BYTE, EXPLORER | MULTI, b"C:\\Docs\0a.txt\0b.txt\0\0", 9)
+walk("full-path-name", SINGLE_BYTE, EXPLORER | MULTI, b"C:\\Docs\0a.txt\0D:\\x\\b.txt\0\0")
+walk("unc-name", SINGLE_BYTE, EXPLORER | MULTI, b"C:\\Docs\0\\\\srv\\share\\b\0\0")
+walk("cut-list", SINGLE_BYTE, EXPLORER | MULTI, b"C:\\Docs\0a.txt\0b.t")
 
 
 def fit(name, style, window, client, extent):
