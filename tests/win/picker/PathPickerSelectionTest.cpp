@@ -182,31 +182,16 @@ std::string TempBase(const char* name)
     return std::string(longTemp) + name + "_" + std::to_string(GetCurrentProcessId());
 }
 
-HTREEITEM TreeItem(HWND tree, UINT relation, HTREEITEM from)
-{
-    return reinterpret_cast<HTREEITEM>(
-        SendMessageA(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(from)));
-}
-
 // Selects the item with this text among the children of the selected item or of its parent.
 bool SelectChildOfSelectedOrItsParent(HWND browser, const std::string& text)
 {
     HWND tree = FindDescendant(browser, WC_TREEVIEWA);
-    HTREEITEM selected = TreeItem(tree, TVGN_CARET, nullptr);
+    auto selected = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
     if (selected == nullptr)
         return false;
-    for (HTREEITEM parent : {selected, TreeItem(tree, TVGN_PARENT, selected)})
-    {
-        SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
-        for (HTREEITEM item = TreeItem(tree, TVGN_CHILD, parent); item != nullptr;
-             item = TreeItem(tree, TVGN_NEXT, item))
-        {
-            if (lstrcmpiA(TreeItemText(tree, item).c_str(), text.c_str()) == 0)
-                return SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET,
-                                    reinterpret_cast<LPARAM>(item)) != FALSE;
-        }
-    }
-    return false;
+    auto parent = reinterpret_cast<HTREEITEM>(
+        SendMessageA(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(selected)));
+    return SelectChildWithText(tree, selected, text) || SelectChildWithText(tree, parent, text);
 }
 
 // A step: the target chosen in the browser, then OK; `beforeOk` acts on the target just
