@@ -81,10 +81,10 @@ TEST(PathPickerSelection, AllOfAFolderTooLargeIsToldApartWithNoPath)
 }
 
 // Windows fails the call when the choice does not fit; Wine does the same for a typed path a
-// little longer than the 260-character buffer.
+// character longer than the 260-character buffer (a few more hang Wine's 64-bit dialog).
 TEST(PathPickerSelection, FailedCallForWantOfRoomIsToldApartFromACancel)
 {
-    const std::string longPath = "C:\\" + std::string(262, 'p');
+    const std::string longPath = "C:\\" + std::string(258, 'p');
     const struct
     {
         const char* label;
