@@ -2,7 +2,9 @@
 // full path of its own, and when a chosen folder's path is longer than MAX_PATH.
 #include "picker/CPathPicker.h"
 
-#include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using namespace picker_test;
+using namespace pp::test;
 
 namespace
 {
@@ -44,8 +46,7 @@ std::vector<std::string> LongNames(int count)
 // All of a folder of such names typed into the Open dialog: the picker's result.
 int ChooseAll(CPathPicker& picker, const TempFolder& folder, const std::vector<std::string>& names)
 {
-    DialogScript script({TypeNameAndAccept(folder.Path()), TypeNameAndAccept(QuotedList(names))},
-                        60000);
+    ModalSteps script({TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList(names))}, 60000);
     const int result = picker.DoModal();
     EXPECT_TRUE(script.Finished()) << "steps done: " << script.StepsDone();
     return result;
@@ -91,7 +92,7 @@ TEST(PathPickerSelection, FailedCallForWantOfRoomIsToldApartFromACancel)
         Step answer;
         bool tooLarge;
     } cases[] = {
-        {"a path longer than the buffer", TypeNameAndAccept(longPath), true},
+        {"a path longer than the buffer", TypeAndAccept(longPath), true},
         {"a cancel",
          []
          {
@@ -108,7 +109,7 @@ TEST(PathPickerSelection, FailedCallForWantOfRoomIsToldApartFromACancel)
         CPathPicker picker(FALSE, nullptr, nullptr, OFN_OVERWRITEPROMPT, kFilter, nullptr);
         int result = 0;
         {
-            DialogScript script({c.answer});
+            ModalSteps script({c.answer});
             result = picker.DoModal();
             EXPECT_TRUE(script.Finished());
         }
@@ -124,8 +125,8 @@ TEST(PathPickerSelection, TypedFullPathInAListComesBackAsItIs)
     CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
     int result = 0;
     {
-        DialogScript script({TypeNameAndAccept(folder.Path()),
-                             TypeNameAndAccept("\"a.txt\" \"" + other.PathOf("b.txt") + "\"")});
+        ModalSteps script({TypeAndAccept(folder.Path()),
+                           TypeAndAccept("\"a.txt\" \"" + other.PathOf("b.txt") + "\"")});
         result = picker.DoModal();
         EXPECT_TRUE(script.Finished());
     }
@@ -185,7 +186,7 @@ std::string TempBase(const char* name)
 // Selects the item with this text among the children of the selected item or of its parent.
 bool SelectChildOfSelectedOrItsParent(HWND browser, const std::string& text)
 {
-    HWND tree = FindDescendant(browser, WC_TREEVIEWA);
+    HWND tree = ChildOfClass(browser, WC_TREEVIEWA);
     auto selected = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
     if (selected == nullptr)
         return false;
@@ -221,7 +222,7 @@ Step ChooseFolderAndAccept(const std::string& target, std::function<void()> befo
 
 int BrowseTo(CPathPicker& picker, const std::string& target, std::function<void()> beforeOk)
 {
-    DialogScript script({ChooseFolderAndAccept(target, std::move(beforeOk))});
+    ModalSteps script({ChooseFolderAndAccept(target, std::move(beforeOk))});
     const int result = picker.BrowseFolder("Pick one", target.c_str(), kBrowseFlags, nullptr);
     EXPECT_TRUE(script.Finished()) << "not chosen: " << target;
     return result;

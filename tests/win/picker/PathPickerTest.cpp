@@ -106,15 +106,6 @@ private:
     CWnd m_wnd;
 };
 
-std::vector<std::string> WalkAll(const CPathPicker& picker)
-{
-    std::vector<std::string> paths;
-    POSITION pos = picker.GetStartPosition();
-    while (pos != nullptr && paths.size() < 1000)
-        paths.push_back(picker.GetNextPathName(pos).str());
-    return paths;
-}
-
 TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
 {
     OwnerWindow owner;

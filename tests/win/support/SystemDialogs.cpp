@@ -90,6 +90,21 @@ std::string SelectedFolderText(HWND browser)
     return tree.Text(tree.Selected());
 }
 
+bool SelectChildWithText(HWND tree, HTREEITEM parent, const std::string& text)
+{
+    const RemoteTree remote(tree);
+    remote.Expand(parent);
+    for (HTREEITEM item : remote.Children(parent))
+    {
+        if (lstrcmpiA(remote.Text(item).c_str(), text.c_str()) == 0)
+        {
+            remote.Select(item);
+            return true;
+        }
+    }
+    return false;
+}
+
 TempFolder::TempFolder(const std::string& name, const std::vector<std::string>& files)
 {
     char temp[MAX_PATH] = {};

@@ -3,6 +3,7 @@
 #include "tests/win/support/ModalSteps.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ Step CancelFileDialog(HWND* seenOwner = nullptr);
 
 // The text of the folder browser's selected tree item, empty when none is.
 std::string SelectedFolderText(HWND browser);
+// Expands the item and selects its child with this text (compared without case); false while
+// it has none.
+bool SelectChildWithText(HWND tree, HTREEITEM parent, const std::string& text);
 
 // A folder under the temporary directory with empty files in it, removed with its files.
 class TempFolder
@@ -48,4 +52,14 @@ private:
 
 // Names as the Open dialog's file name box takes a list: each in double quotes.
 std::string QuotedList(const std::vector<std::string>& names);
+
+// Every path of a picker's walk, from its start position until the position is null.
+template <class Picker> std::vector<std::string> WalkAll(const Picker& picker)
+{
+    std::vector<std::string> paths;
+    auto pos = picker.GetStartPosition();
+    while (pos != nullptr && paths.size() < 5000)
+        paths.push_back(picker.GetNextPathName(pos).str());
+    return paths;
+}
 } // namespace pp::test

@@ -1,5 +1,6 @@
 // The demo's Open command given more files than its buffer holds, in the real pathpicker.exe.
-#include "tests/win/picker/DialogScript.h"
+#include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/DemoProcess.h"
 #include "tests/win/support/ScreenCapture.h"
 #include "tests/win/support/WindowDriver.h"
@@ -73,16 +74,16 @@ std::vector<COLORREF> ShownIcon(HWND box)
 std::vector<COLORREF> InformationBoxIcon()
 {
     std::vector<COLORREF> icon;
-    picker_test::DialogScript script({[&icon]
-                                      {
-                                          HWND box = picker_test::FindMessageBox();
-                                          if (box == nullptr)
-                                              return false;
-                                          SetForegroundWindow(box);
-                                          icon = ShownIcon(box);
-                                          picker_test::PostCommand(box, IDOK);
-                                          return true;
-                                      }});
+    pp::test::ModalSteps script({[&icon]
+                                 {
+                                     HWND box = pp::test::FindMessageBox();
+                                     if (box == nullptr)
+                                         return false;
+                                     SetForegroundWindow(box);
+                                     icon = ShownIcon(box);
+                                     pp::test::PostCommand(box, IDOK);
+                                     return true;
+                                 }});
     MessageBoxA(nullptr, "information", "probe", MB_ICONINFORMATION);
     return icon;
 }
@@ -110,7 +111,7 @@ TEST(PickerTooLarge, OpenSaysTheSelectionWasTooLargeAndShowsNoPath)
         names.push_back(name);
     }
     ASSERT_EQ(names.front().size(), 39u);
-    picker_test::TempFolder folder("pp_e2e_large", names);
+    pp::test::TempFolder folder("pp_e2e_large", names);
     pp::test::DemoProcess demo;
     ASSERT_TRUE(demo.Started());
 
@@ -118,7 +119,7 @@ TEST(PickerTooLarge, OpenSaysTheSelectionWasTooLargeAndShowsNoPath)
     HWND fileDialog = WaitForPopup(demo, IsFileDialog);
     ASSERT_NE(fileDialog, nullptr);
     TypeAndAccept(fileDialog, folder.Path());
-    TypeAndAccept(fileDialog, picker_test::QuotedList(names));
+    TypeAndAccept(fileDialog, pp::test::QuotedList(names));
 
     HWND box = WaitForPopup(demo, IsMessageBox);
     ASSERT_NE(box, nullptr) << "no box after the selection";
