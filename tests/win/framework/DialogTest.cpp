@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 using pp::test::CenterOf;
 using pp::test::FindThreadDialog;
@@ -375,6 +377,63 @@ INSTANTIATE_TEST_SUITE_P(Templates, DialogPlacementTest,
                                                          true},
                                            PlacementCase{"AtOwnPosition", IDD_TEST_PLACED, false}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A visible owner away from the screen's centre: the modal dialog opens on the owner, and an
+// owner hanging over the work area's corner still leaves the dialog wholly inside it.
+TEST(DialogModal, DialogWithAVisibleOwnerOpensCentredOnItInsideTheWorkArea)
+{
+    CRect work;
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    struct OwnerCase
+    {
+        const char* label;
+        CRect rectOwner;
+        bool bClamped;
+    };
+    const OwnerCase cases[] = {
+        {"owner near the top left",
+         CRect(work.left + 10, work.top + 10, work.left + 610, work.top + 410), false},
+        {"owner over the bottom right corner",
+         CRect(work.right - 200, work.bottom - 100, work.right + 400, work.bottom + 300), true},
+    };
+    for (const OwnerCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        CTestDialog owner(IDD_TEST_PLACED);
+        ASSERT_TRUE(owner.Create(IDD_TEST_PLACED));
+        owner.SetWindowPos(nullptr, c.rectOwner.left, c.rectOwner.top, c.rectOwner.Width(),
+                           c.rectOwner.Height(), SWP_NOZORDER);
+        ASSERT_TRUE(owner.IsWindowVisible());
+        CTestDialog dlg(IDD_TEST_CENTRED, &owner);
+        CRect rectShown;
+        ModalSteps driver({[&]
+                           {
+                               if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
+                                   return false;
+                               dlg.GetWindowRect(&rectShown);
+                               return PostCommand(dlg.m_hWnd, IDOK);
+                           }});
+        dlg.DoModal();
+        owner.DestroyWindow();
+        ASSERT_FALSE(driver.TimedOut());
+
+        const CPoint got = rectShown.CenterPoint();
+        const CPoint want = c.rectOwner.CenterPoint();
+        const std::string where =
+            std::to_string(rectShown.left) + "," + std::to_string(rectShown.top) + " " +
+            std::to_string(rectShown.Width()) + "x" + std::to_string(rectShown.Height());
+        if (c.bClamped)
+        {
+            EXPECT_EQ(work.right, rectShown.right) << where;
+            EXPECT_EQ(work.bottom, rectShown.bottom) << where;
+        }
+        else
+        {
+            EXPECT_LE(std::abs(got.x - want.x), 1) << where;
+            EXPECT_LE(std::abs(got.y - want.y), 1) << where;
+        }
+    }
+}
 
 struct ThrowCase
 {
