@@ -339,6 +339,20 @@ void PrintTo(const PlacementCase& c, std::ostream* os)
     *os << c.label;
 }
 
+// Runs the dialog modally and reads where it showed; false when it never showed.
+bool OpensAt(CTestDialog& dlg, CRect* pRectShown)
+{
+    ModalSteps driver({[&]
+                       {
+                           if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
+                               return false;
+                           dlg.GetWindowRect(pRectShown);
+                           return PostCommand(dlg.m_hWnd, IDOK);
+                       }});
+    dlg.DoModal();
+    return !driver.TimedOut();
+}
+
 class DialogPlacementTest : public ::testing::TestWithParam<PlacementCase>
 {
 };
@@ -348,15 +362,7 @@ TEST_P(DialogPlacementTest, TemplateAtZeroOpensCentredOnTheWorkArea)
     const PlacementCase& c = GetParam();
     CTestDialog dlg(c.nIDTemplate);
     CRect rectShown;
-    ModalSteps driver({[&]
-                       {
-                           if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
-                               return false;
-                           dlg.GetWindowRect(&rectShown);
-                           return PostCommand(dlg.m_hWnd, IDOK);
-                       }});
-    dlg.DoModal();
-    ASSERT_FALSE(driver.TimedOut());
+    ASSERT_TRUE(OpensAt(dlg, &rectShown));
 
     CRect work;
     ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
@@ -406,16 +412,9 @@ TEST(DialogModal, DialogWithAVisibleOwnerOpensCentredOnItInsideTheWorkArea)
         ASSERT_TRUE(owner.IsWindowVisible());
         CTestDialog dlg(IDD_TEST_CENTRED, &owner);
         CRect rectShown;
-        ModalSteps driver({[&]
-                           {
-                               if (dlg.m_hWnd == nullptr || !dlg.IsWindowVisible())
-                                   return false;
-                               dlg.GetWindowRect(&rectShown);
-                               return PostCommand(dlg.m_hWnd, IDOK);
-                           }});
-        dlg.DoModal();
+        const bool bShown = OpensAt(dlg, &rectShown);
         owner.DestroyWindow();
-        ASSERT_FALSE(driver.TimedOut());
+        ASSERT_TRUE(bShown);
 
         const CPoint got = rectShown.CenterPoint();
         const CPoint want = c.rectOwner.CenterPoint();
