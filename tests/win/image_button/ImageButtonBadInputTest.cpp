@@ -332,8 +332,6 @@ TEST(ImageButtonBadInput, LayoutOutsideTheThreeAndOddPaintRequestsDrawSafely)
 
 TEST(ImageButtonBadInput, SettersWithoutAWindowRepaintNoOtherWindow)
 {
-    BystanderWindow other;
-    ASSERT_NE(other.Handle(), nullptr);
     const Row<ProbeImageButton> rows[] = {
         {"ResetColors", [](ProbeImageButton& b) { EXPECT_EQ(b.ResetColors(TRUE), 0u); }},
         {"SetHotColors", [](ProbeImageButton& b) { b.SetHotColors(RGB(1, 2, 3), RGB(4, 5, 6)); }},
@@ -345,15 +343,7 @@ TEST(ImageButtonBadInput, SettersWithoutAWindowRepaintNoOtherWindow)
         {"SetBitmaps with a handle that names no bitmap",
          [](ProbeImageButton& b) { b.SetBitmaps(BogusHandle<HBITMAP>(), 0, nullptr, 0); }},
     };
-    for (const auto& row : rows)
-    {
-        SCOPED_TRACE(row.label);
-        other.Validate();
-        ASSERT_FALSE(other.Invalidated());
-        ProbeImageButton button;
-        row.run(button);
-        EXPECT_FALSE(other.Invalidated()) << "another window was invalidated";
-    }
+    ExpectNoOtherWindowRepainted(rows);
 }
 
 TEST(ImageButtonBadInput, SetIconsWithTheIconItHoldsKeepsIt)

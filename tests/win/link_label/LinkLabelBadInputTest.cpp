@@ -96,8 +96,6 @@ TEST(LinkLabelBadInput, SettersBeforeTheWindowExistStoreTheirValue)
 
 TEST(LinkLabelBadInput, SettersWithoutAWindowRepaintNoOtherWindow)
 {
-    BystanderWindow other;
-    ASSERT_NE(other.Handle(), nullptr);
     const Row<ProbeLinkLabel> rows[] = {
         {"SetLinkUrl", [](ProbeLinkLabel& l) { l.SetLinkUrl(kLongTarget.c_str()); }},
         {"SetUnderlineMode",
@@ -108,15 +106,7 @@ TEST(LinkLabelBadInput, SettersWithoutAWindowRepaintNoOtherWindow)
         {"SetHoverColor", [](ProbeLinkLabel& l) { l.SetHoverColor(RGB(1, 2, 3)); }},
         {"SetFitToText", [](ProbeLinkLabel& l) { l.SetFitToText(FALSE); }},
     };
-    for (const auto& row : rows)
-    {
-        SCOPED_TRACE(row.label);
-        other.Validate();
-        ASSERT_FALSE(other.Invalidated());
-        ProbeLinkLabel label;
-        row.run(label);
-        EXPECT_FALSE(other.Invalidated()) << "another window was invalidated";
-    }
+    ExpectNoOtherWindowRepainted(rows);
 }
 
 TEST(LinkLabelBadInput, TargetOf10000CharactersSetBeforeAttachingBecomesTheCaption)

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -79,6 +82,23 @@ public:
 private:
     HWND m_hwnd;
 };
+
+// Runs each row on a fresh control without a window: none may invalidate a bystander.
+template <class Subject, std::size_t N>
+void ExpectNoOtherWindowRepainted(const Row<Subject> (&rows)[N])
+{
+    BystanderWindow other;
+    ASSERT_NE(other.Handle(), nullptr);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        other.Validate();
+        ASSERT_FALSE(other.Invalidated());
+        Subject subject;
+        row.run(subject);
+        EXPECT_FALSE(other.Invalidated()) << "another window was invalidated";
+    }
+}
 
 // Bytes set to a pattern around a region handed to the code under test: any byte of the
 // pattern found changed afterwards is a write out of bounds.
