@@ -128,13 +128,7 @@ TEST(ImageButtonBadInput, SettersBeforeTheWindowExistStoreTheirValue)
         {"PreTranslateMessage of no message",
          [](ProbeImageButton& b) { EXPECT_FALSE(b.PreTranslateMessage(nullptr)); }},
     };
-    for (const auto& row : rows)
-    {
-        SCOPED_TRACE(row.label);
-        ProbeImageButton button;
-        row.run(button);
-        EXPECT_EQ(button.GetSafeHwnd(), nullptr);
-    }
+    RunWithoutAWindow(rows);
 }
 
 TEST(ImageButtonBadInput, HandlesAndTextsThatDoNotFitGiveDefinedResults)

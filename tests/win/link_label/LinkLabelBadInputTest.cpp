@@ -85,13 +85,7 @@ TEST(LinkLabelBadInput, SettersBeforeTheWindowExistStoreTheirValue)
         {"PreTranslateMessage of no message",
          [](ProbeLinkLabel& l) { EXPECT_FALSE(l.PreTranslateMessage(nullptr)); }},
     };
-    for (const auto& row : rows)
-    {
-        SCOPED_TRACE(row.label);
-        ProbeLinkLabel label;
-        row.run(label);
-        EXPECT_EQ(label.GetSafeHwnd(), nullptr);
-    }
+    RunWithoutAWindow(rows);
 }
 
 TEST(LinkLabelBadInput, SettersWithoutAWindowRepaintNoOtherWindow)

@@ -83,6 +83,18 @@ private:
     HWND m_hwnd;
 };
 
+// Runs each row on a fresh control without a window, which must not make one.
+template <class Subject, std::size_t N> void RunWithoutAWindow(const Row<Subject> (&rows)[N])
+{
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        Subject subject;
+        row.run(subject);
+        EXPECT_EQ(subject.GetSafeHwnd(), nullptr);
+    }
+}
+
 // Runs each row on a fresh control without a window: none may invalidate a bystander.
 template <class Subject, std::size_t N>
 void ExpectNoOtherWindowRepainted(const Row<Subject> (&rows)[N])
