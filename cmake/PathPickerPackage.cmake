@@ -2,15 +2,23 @@
 # PathPicker::<target> both here (an alias, for a project that adds this tree with
 # add_subdirectory) and in the installed package that find_package(PathPicker) reads.
 #
-# The character form: only the 8-bit one is built today. A wide form will be one more
-# value of PP_CHARSET, with its own library suffix and its own targets file, so that
-# both can sit side by side in one prefix.
+# The character form: mbcs (8-bit text in the system's code page) or unicode (UNICODE and
+# _UNICODE, UTF-16 text). Each has its own library suffix and its own targets file, so that
+# both can sit side by side in one prefix; a consumer of the wide libraries gets the two
+# definitions with them.
 set(PP_CHARSET mbcs CACHE STRING "Character form the classes are built for")
-set_property(CACHE PP_CHARSET PROPERTY STRINGS mbcs)
-if(NOT PP_CHARSET STREQUAL "mbcs")
-  message(FATAL_ERROR "PP_CHARSET=${PP_CHARSET}: only the 8-bit form (mbcs) is built")
+set_property(CACHE PP_CHARSET PROPERTY STRINGS mbcs unicode)
+if(PP_CHARSET STREQUAL "mbcs")
+  set(PP_LIBRARY_SUFFIX "")
+  set(PP_CHARSET_DEFINITIONS "")
+elseif(PP_CHARSET STREQUAL "unicode")
+  set(PP_LIBRARY_SUFFIX "_unicode")
+  set(PP_CHARSET_DEFINITIONS UNICODE _UNICODE)
+  # Every target of this tree, tests and tools too, is built in the one form.
+  add_compile_definitions(${PP_CHARSET_DEFINITIONS})
+else()
+  message(FATAL_ERROR "PP_CHARSET=${PP_CHARSET}: the forms are mbcs and unicode")
 endif()
-set(PP_LIBRARY_SUFFIX "")
 
 set(PP_INSTALL_INCLUDEDIR include/pathpicker)
 set(PP_INSTALL_LIBDIR lib)
@@ -26,6 +34,9 @@ function(pp_package_library target)
   cmake_parse_arguments(ARG "" "" "PUBLIC_HEADERS;PRIVATE_HEADERS" ${ARGN})
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PP_SOURCE_ROOT}>)
   target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:pp_warnings>)
+  if(PP_CHARSET_DEFINITIONS)
+    target_compile_definitions(${target} PUBLIC ${PP_CHARSET_DEFINITIONS})
+  endif()
   if(ARG_PUBLIC_HEADERS)
     target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${PP_SOURCE_ROOT}
       FILES ${ARG_PUBLIC_HEADERS})

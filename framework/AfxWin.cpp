@@ -39,7 +39,7 @@ HWND MessageBoxOwner()
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
 {
-    return ::MessageBoxA(MessageBoxOwner(), lpszText, AfxGetAppName(), WithDefaultIcon(nType));
+    return ::MessageBox(MessageBoxOwner(), lpszText, AfxGetAppName(), WithDefaultIcon(nType));
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
@@ -68,7 +68,7 @@ void AfxReportCurrentException() noexcept
         catch (...)
         {
             // Any other exception would end the process at the system's frames.
-            AfxMessageBox("An unexpected error occurred.");
+            AfxMessageBox(_T("An unexpected error occurred."));
         }
     }
     catch (...)

@@ -42,7 +42,7 @@ template <class PreTranslate> void AfxPumpMessage(MSG& msg, PreTranslate preTran
         return;
     }
     ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
+    ::DispatchMessage(&msg);
 }
 
 // The lead-byte test of the active code page, as the pure text rules take it.

@@ -1,7 +1,9 @@
 #include "framework/AfxWin.h"
 #include "framework/CWinApp.h"
 
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow)
+#include <tchar.h>
+
+int WINAPI _tWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow)
 {
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)

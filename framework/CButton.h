@@ -8,6 +8,6 @@ class CButton : public COwnerDrawCtrl
 public:
     BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
     {
-        return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
+        return CWnd::Create(_T("BUTTON"), lpszCaption, dwStyle, rect, pParentWnd, nID);
     }
 };

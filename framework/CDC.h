@@ -92,7 +92,7 @@ public:
 
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     {
-        return ::DrawTextA(m_hDC, lpszString, nCount, lpRect, nFormat);
+        return ::DrawText(m_hDC, lpszString, nCount, lpRect, nFormat);
     }
     int DrawText(const CString& str, LPRECT lpRect, UINT nFormat)
     {

@@ -27,7 +27,7 @@ ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_lpszTemplateName(MAKEINTRESOURCEA(nIDTemplate)),
+    : m_nIDHelp(nIDTemplate), m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)),
       m_pParentWnd(pParentWnd)
 {
 }
@@ -51,7 +51,7 @@ BOOL CDialog::CreateFromTemplate(HWND hWndOwner)
     if (m_hWnd != nullptr)
         return FALSE;
     HINSTANCE hInst = AfxGetResourceHandle();
-    HRSRC hResource = ::FindResourceA(hInst, m_lpszTemplateName, RT_DIALOG);
+    HRSRC hResource = ::FindResource(hInst, m_lpszTemplateName, RT_DIALOG);
     HGLOBAL hTemplate = hResource != nullptr ? ::LoadResource(hInst, hResource) : nullptr;
     const auto* pTemplate = hTemplate != nullptr
                                 ? static_cast<const unsigned char*>(::LockResource(hTemplate))
@@ -68,8 +68,8 @@ BOOL CDialog::CreateFromTemplate(HWND hWndOwner)
         DialogWantsCentring(origin.style, origin.x, origin.y);
 
     HookWindowCreate(this);
-    HWND hWnd = ::CreateDialogIndirectParamA(hInst, reinterpret_cast<LPCDLGTEMPLATEA>(pTemplate),
-                                             hWndOwner, AfxDlgProc, reinterpret_cast<LPARAM>(this));
+    HWND hWnd = ::CreateDialogIndirectParam(hInst, reinterpret_cast<LPCDLGTEMPLATE>(pTemplate),
+                                            hWndOwner, AfxDlgProc, reinterpret_cast<LPARAM>(this));
     UnhookWindowCreate();
     if (hWnd == nullptr)
     {
@@ -124,7 +124,7 @@ void CDialog::RunModalLoop()
     while (m_bContinueModal && m_hWnd != nullptr)
     {
         MSG msg{};
-        if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
         {
             if (bShowWhenIdle)
             {
@@ -138,7 +138,7 @@ void CDialog::RunModalLoop()
             if (!m_bContinueModal)
                 break;
         }
-        const BOOL bGot = ::GetMessageA(&msg, nullptr, 0, 0);
+        const BOOL bGot = ::GetMessage(&msg, nullptr, 0, 0);
         if (bGot == -1)
             break;
         if (bGot == 0)
@@ -167,7 +167,7 @@ void CDialog::PumpMessage(MSG& msg)
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 {
-    return Create(MAKEINTRESOURCEA(nIDTemplate), pParentWnd);
+    return Create(MAKEINTRESOURCE(nIDTemplate), pParentWnd);
 }
 
 BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
@@ -187,7 +187,7 @@ void CDialog::EndDialog(int nResult)
     {
         m_bContinueModal = false;
         // Wakes the loop if it is waiting for a message.
-        ::PostMessageA(m_hWnd, WM_NULL, 0, 0);
+        ::PostMessage(m_hWnd, WM_NULL, 0, 0);
         return;
     }
     ::EndDialog(m_hWnd, nResult);
@@ -235,7 +235,7 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     const UINT m = pMsg->message;
     const bool bInput =
         (m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST);
-    return bInput && ::IsDialogMessageA(m_hWnd, pMsg);
+    return bInput && ::IsDialogMessage(m_hWnd, pMsg);
 }
 
 BOOL CDialog::OnCmdMsg(UINT nID, int nCode)
@@ -249,10 +249,10 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode)
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 {
     if (pWndCtrl != nullptr)
-        ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), 1);
+        ::SendMessage(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), 1);
 }
 
 void CDialog::SetDefID(UINT nID)
 {
-    ::SendMessageA(m_hWnd, DM_SETDEFID, nID, 0);
+    ::SendMessage(m_hWnd, DM_SETDEFID, nID, 0);
 }

@@ -17,7 +17,7 @@ public:
         if (const LPCTSTR own = MessageText(); own != nullptr)
             text = own;
         else if (nMessageID == 0 || !text.LoadString(nMessageID))
-            text = "An unexpected error occurred.";
+            text = _T("An unexpected error occurred.");
         return AfxMessageBox(text, nType);
     }
 
@@ -28,14 +28,14 @@ protected:
 class CMemoryException : public CException
 {
 protected:
-    LPCTSTR MessageText() const override { return "Out of memory."; }
+    LPCTSTR MessageText() const override { return _T("Out of memory."); }
 };
 
 // A window, device context or GDI object could not be created.
 class CResourceException : public CException
 {
 protected:
-    LPCTSTR MessageText() const override { return "A required resource was unavailable."; }
+    LPCTSTR MessageText() const override { return _T("A required resource was unavailable."); }
 };
 
 [[noreturn]] inline void AfxThrowMemoryException()

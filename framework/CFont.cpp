@@ -6,10 +6,10 @@
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC)
 {
-    LOGFONTA logFont{};
+    LOGFONT logFont{};
     logFont.lfCharSet = DEFAULT_CHARSET;
     if (lpszFaceName != nullptr)
-        ::lstrcpynA(logFont.lfFaceName, lpszFaceName, LF_FACESIZE);
+        ::lstrcpyn(logFont.lfFaceName, lpszFaceName, LF_FACESIZE);
     HDC hDC = pDC != nullptr ? pDC->GetSafeHdc() : nullptr;
     HDC hScreen = hDC == nullptr ? ::GetDC(nullptr) : nullptr;
     const int dpi = ::GetDeviceCaps(hDC != nullptr ? hDC : hScreen, LOGPIXELSY);

@@ -7,9 +7,9 @@ class CDC;
 class CFont : public CGdiObjectOf<CFont, HFONT>
 {
 public:
-    BOOL CreateFontIndirect(const LOGFONTA* lpLogFont)
+    BOOL CreateFontIndirect(const LOGFONT* lpLogFont)
     {
-        return Attach(::CreateFontIndirectA(lpLogFont));
+        return Attach(::CreateFontIndirect(lpLogFont));
     }
     // nPointSize in tenths of a point, converted with pDC's (or the screen's)
     // vertical resolution.

@@ -9,6 +9,6 @@ public:
     BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                 UINT nID = 0xFFFF)
     {
-        return CWnd::Create("STATIC", lpszText, dwStyle, rect, pParentWnd, nID);
+        return CWnd::Create(_T("STATIC"), lpszText, dwStyle, rect, pParentWnd, nID);
     }
 };

@@ -7,12 +7,38 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 
 namespace
 {
-bool IsSpace(char c)
+bool IsSpace(TCHAR c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+template <class C> size_t TextLength(const C* p, size_t limit)
+{
+    if constexpr (sizeof(C) == 1)
+        return ::strnlen(p, limit);
+    else
+        return ::wcsnlen(p, limit);
+}
+
+// The C runtime's own printf in each form, where %s takes text of that form.
+template <class C> int MeasureFormat(const C* format, va_list args)
+{
+    if constexpr (sizeof(C) == 1)
+        return std::vsnprintf(nullptr, 0, format, args);
+    else
+        return ::_vscwprintf(format, args);
+}
+
+template <class C> void WriteFormat(C* out, size_t size, const C* format, va_list args)
+{
+    if constexpr (sizeof(C) == 1)
+        std::vsnprintf(out, size, format, args);
+    else
+        ::_vsnwprintf(out, size, format, args);
 }
 
 size_t Clamp(int n, size_t limit)
@@ -20,24 +46,24 @@ size_t Clamp(int n, size_t limit)
     return n <= 0 ? 0 : std::min(static_cast<size_t>(n), limit);
 }
 
-LPCSTR Safe(LPCSTR lpsz)
+LPCTSTR Safe(LPCTSTR lpsz)
 {
-    return lpsz != nullptr ? lpsz : "";
+    return lpsz != nullptr ? lpsz : _T("");
 }
 } // namespace
 
-CString::CString(LPCSTR lpsz)
+CString::CString(LPCTSTR lpsz)
 {
     *this = lpsz;
 }
 
-CString::CString(LPCSTR lpch, int nLength)
+CString::CString(LPCTSTR lpch, int nLength)
 {
     if (lpch != nullptr && nLength > 0)
         m_str.assign(lpch, static_cast<size_t>(nLength));
 }
 
-CString& CString::operator=(LPCSTR lpsz)
+CString& CString::operator=(LPCTSTR lpsz)
 {
     if (lpsz != nullptr && IS_INTRESOURCE(lpsz))
         LoadString(LOWORD(reinterpret_cast<UINT_PTR>(lpsz)));
@@ -46,7 +72,7 @@ CString& CString::operator=(LPCSTR lpsz)
     return *this;
 }
 
-CString& CString::operator=(char ch)
+CString& CString::operator=(TCHAR ch)
 {
     m_str.assign(1, ch);
     return *this;
@@ -62,7 +88,7 @@ LPTSTR CString::GetBuffer(int nMinBufLength)
 void CString::ReleaseBuffer(int nNewLength)
 {
     // -1: the text ends at its terminator, which the caller wrote inside the buffer.
-    const size_t len = nNewLength < 0 ? ::strnlen(m_str.data(), m_str.size())
+    const size_t len = nNewLength < 0 ? TextLength(m_str.data(), m_str.size())
                                       : std::min(static_cast<size_t>(nNewLength), m_str.size());
     m_str.resize(len);
 }
@@ -79,26 +105,26 @@ void CString::FormatV(LPCTSTR lpszFormat, va_list args)
 {
     va_list probe;
     va_copy(probe, args);
-    const int needed = std::vsnprintf(nullptr, 0, Safe(lpszFormat), probe);
+    const int needed = MeasureFormat(Safe(lpszFormat), probe);
     va_end(probe);
     if (needed < 0)
     {
         m_str.clear();
         return;
     }
-    std::string out(static_cast<size_t>(needed) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), Safe(lpszFormat), args);
+    std::basic_string<TCHAR> out(static_cast<size_t>(needed) + 1, '\0');
+    WriteFormat(out.data(), out.size(), Safe(lpszFormat), args);
     out.resize(static_cast<size_t>(needed));
     m_str = std::move(out);
 }
 
 BOOL CString::LoadString(UINT nID)
 {
-    // LoadStringA reports the copied length; a full buffer may mean truncation.
+    // LoadString reports the copied length; a full buffer may mean truncation.
     for (int size = 256; size <= 65536; size *= 4)
     {
-        std::string buf(static_cast<size_t>(size), '\0');
-        const int n = ::LoadStringA(AfxGetResourceHandle(), nID, buf.data(), size);
+        std::basic_string<TCHAR> buf(static_cast<size_t>(size), '\0');
+        const int n = ::LoadString(AfxGetResourceHandle(), nID, buf.data(), size);
         if (n <= 0)
             return FALSE;
         if (n < size - 1)
@@ -117,13 +143,13 @@ CString& CString::operator+=(const CString& str)
     return *this;
 }
 
-CString& CString::operator+=(LPCSTR lpsz)
+CString& CString::operator+=(LPCTSTR lpsz)
 {
     m_str += Safe(lpsz);
     return *this;
 }
 
-CString& CString::operator+=(char ch)
+CString& CString::operator+=(TCHAR ch)
 {
     m_str += ch;
     return *this;
@@ -131,7 +157,7 @@ CString& CString::operator+=(char ch)
 
 int CString::Compare(LPCTSTR lpsz) const
 {
-    const int r = std::strcmp(m_str.c_str(), Safe(lpsz));
+    const int r = m_str.compare(Safe(lpsz));
     return (r > 0) - (r < 0);
 }
 
@@ -148,7 +174,7 @@ int ToIndex(size_t pos)
 }
 } // namespace
 
-int CString::Find(char ch, int nStart) const
+int CString::Find(TCHAR ch, int nStart) const
 {
     return ToIndex(MbcsFindChar(m_str, ch, Clamp(nStart, m_str.size()), AfxIsLeadByte));
 }
@@ -161,7 +187,7 @@ int CString::Find(LPCTSTR lpszSub, int nStart) const
         MbcsFindString(m_str, Safe(lpszSub), Clamp(nStart, m_str.size()), AfxIsLeadByte));
 }
 
-int CString::ReverseFind(char ch) const
+int CString::ReverseFind(TCHAR ch) const
 {
     return ToIndex(MbcsReverseFindChar(m_str, ch, AfxIsLeadByte));
 }
@@ -220,12 +246,12 @@ bool operator==(const CString& lhs, const CString& rhs)
     return lhs.str() == rhs.str();
 }
 
-bool operator==(const CString& lhs, LPCSTR rhs)
+bool operator==(const CString& lhs, LPCTSTR rhs)
 {
     return lhs.Compare(rhs) == 0;
 }
 
-bool operator==(LPCSTR lhs, const CString& rhs)
+bool operator==(LPCTSTR lhs, const CString& rhs)
 {
     return rhs.Compare(lhs) == 0;
 }
@@ -235,12 +261,12 @@ bool operator!=(const CString& lhs, const CString& rhs)
     return !(lhs == rhs);
 }
 
-bool operator!=(const CString& lhs, LPCSTR rhs)
+bool operator!=(const CString& lhs, LPCTSTR rhs)
 {
     return !(lhs == rhs);
 }
 
-bool operator!=(LPCSTR lhs, const CString& rhs)
+bool operator!=(LPCTSTR lhs, const CString& rhs)
 {
     return !(lhs == rhs);
 }
@@ -250,12 +276,12 @@ bool operator<(const CString& lhs, const CString& rhs)
     return lhs.Compare(rhs) < 0;
 }
 
-bool operator<(const CString& lhs, LPCSTR rhs)
+bool operator<(const CString& lhs, LPCTSTR rhs)
 {
     return lhs.Compare(rhs) < 0;
 }
 
-bool operator<(LPCSTR lhs, const CString& rhs)
+bool operator<(LPCTSTR lhs, const CString& rhs)
 {
     return rhs.Compare(lhs) > 0;
 }

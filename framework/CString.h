@@ -1,38 +1,40 @@
 #pragma once
 
 #include <windows.h>
+#include <tchar.h>
 
 #include <concepts>
 #include <string>
 #include <type_traits>
 #include <utility>
 
-// 8-bit text in the active code page with value semantics.
+// Text of the build's character form with value semantics: 8-bit in the active code page, or
+// UTF-16 when UNICODE is defined.
 class CString
 {
 public:
     CString() = default;
     // A resource id made with MAKEINTRESOURCE loads that string resource.
-    CString(LPCSTR lpsz);
-    CString(LPCSTR lpch, int nLength);
-    CString(char ch, int nRepeat = 1) : m_str(nRepeat > 0 ? nRepeat : 0, ch) {}
-    CString(std::string str) : m_str(std::move(str)) {}
+    CString(LPCTSTR lpsz);
+    CString(LPCTSTR lpch, int nLength);
+    CString(TCHAR ch, int nRepeat = 1) : m_str(nRepeat > 0 ? nRepeat : 0, ch) {}
+    CString(std::basic_string<TCHAR> str) : m_str(std::move(str)) {}
     CString(const CString&) = default;
     CString(CString&&) noexcept = default;
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) noexcept = default;
-    CString& operator=(LPCSTR lpsz);
-    CString& operator=(char ch);
+    CString& operator=(LPCTSTR lpsz);
+    CString& operator=(TCHAR ch);
 
     operator LPCTSTR() const noexcept { return m_str.c_str(); }
-    const std::string& str() const noexcept { return m_str; }
+    const std::basic_string<TCHAR>& str() const noexcept { return m_str; }
 
     int GetLength() const noexcept { return static_cast<int>(m_str.size()); }
     BOOL IsEmpty() const noexcept { return m_str.empty(); }
     void Empty() noexcept { m_str.clear(); }
-    char GetAt(int nIndex) const { return m_str.at(static_cast<size_t>(nIndex)); }
-    char operator[](int nIndex) const { return GetAt(nIndex); }
-    char operator[](unsigned int nIndex) const { return GetAt(static_cast<int>(nIndex)); }
+    TCHAR GetAt(int nIndex) const { return m_str.at(static_cast<size_t>(nIndex)); }
+    TCHAR operator[](int nIndex) const { return GetAt(nIndex); }
+    TCHAR operator[](unsigned int nIndex) const { return GetAt(static_cast<int>(nIndex)); }
 
     // The buffer holds at least nMinBufLength characters plus a terminator and
     // stays valid until the next change of the string; ReleaseBuffer ends it.
@@ -41,7 +43,7 @@ public:
     void ReleaseBuffer(int nNewLength = -1);
 
     // printf formatting. A CString argument is passed as its text, so
-    // Format("%s", str) works as with a plain pointer; other arguments must be
+    // Format(_T("%s"), str) works as with a plain pointer; other arguments must be
     // plain values (a class object through "..." would be undefined).
     template <class... Args> void Format(LPCTSTR lpszFormat, const Args&... args)
     {
@@ -51,15 +53,15 @@ public:
     BOOL LoadString(UINT nID);
 
     CString& operator+=(const CString& str);
-    CString& operator+=(LPCSTR lpsz);
-    CString& operator+=(char ch);
+    CString& operator+=(LPCTSTR lpsz);
+    CString& operator+=(TCHAR ch);
 
     int Compare(LPCTSTR lpsz) const;
     int CompareNoCase(LPCTSTR lpsz) const;
 
-    int Find(char ch, int nStart = 0) const;
+    int Find(TCHAR ch, int nStart = 0) const;
     int Find(LPCTSTR lpszSub, int nStart = 0) const;
-    int ReverseFind(char ch) const;
+    int ReverseFind(TCHAR ch) const;
 
     CString Left(int nCount) const;
     CString Mid(int nFirst) const;
@@ -80,7 +82,7 @@ private:
     }
     void FormatArgs(LPCTSTR lpszFormat, ...);
 
-    std::string m_str;
+    std::basic_string<TCHAR> m_str;
 };
 
 // A CString joined with a CString, a string or a character, on either side.
@@ -94,12 +96,12 @@ requires std::same_as<L, CString> || std::same_as<R, CString> CString operator+(
 }
 
 bool operator==(const CString& lhs, const CString& rhs);
-bool operator==(const CString& lhs, LPCSTR rhs);
-bool operator==(LPCSTR lhs, const CString& rhs);
+bool operator==(const CString& lhs, LPCTSTR rhs);
+bool operator==(LPCTSTR lhs, const CString& rhs);
 bool operator!=(const CString& lhs, const CString& rhs);
-bool operator!=(const CString& lhs, LPCSTR rhs);
-bool operator!=(LPCSTR lhs, const CString& rhs);
+bool operator!=(const CString& lhs, LPCTSTR rhs);
+bool operator!=(LPCTSTR lhs, const CString& rhs);
 bool operator<(const CString& lhs, const CString& rhs);
-bool operator<(const CString& lhs, LPCSTR rhs);
-bool operator<(LPCSTR lhs, const CString& rhs);
+bool operator<(const CString& lhs, LPCTSTR rhs);
+bool operator<(LPCTSTR lhs, const CString& rhs);
 bool operator>(const CString& lhs, const CString& rhs);

@@ -14,7 +14,7 @@ public:
 
     // nIDTool 0: the tool is pWnd itself (TTF_IDISHWND, its parent is told);
     // otherwise the tool nIDTool of pWnd covering lpRectTool.
-    BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText = LPSTR_TEXTCALLBACKA, LPCRECT lpRectTool = nullptr,
+    BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText = LPSTR_TEXTCALLBACK, LPCRECT lpRectTool = nullptr,
                  UINT_PTR nIDTool = 0);
     void UpdateTipText(LPCTSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool = 0);
     void GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool = 0) const;
@@ -28,5 +28,5 @@ public:
     static UINT ToolInfoSize();
 
 private:
-    static TTTOOLINFOA MakeToolInfo(CWnd* pWnd, UINT_PTR nIDTool);
+    static TTTOOLINFO MakeToolInfo(CWnd* pWnd, UINT_PTR nIDTool);
 };

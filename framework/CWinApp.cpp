@@ -10,8 +10,8 @@ HINSTANCE g_hResource = nullptr;
 
 CString ModuleBaseName(HINSTANCE hInstance)
 {
-    char szPath[MAX_PATH] = {};
-    const DWORD n = ::GetModuleFileNameA(hInstance, szPath, MAX_PATH);
+    TCHAR szPath[MAX_PATH] = {};
+    const DWORD n = ::GetModuleFileName(hInstance, szPath, MAX_PATH);
     CString path(szPath, static_cast<int>(n < MAX_PATH ? n : MAX_PATH - 1));
     CString name = path.Mid(path.ReverseFind('\\') + 1);
     const int dot = name.ReverseFind('.');
@@ -25,7 +25,7 @@ END_MESSAGE_MAP()
 CWinApp::CWinApp(LPCTSTR lpszAppName)
 {
     g_pApp = this;
-    m_hInstance = ::GetModuleHandleA(nullptr);
+    m_hInstance = ::GetModuleHandle(nullptr);
     if (lpszAppName != nullptr)
         m_strAppName = lpszAppName;
     else if (!m_strAppName.LoadString(AFX_IDS_APP_TITLE))
@@ -54,7 +54,7 @@ int CWinApp::Run()
     MSG msg{};
     for (;;)
     {
-        const BOOL bGot = ::GetMessageA(&msg, nullptr, 0, 0);
+        const BOOL bGot = ::GetMessage(&msg, nullptr, 0, 0);
         if (bGot == 0 || bGot == -1)
             break;
         AfxPumpMessage(msg,
@@ -69,17 +69,17 @@ int CWinApp::Run()
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const
 {
-    return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+    return ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
 }
 
 HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const
 {
-    return ::LoadIconA(AfxGetResourceHandle(), lpszResourceName);
+    return ::LoadIcon(AfxGetResourceHandle(), lpszResourceName);
 }
 
 HCURSOR CWinApp::LoadCursor(UINT nIDResource) const
 {
-    return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+    return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
 }
 
 void CWinApp::OnHelp() {}
@@ -96,7 +96,7 @@ CWnd* AfxGetMainWnd()
 
 HINSTANCE AfxGetInstanceHandle()
 {
-    return g_pApp != nullptr ? g_pApp->m_hInstance : ::GetModuleHandleA(nullptr);
+    return g_pApp != nullptr ? g_pApp->m_hInstance : ::GetModuleHandle(nullptr);
 }
 
 HINSTANCE AfxGetResourceHandle()

@@ -31,22 +31,23 @@ int g_nHookUsers = 0;
 
 WNDPROC CurrentWndProc(HWND hWnd)
 {
-    return reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+    return reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC));
 }
 
 // The system may create an input-method window of its own before the one
 // being waited for.
 bool IsImeWindow(HWND hWnd)
 {
-    char szClass[8] = {};
-    return ::GetClassNameA(hWnd, szClass, sizeof(szClass)) > 0 && ::lstrcmpiA(szClass, "IME") == 0;
+    TCHAR szClass[8] = {};
+    return ::GetClassName(hWnd, szClass, ARRAYSIZE(szClass)) > 0 &&
+           ::lstrcmpi(szClass, _T("IME")) == 0;
 }
 
 RECT WorkAreaOf(HWND hWnd)
 {
     MONITORINFO mi{};
     mi.cbSize = sizeof(mi);
-    ::GetMonitorInfoA(::MonitorFromWindow(hWnd, MONITOR_DEFAULTTOPRIMARY), &mi);
+    ::GetMonitorInfo(::MonitorFromWindow(hWnd, MONITOR_DEFAULTTOPRIMARY), &mi);
     return mi.rcWork;
 }
 } // namespace
@@ -56,11 +57,11 @@ LRESULT CWnd::CallOrphanProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
     auto& procs = OrphanProcs();
     const auto it = procs.find(hWnd);
     if (it == procs.end())
-        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+        return ::DefWindowProc(hWnd, message, wParam, lParam);
     const WNDPROC proc = it->second;
     if (message == WM_NCDESTROY)
         procs.erase(it);
-    return ::CallWindowProcA(proc, hWnd, message, wParam, lParam);
+    return ::CallWindowProc(proc, hWnd, message, wParam, lParam);
 }
 
 LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
@@ -158,18 +159,18 @@ void CWnd::AttachAndSubclass(HWND hWnd)
         return;
     }
     WNDPROC old = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::AfxWndProc)));
+        ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::AfxWndProc)));
     // A window left subclassed by an object since detached: its class's own
     // procedure is the one to call.
     if (old == &CWnd::AfxWndProc)
-        old = reinterpret_cast<WNDPROC>(::GetClassLongPtrA(hWnd, GCLP_WNDPROC));
+        old = reinterpret_cast<WNDPROC>(::GetClassLongPtr(hWnd, GCLP_WNDPROC));
     m_pfnSuper = old;
 }
 
 void CWnd::HookWindowCreate(CWnd* pWnd)
 {
     if (g_nHookUsers++ == 0)
-        g_hCbtHook = ::SetWindowsHookExA(WH_CBT, AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
+        g_hCbtHook = ::SetWindowsHookEx(WH_CBT, AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
     g_pWndInit = pWnd;
 }
 
@@ -202,8 +203,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     if (m_hWnd != nullptr)
         return FALSE;
     HookWindowCreate(this);
-    HWND hWnd = ::CreateWindowExA(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth,
-                                  nHeight, hWndParent, nIDorHMenu, AfxGetInstanceHandle(), lpParam);
+    HWND hWnd = ::CreateWindowEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth,
+                                 nHeight, hWndParent, nIDorHMenu, AfxGetInstanceHandle(), lpParam);
     UnhookWindowCreate();
     if (hWnd == nullptr)
         return FALSE;
@@ -249,7 +250,7 @@ HWND CWnd::DetachProc(bool bWindowLives)
     if (m_pfnSuper != nullptr)
     {
         if (CurrentWndProc(m_hWnd) == &CWnd::AfxWndProc)
-            ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+            ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
         else if (bWindowLives)
             OrphanProcs()[m_hWnd] = m_pfnSuper;
     }
@@ -273,9 +274,9 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 
 void CWnd::GetWindowText(CString& rString) const
 {
-    const int nLen = ::GetWindowTextLengthA(m_hWnd);
+    const int nLen = ::GetWindowTextLength(m_hWnd);
     // The length may overestimate (multibyte conversions); the copy tells the truth.
-    const int nCopied = ::GetWindowTextA(m_hWnd, rString.GetBuffer(nLen), nLen + 1);
+    const int nCopied = ::GetWindowText(m_hWnd, rString.GetBuffer(nLen), nLen + 1);
     rString.ReleaseBuffer(nCopied);
 }
 
@@ -322,7 +323,7 @@ HWND CWnd::GetSafeOwner_(HWND hParent, HWND* pWndTop)
         hWnd = pMain != nullptr ? pMain->m_hWnd : nullptr;
     }
     // A popup cannot be owned by a child window.
-    while (hWnd != nullptr && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
+    while (hWnd != nullptr && (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD))
         hWnd = ::GetParent(hWnd);
     HWND hWndTop = hWnd;
     for (HWND hNext = hWnd; hNext != nullptr; hNext = ::GetParent(hNext))

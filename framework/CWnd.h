@@ -66,7 +66,7 @@ public:
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
     // Thin wrappers.
-    DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)); }
+    DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLong(m_hWnd, GWL_STYLE)); }
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
     CWnd* GetOwner() const
@@ -83,10 +83,10 @@ public:
     void GetWindowText(CString& rString) const;
     int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const
     {
-        return ::GetWindowTextA(m_hWnd, lpszStringBuf, nMaxCount);
+        return ::GetWindowText(m_hWnd, lpszStringBuf, nMaxCount);
     }
-    int GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
-    void SetWindowText(LPCTSTR lpszString) { ::SetWindowTextA(m_hWnd, lpszString); }
+    int GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
+    void SetWindowText(LPCTSTR lpszString) { ::SetWindowText(m_hWnd, lpszString); }
     void GetClientRect(LPRECT lpRect) const { ::GetClientRect(m_hWnd, lpRect); }
     void GetWindowRect(LPRECT lpRect) const { ::GetWindowRect(m_hWnd, lpRect); }
     void ClientToScreen(LPPOINT lpPoint) const { ::ClientToScreen(m_hWnd, lpPoint); }
@@ -115,11 +115,11 @@ public:
     }
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
     {
-        return ::SendMessageA(m_hWnd, message, wParam, lParam);
+        return ::SendMessage(m_hWnd, message, wParam, lParam);
     }
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
     {
-        return ::PostMessageA(m_hWnd, message, wParam, lParam);
+        return ::PostMessage(m_hWnd, message, wParam, lParam);
     }
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr)
     {
@@ -137,8 +137,8 @@ public:
     int ReleaseDC(CDC* pDC) { return pDC != nullptr ? ::ReleaseDC(m_hWnd, pDC->m_hDC) : 0; }
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK)
     {
-        return ::MessageBoxA(m_hWnd, lpszText,
-                             lpszCaption != nullptr ? lpszCaption : AfxGetAppName(), nType);
+        return ::MessageBox(m_hWnd, lpszText,
+                            lpszCaption != nullptr ? lpszCaption : AfxGetAppName(), nType);
     }
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     static HWND GetSafeOwner_(HWND hParent, HWND* pWndTop);

@@ -8,6 +8,20 @@
 
 namespace
 {
+[[maybe_unused]] std::wstring Wide(const std::wstring& text)
+{
+    return text;
+}
+
+[[maybe_unused]] std::wstring Wide(const std::string& text)
+{
+    const int len = static_cast<int>(text.size());
+    const int n = ::MultiByteToWideChar(CP_ACP, 0, text.data(), len, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text.data(), len, wide.data(), n);
+    return wide;
+}
+
 // S_FALSE with no string for empty text, as the interface asks for a missing property.
 HRESULT ToBstr(const CString& text, BSTR* pOut)
 {
@@ -16,10 +30,8 @@ HRESULT ToBstr(const CString& text, BSTR* pOut)
     *pOut = nullptr;
     if (text.IsEmpty())
         return S_FALSE;
-    const int n = ::MultiByteToWideChar(CP_ACP, 0, text, text.GetLength(), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text, text.GetLength(), wide.data(), n);
-    *pOut = ::SysAllocStringLen(wide.data(), static_cast<UINT>(n));
+    const std::wstring wide = Wide(text.str());
+    *pOut = ::SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
     return *pOut ? S_OK : E_OUTOFMEMORY;
 }
 

@@ -3,7 +3,7 @@
 namespace
 {
 // Where the first marked character starts, or the caption's length.
-std::size_t FirstMnemonic(std::string_view caption, LeadByteTest isLead)
+template <class C> std::size_t FirstMnemonic(std::basic_string_view<C> caption, LeadByteTest isLead)
 {
     for (std::size_t i = 0; i < caption.size(); i += MbcsCharLength(caption, i, isLead))
     {
@@ -18,11 +18,11 @@ std::size_t FirstMnemonic(std::string_view caption, LeadByteTest isLead)
     }
     return caption.size();
 }
-} // namespace
 
-std::string TextWithoutMnemonic(std::string_view caption, LeadByteTest isLead)
+template <class C>
+std::basic_string<C> WithoutMnemonic(std::basic_string_view<C> caption, LeadByteTest isLead)
 {
-    std::string text;
+    std::basic_string<C> text;
     text.reserve(caption.size());
     for (std::size_t i = 0; i < caption.size();)
     {
@@ -41,12 +41,35 @@ std::string TextWithoutMnemonic(std::string_view caption, LeadByteTest isLead)
     return text;
 }
 
-std::string MnemonicShortcut(std::string_view caption, LeadByteTest isLead)
+template <class C>
+std::basic_string<C> Shortcut(std::basic_string_view<C> caption, LeadByteTest isLead)
 {
     const std::size_t at = FirstMnemonic(caption, isLead);
     if (at >= caption.size())
         return {};
-    std::string key(caption.substr(at, MbcsCharLength(caption, at, isLead)));
+    std::basic_string<C> key(caption.substr(at, MbcsCharLength(caption, at, isLead)));
     MbcsMakeUpper(key, isLead);
-    return "Alt+" + key;
+    const C alt[] = {'A', 'l', 't', '+', '\0'};
+    return alt + key;
+}
+} // namespace
+
+std::string TextWithoutMnemonic(std::string_view caption, LeadByteTest isLead)
+{
+    return WithoutMnemonic(caption, isLead);
+}
+
+std::wstring TextWithoutMnemonic(std::wstring_view caption, LeadByteTest isLead)
+{
+    return WithoutMnemonic(caption, isLead);
+}
+
+std::string MnemonicShortcut(std::string_view caption, LeadByteTest isLead)
+{
+    return Shortcut(caption, isLead);
+}
+
+std::wstring MnemonicShortcut(std::wstring_view caption, LeadByteTest isLead)
+{
+    return Shortcut(caption, isLead);
 }

@@ -7,7 +7,7 @@ namespace
 SIZE BitmapSize(HBITMAP hBitmap)
 {
     BITMAP bm{};
-    if (!::GetObjectA(hBitmap, sizeof(bm), &bm))
+    if (!::GetObject(hBitmap, sizeof(bm), &bm))
         return {0, 0};
     return {bm.bmWidth, bm.bmHeight};
 }

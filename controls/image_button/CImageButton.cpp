@@ -31,7 +31,7 @@ template <class T> bool Assign(T& member, T value)
 SIZE BitmapSize(HBITMAP hBitmap)
 {
     BITMAP bm{};
-    if (!::GetObjectA(hBitmap, sizeof(bm), &bm))
+    if (!::GetObject(hBitmap, sizeof(bm), &bm))
         return {0, 0};
     return {bm.bmWidth, bm.bmHeight};
 }
@@ -126,14 +126,14 @@ void CImageButton::Repaint(bool bRepaint)
 
 void CImageButton::PreSubclassWindow()
 {
-    const auto style = static_cast<std::uint32_t>(::GetWindowLongA(m_hWnd, GWL_STYLE));
+    const auto style = static_cast<std::uint32_t>(::GetWindowLong(m_hWnd, GWL_STYLE));
     const imgbtn::ButtonModes modes = imgbtn::ModesFromStyle(style);
     if (modes.defaultLook)
         m_bDefaultLook = TRUE;
     if (modes.checkMode)
         m_bCheckMode = TRUE;
     m_bDialogDefault = imgbtn::IsDefaultPushType(style);
-    ::SendMessageA(m_hWnd, BM_SETSTYLE, modes.ownerDrawStyle, TRUE);
+    ::SendMessage(m_hWnd, BM_SETSTYLE, modes.ownerDrawStyle, TRUE);
     CButton::PreSubclassWindow();
 }
 
@@ -215,7 +215,7 @@ BOOL CImageButton::OnReflectedClick()
         // The target lands inside its handler's quoted argument: one that could end that argument
         // or be read as an option is not opened.
         if (const auto handed = HandlerTarget(m_szLinkTarget, AfxIsLeadByte))
-            ::ShellExecuteA(nullptr, "open", handed->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+            ::ShellExecute(nullptr, "open", handed->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
     }
     return FALSE;
 }
@@ -275,7 +275,7 @@ UINT CImageButton::OnGetDlgCode()
 BOOL CImageButton::RepeatLoopEnded(HWND hWnd)
 {
     MSG msg;
-    if (::PeekMessageA(&msg, hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE))
+    if (::PeekMessage(&msg, hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE))
         return TRUE;
     // The button-up went elsewhere: a modal window ran its own loop during a
     // notification, or someone took the capture. Waiting on would hang.
@@ -289,7 +289,7 @@ void CImageButton::PauseUnlessReleased(HWND hWnd, DWORD nDelayMs)
     for (;;)
     {
         MSG msg;
-        if (::PeekMessageA(&msg, hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) ||
+        if (::PeekMessage(&msg, hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) ||
             ::GetCapture() != hWnd)
             return;
         const DWORD elapsed = ::GetTickCount() - start;
@@ -310,13 +310,13 @@ void CImageButton::RunRepeatLoop()
     ::SetCapture(hWnd);
     m_bRepeatButtonUpSeen = FALSE;
     MSG msg;
-    if (!::PeekMessageA(&msg, hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE))
+    if (!::PeekMessage(&msg, hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE))
     {
         int nPasses = 0;
         BOOL bEnded = FALSE;
         while (!bEnded)
         {
-            ::SendMessageA(hParent, WM_COMMAND, wClick, reinterpret_cast<LPARAM>(hWnd));
+            ::SendMessage(hParent, WM_COMMAND, wClick, reinterpret_cast<LPARAM>(hWnd));
             ++nPasses;
             if (!::IsWindow(hWnd))
                 return;
@@ -324,16 +324,16 @@ void CImageButton::RunRepeatLoop()
             bEnded = RepeatLoopEnded(hWnd);
         }
         if (imgbtn::RepeatNotifications(nPasses) > nPasses)
-            ::SendMessageA(hParent, WM_COMMAND, wClick, reinterpret_cast<LPARAM>(hWnd));
+            ::SendMessage(hParent, WM_COMMAND, wClick, reinterpret_cast<LPARAM>(hWnd));
         if (!::IsWindow(hWnd))
             return;
     }
     ::ReleaseCapture();
-    ::SendMessageA(hWnd, WM_LBUTTONUP, 0, 0);
+    ::SendMessage(hWnd, WM_LBUTTONUP, 0, 0);
     POINT pt{};
     ::GetCursorPos(&pt);
     ::ScreenToClient(hWnd, &pt);
-    ::SendMessageA(hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    ::SendMessage(hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
 }
 
 DWORD CImageButton::SetHotColors(COLORREF crFace, COLORREF crText, BOOL bRepaint)
@@ -405,9 +405,9 @@ DWORD CImageButton::SetHoverCursor(HCURSOR hCursor)
 
 DWORD CImageButton::SetHoverCursor(UINT nCursorId)
 {
-    const HCURSOR hCursor = static_cast<HCURSOR>(::LoadImageA(AfxGetResourceHandle(),
-                                                              MAKEINTRESOURCEA(nCursorId & 0xFFFF),
-                                                              IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR));
+    const HCURSOR hCursor = static_cast<HCURSOR>(::LoadImage(AfxGetResourceHandle(),
+                                                             MAKEINTRESOURCE(nCursorId & 0xFFFF),
+                                                             IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR));
     if (!hCursor)
         return 1;
     return SetHoverCursor(hCursor);
@@ -446,8 +446,8 @@ DWORD CImageButton::SetIcons(UINT nHotIconId, UINT nIdleIconId)
     const HINSTANCE hModule = AfxGetResourceHandle();
     const auto load = [hModule](UINT nId)
     {
-        return static_cast<HICON>(::LoadImageA(hModule, MAKEINTRESOURCEA(nId & 0xFFFF), IMAGE_ICON,
-                                               0, 0, LR_DEFAULTCOLOR));
+        return static_cast<HICON>(
+            ::LoadImage(hModule, MAKEINTRESOURCE(nId & 0xFFFF), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
     };
     const HICON hHot = load(nHotIconId);
     const HICON hIdle = load(nIdleIconId);
@@ -711,8 +711,8 @@ void CImageButton::DrawIconImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, 
     RECT image{};
     PlaceImage(bHasCaption, pItem, pCaption, bPushed, slot.dwWidth, slot.dwHeight, &image);
     const UINT flags = DST_ICON | (bGrayed ? DSS_DISABLED : 0);
-    ::DrawStateA(pDC->GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(slot.hIcon), 0,
-                 image.left, image.top, image.right - image.left, image.bottom - image.top, flags);
+    ::DrawState(pDC->GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(slot.hIcon), 0,
+                image.left, image.top, image.right - image.left, image.bottom - image.top, flags);
 }
 
 void CImageButton::DrawBitmapImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, RECT* pCaption,

@@ -25,7 +25,7 @@ LONG CImageButtonAccessible::State(LONG standardState)
         if (m_pButton->m_bChecked)
             state |= STATE_SYSTEM_CHECKED;
     }
-    else if (::SendMessageA(Window(), BM_GETSTATE, 0, 0) & BST_PUSHED)
+    else if (::SendMessage(Window(), BM_GETSTATE, 0, 0) & BST_PUSHED)
         state |= STATE_SYSTEM_PRESSED;
     if (m_pButton->m_bHover)
         state |= STATE_SYSTEM_HOTTRACKED;
@@ -45,5 +45,5 @@ HRESULT CImageButtonAccessible::DoDefaultAction()
         return E_FAIL;
     // The click the system's own button makes of BM_CLICK: the reflected notification,
     // check mode and the dialog's command all follow as from the mouse.
-    return ::PostMessageA(Window(), BM_CLICK, 0, 0) ? S_OK : E_FAIL;
+    return ::PostMessage(Window(), BM_CLICK, 0, 0) ? S_OK : E_FAIL;
 }

@@ -20,7 +20,7 @@ constexpr std::size_t kPathBytes = 260;
 bool ShellOverrunsLongNames()
 {
     static const bool bWine =
-        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+        ::GetProcAddress(::GetModuleHandle("ntdll.dll"), "wine_get_version") != nullptr;
     return bWine;
 }
 } // namespace
@@ -65,7 +65,7 @@ CLinkLabel::~CLinkLabel() = default;
 
 void CLinkLabel::PreSubclassWindow()
 {
-    SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(GetStyle() | SS_NOTIFY | WS_TABSTOP));
+    SetWindowLong(m_hWnd, GWL_STYLE, static_cast<LONG>(GetStyle() | SS_NOTIFY | WS_TABSTOP));
 
     CString text;
     GetWindowText(text);
@@ -81,7 +81,7 @@ void CLinkLabel::PreSubclassWindow()
     if (!hSource)
         hSource = ::GetStockObject(ANSI_VAR_FONT);
     LOGFONTA lf{};
-    ::GetObjectA(hSource, sizeof lf, &lf);
+    ::GetObject(hSource, sizeof lf, &lf);
     m_fontPlain.DeleteObject();
     m_fontPlain.CreateFontIndirect(&lf);
     lf.lfUnderline = TRUE;
@@ -218,14 +218,14 @@ void CLinkLabel::LoadHandCursor()
         return;
 
     std::array<char, kPathBytes> dir{};
-    const UINT n = ::GetWindowsDirectoryA(dir.data(), static_cast<UINT>(dir.size()));
+    const UINT n = ::GetWindowsDirectory(dir.data(), static_cast<UINT>(dir.size()));
     if (n > 0 && n < dir.size())
     {
         if (const auto path = link_label::HelpViewerPath(dir.data(), kPathBytes))
         {
-            if (HMODULE hViewer = ::LoadLibraryA(path->c_str()))
+            if (HMODULE hViewer = ::LoadLibrary(path->c_str()))
             {
-                if (HCURSOR hCursor = ::LoadCursorA(hViewer, MAKEINTRESOURCEA(kHelpViewerCursorId)))
+                if (HCURSOR hCursor = ::LoadCursor(hViewer, MAKEINTRESOURCE(kHelpViewerCursorId)))
                     m_hHandCursor = OwnedCursor(::CopyIcon(hCursor));
                 ::FreeLibrary(hViewer);
             }
@@ -346,7 +346,7 @@ int CLinkLabel::OpenLinkTarget(LPCTSTR target, int show)
     if (link_label::TargetTooLongForShell(handed->size(), ShellOverrunsLongNames()))
         return ERROR_FILE_NOT_FOUND;
     const int shellResult = static_cast<int>(reinterpret_cast<INT_PTR>(
-        ::ShellExecuteA(nullptr, "open", handed->c_str(), nullptr, nullptr, show)));
+        ::ShellExecute(nullptr, "open", handed->c_str(), nullptr, nullptr, show)));
     if (shellResult > 32)
         return shellResult;
 
@@ -369,14 +369,14 @@ int CLinkLabel::OpenLinkTarget(LPCTSTR target, int show)
 LONG CLinkLabel::ReadRegistryDefault(HKEY root, LPCTSTR subKey, CString& value)
 {
     HKEY hKey = nullptr;
-    LONG rc = ::RegOpenKeyExA(root, subKey, 0, KEY_QUERY_VALUE, &hKey);
+    LONG rc = ::RegOpenKeyEx(root, subKey, 0, KEY_QUERY_VALUE, &hKey);
     if (rc != ERROR_SUCCESS)
         return rc;
     // One byte beyond the size given stays NUL, so a value stored without its terminator
     // still ends inside the buffer.
     std::array<char, kValueBytes + 1> buffer{};
     LONG size = kValueBytes;
-    rc = ::RegQueryValueA(hKey, nullptr, buffer.data(), &size);
+    rc = ::RegQueryValue(hKey, nullptr, buffer.data(), &size);
     ::RegCloseKey(hKey);
     if (rc != ERROR_SUCCESS)
         return rc;

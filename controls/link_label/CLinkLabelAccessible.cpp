@@ -20,7 +20,7 @@ LONG CLinkLabelAccessible::Role()
 CString CLinkLabelAccessible::Name()
 {
     // A static that shows ampersands as they are is read as it shows.
-    if (::GetWindowLongA(Window(), GWL_STYLE) & SS_NOPREFIX)
+    if (::GetWindowLong(Window(), GWL_STYLE) & SS_NOPREFIX)
     {
         CString text;
         m_pLabel->GetWindowText(text);
@@ -53,5 +53,5 @@ HRESULT CLinkLabelAccessible::DoDefaultAction()
 {
     if (!::IsWindowEnabled(Window()))
         return E_FAIL;
-    return ::PostMessageA(Window(), CLinkLabel::kActivateMessage, 0, 0) ? S_OK : E_FAIL;
+    return ::PostMessage(Window(), CLinkLabel::kActivateMessage, 0, 0) ? S_OK : E_FAIL;
 }
