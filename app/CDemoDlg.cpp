@@ -7,13 +7,13 @@ namespace
 {
 // One filter, "All files", in the file dialogs' list form: the literal's own
 // terminator is the list's final NUL.
-const char kAllFilesFilter[] = "All files\0*.*\0";
-const char kBrowseTitle[] = "Please select a destination folder";
-const char kBrowseStart[] = "c:\\";
-const char kSelectionTooLargeText[] = "The selection is too large. Please choose fewer files.";
+const TCHAR kAllFilesFilter[] = _T("All files\0*.*\0");
+const TCHAR kBrowseTitle[] = _T("Please select a destination folder");
+const TCHAR kBrowseStart[] = _T("c:\\");
+const TCHAR kSelectionTooLargeText[] = _T("The selection is too large. Please choose fewer files.");
 // The maker's addresses: placeholders in a domain reserved for examples.
-const char kEmailTarget[] = "mailto:maker@velbrook.example";
-const char kHomePageTarget[] = "http://www.velbrook.example/";
+const TCHAR kEmailTarget[] = _T("mailto:maker@velbrook.example");
+const TCHAR kHomePageTarget[] = _T("http://www.velbrook.example/");
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
@@ -75,14 +75,14 @@ void CDemoDlg::OnOpen()
     {
         // Said, not left silent like a cancel: the user did choose.
         if (picker.IsSelectionTooLarge())
-            MessageBox(kSelectionTooLargeText, "IsSelectionTooLarge", MB_ICONINFORMATION);
+            MessageBox(kSelectionTooLargeText, _T("IsSelectionTooLarge"), MB_ICONINFORMATION);
         return;
     }
     POSITION pos = picker.GetStartPosition();
     while (pos != nullptr)
     {
         CString path = picker.GetNextPathName(pos);
-        MessageBox(path, "GetNextPathName", MB_ICONINFORMATION);
+        MessageBox(path, _T("GetNextPathName"), MB_ICONINFORMATION);
     }
 }
 
@@ -92,7 +92,7 @@ void CDemoDlg::OnSave()
                        OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, kAllFilesFilter,
                        this);
     if (picker.DoModal() == IDOK)
-        MessageBox(picker.GetPathName(), "GetPathName", MB_ICONINFORMATION);
+        MessageBox(picker.GetPathName(), _T("GetPathName"), MB_ICONINFORMATION);
 }
 
 void CDemoDlg::OnBrowse()
@@ -101,5 +101,5 @@ void CDemoDlg::OnBrowse()
     if (picker.BrowseFolder(kBrowseTitle, kBrowseStart,
                             BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE,
                             this) == IDOK)
-        MessageBox(picker.GetSelectedFolder(), "GetSelectedFolder", MB_ICONINFORMATION);
+        MessageBox(picker.GetSelectedFolder(), _T("GetSelectedFolder"), MB_ICONINFORMATION);
 }

@@ -20,9 +20,9 @@ constexpr picker::OpenFileNameSizes kRecordSizes =
     sizeof(void*) == 8 ? picker::kOpenFileNameSizes64 : picker::kOpenFileNameSizes32;
 } // namespace
 
-static_assert(sizeof(OPENFILENAMEA) == kRecordSizes.full,
+static_assert(sizeof(OPENFILENAME) == kRecordSizes.full,
               "the record must carry the three fields Windows 2000 added");
-static_assert(offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(LPCSTR) == kRecordSizes.before2000,
+static_assert(offsetof(OPENFILENAME, lpTemplateName) + sizeof(LPCTSTR) == kRecordSizes.before2000,
               "the record before Windows 2000 ends with lpTemplateName");
 
 namespace
@@ -67,7 +67,7 @@ bool IsStaleWindow(HWND hwnd)
 
 // What the record's flags ask for, and a buffer to write the choice into: without them the
 // system dialog may fail, or may show and then have nowhere to put the result.
-bool RecordCanRunDialog(const OPENFILENAMEA& record)
+bool RecordCanRunDialog(const OPENFILENAME& record)
 {
     if (record.lpstrFile == nullptr || record.nMaxFile == 0)
         return false;
@@ -81,10 +81,32 @@ bool RecordCanRunDialog(const OPENFILENAMEA& record)
 }
 
 // Whether the path names the item the user chose, as the shell parses it.
-bool PathNamesItem(const char* path, LPCITEMIDLIST pidl)
+[[maybe_unused]] bool ToWidePath(const char* path, WCHAR (&widePath)[MAX_PATH])
+{
+    return MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, MAX_PATH) != 0;
+}
+
+[[maybe_unused]] bool ToWidePath(const wchar_t* path, WCHAR (&widePath)[MAX_PATH])
+{
+    return lstrcpynW(widePath, path, MAX_PATH) != nullptr;
+}
+
+// The walk in each form: wide text has no lead bytes.
+[[maybe_unused]] picker::PathPieces Pieces(std::string_view buffer, DWORD flags, std::size_t index)
+{
+    return picker::NextPathPieces(buffer, flags, index, AfxIsLeadByte);
+}
+
+[[maybe_unused]] picker::WidePathPieces Pieces(std::wstring_view buffer, DWORD flags,
+                                               std::size_t index)
+{
+    return picker::NextPathPieces(buffer, flags, index);
+}
+
+bool PathNamesItem(LPCTSTR path, LPCITEMIDLIST pidl)
 {
     WCHAR widePath[MAX_PATH] = {};
-    if (MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, MAX_PATH) == 0)
+    if (!ToWidePath(path, widePath))
         return false;
     IShellFolder* pRawDesktop = nullptr;
     if (FAILED(SHGetDesktopFolder(&pRawDesktop)))
@@ -98,11 +120,17 @@ bool PathNamesItem(const char* path, LPCITEMIDLIST pidl)
     return SUCCEEDED(order) && HRESULT_CODE(order) == 0;
 }
 
-CString TextUpToNul(const char* text, std::size_t capacity)
+std::size_t BoundedLength(LPCTSTR text, std::size_t capacity)
+{
+    const std::size_t n = std::basic_string_view<TCHAR>(text, capacity).find(TCHAR{});
+    return n == std::basic_string_view<TCHAR>::npos ? capacity : n;
+}
+
+CString TextUpToNul(LPCTSTR text, std::size_t capacity)
 {
     if (text == nullptr)
         return CString();
-    return CString(text, static_cast<int>(strnlen(text, capacity)));
+    return CString(text, static_cast<int>(BoundedLength(text, capacity)));
 }
 } // namespace
 
@@ -147,7 +175,7 @@ int CPathPicker::DoModal()
         return IDCANCEL;
     m_openFileName.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
     const BOOL chosen =
-        m_bOpenDialog ? GetOpenFileNameA(&m_openFileName) : GetSaveFileNameA(&m_openFileName);
+        m_bOpenDialog ? GetOpenFileName(&m_openFileName) : GetSaveFileName(&m_openFileName);
     if (!chosen)
     {
         m_bSelectionTooLarge = CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
@@ -155,7 +183,8 @@ int CPathPicker::DoModal()
     }
     // Wine returns success with a list that did not fit cut at the buffer's end.
     m_bSelectionTooLarge = !picker::AnswerEndsInside(
-        std::string_view(m_openFileName.lpstrFile, m_openFileName.nMaxFile), m_openFileName.Flags);
+        std::basic_string_view<TCHAR>(m_openFileName.lpstrFile, m_openFileName.nMaxFile),
+        m_openFileName.Flags);
     return m_bSelectionTooLarge ? IDCANCEL : IDOK;
 }
 
@@ -178,7 +207,7 @@ POSITION CPathPicker::GetStartPosition() const
 
 CString CPathPicker::GetNextPathName(POSITION& pos) const
 {
-    char* const base = m_openFileName.lpstrFile;
+    TCHAR* const base = m_openFileName.lpstrFile;
     if (pos == nullptr || base == nullptr)
     {
         pos = nullptr;
@@ -187,10 +216,10 @@ CString CPathPicker::GetNextPathName(POSITION& pos) const
     // Unsigned arithmetic: a position from elsewhere lands past the end, where the walk reads
     // nothing.
     const std::size_t index =
-        reinterpret_cast<std::uintptr_t>(pos) - reinterpret_cast<std::uintptr_t>(base);
-    const picker::PathPieces pieces =
-        picker::NextPathPieces(std::string_view(base, m_openFileName.nMaxFile),
-                               m_openFileName.Flags, index, AfxIsLeadByte);
+        (reinterpret_cast<std::uintptr_t>(pos) - reinterpret_cast<std::uintptr_t>(base)) /
+        sizeof(TCHAR);
+    const auto pieces = Pieces(std::basic_string_view<TCHAR>(base, m_openFileName.nMaxFile),
+                               m_openFileName.Flags, index);
     pos = pieces.next ? reinterpret_cast<POSITION>(base + *pieces.next) : nullptr;
     return CString(pieces.Joined());
 }
@@ -208,7 +237,7 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
         return IDCANCEL;
     const std::unique_ptr<IMalloc, ReleaseInterface> pMalloc(pRawMalloc);
 
-    BROWSEINFOA info{};
+    BROWSEINFO info{};
     info.hwndOwner = hwndOwner;
     info.pidlRoot = nullptr;
     info.pszDisplayName = m_szFolderBuffer;
@@ -217,15 +246,15 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
     info.lpfn = BrowseCallback;
     info.lParam = reinterpret_cast<LPARAM>(lpszInitialFolder);
 
-    LPITEMIDLIST pidl = SHBrowseForFolderA(&info);
+    LPITEMIDLIST pidl = SHBrowseForFolder(&info);
     if (pidl == nullptr)
         return IDCANCEL;
     int result = IDCANCEL;
-    if (SHGetPathFromIDListA(pidl, m_szFolderBuffer))
+    if (SHGetPathFromIDList(pidl, m_szFolderBuffer))
     {
         // The path call cuts a longer path to fill the buffer without a word, and the cut
         // path may name another folder, or none.
-        const std::size_t length = strnlen(m_szFolderBuffer, MAX_PATH);
+        const std::size_t length = BoundedLength(m_szFolderBuffer, MAX_PATH);
         const bool whole = length < MAX_PATH && PathNamesItem(m_szFolderBuffer, pidl);
         m_bFolderPathTooLong = !whole && length >= MAX_PATH - 2;
         if (whole)
@@ -244,12 +273,12 @@ BOOL CPathPicker::IsFolderPathTooLong() const
 
 CString CPathPicker::GetSelectedFolder() const
 {
-    return TextUpToNul(m_szFolderBuffer, sizeof m_szFolderBuffer);
+    return TextUpToNul(m_szFolderBuffer, MAX_PATH);
 }
 
 int CALLBACK CPathPicker::BrowseCallback(HWND hwnd, UINT uMsg, LPARAM /*lParam*/, LPARAM lpData)
 {
     if (uMsg == BFFM_INITIALIZED && lpData != 0)
-        SendMessageA(hwnd, BFFM_SETSELECTIONA, TRUE, lpData);
+        SendMessage(hwnd, BFFM_SETSELECTION, TRUE, lpData);
     return 0;
 }

@@ -60,14 +60,14 @@ public:
 
     // Open to callers, as a file dialog class traditionally keeps its record, so that they can
     // read what the system dialog wrote back.
-    OPENFILENAMEA m_openFileName;
+    OPENFILENAME m_openFileName;
 
 protected:
     BOOL m_bOpenDialog;
-    char m_szFileBuffer[MAX_PATH];
-    char m_szTitleBuffer[MAX_PATH];
-    char m_szFolderBuffer[MAX_PATH];
-    std::vector<char> m_multiSelectBuffer;
+    TCHAR m_szFileBuffer[MAX_PATH];
+    TCHAR m_szTitleBuffer[MAX_PATH];
+    TCHAR m_szFolderBuffer[MAX_PATH];
+    std::vector<TCHAR> m_multiSelectBuffer;
     BOOL m_bSelectionTooLarge;
     BOOL m_bFolderPathTooLong;
 };

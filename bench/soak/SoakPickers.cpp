@@ -15,9 +15,9 @@
 
 namespace
 {
-const char kAllFilesFilter[] = "All files\0*.*\0";
-const char kBrowseTitle[] = "Please select a destination folder";
-const char kBrowseStart[] = "c:\\";
+const TCHAR kAllFilesFilter[] = _T("All files\0*.*\0");
+const TCHAR kBrowseTitle[] = _T("Please select a destination folder");
+const TCHAR kBrowseStart[] = _T("c:\\");
 constexpr UINT kCancelPeriodMs = 30;
 constexpr int kBlocks = 4;
 constexpr DWORD kSettleMs = 3000;
@@ -61,7 +61,7 @@ void CALLBACK CancelTimer(HWND, UINT, UINT_PTR, DWORD)
 int CALLBACK StartInFolder(HWND hwnd, UINT uMsg, LPARAM, LPARAM lpData)
 {
     if (uMsg == BFFM_INITIALIZED)
-        SendMessageA(hwnd, BFFM_SETSELECTIONA, TRUE, lpData);
+        SendMessage(hwnd, BFFM_SETSELECTION, TRUE, lpData);
     return 0;
 }
 
@@ -90,26 +90,26 @@ void Direct(CWnd* pOwner, int kind)
     {
         if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
             return;
-        char display[MAX_PATH] = "";
-        BROWSEINFOA info{};
+        TCHAR display[MAX_PATH] = _T("");
+        BROWSEINFO info{};
         info.hwndOwner = pOwner->m_hWnd;
         info.pszDisplayName = display;
         info.lpszTitle = kBrowseTitle;
         info.ulFlags = kBrowseFlags;
         info.lpfn = StartInFolder;
         info.lParam = reinterpret_cast<LPARAM>(kBrowseStart);
-        if (LPITEMIDLIST pidl = SHBrowseForFolderA(&info))
+        if (LPITEMIDLIST pidl = SHBrowseForFolder(&info))
             CoTaskMemFree(pidl);
         CoUninitialize();
         return;
     }
     CPathPicker picker(kind == 0, nullptr, nullptr, kind == 0 ? kOpenFlags : kSaveFlags,
                        kAllFilesFilter, pOwner);
-    picker.m_openFileName.lStructSize = sizeof(OPENFILENAMEA);
+    picker.m_openFileName.lStructSize = sizeof(OPENFILENAME);
     if (kind == 0)
-        GetOpenFileNameA(&picker.m_openFileName);
+        GetOpenFileName(&picker.m_openFileName);
     else
-        GetSaveFileNameA(&picker.m_openFileName);
+        GetSaveFileName(&picker.m_openFileName);
 }
 
 struct Reading

@@ -12,7 +12,8 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <cstring>
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -215,7 +216,8 @@ BOOL CImageButton::OnReflectedClick()
         // The target lands inside its handler's quoted argument: one that could end that argument
         // or be read as an option is not opened.
         if (const auto handed = HandlerTarget(m_szLinkTarget, AfxIsLeadByte))
-            ::ShellExecute(nullptr, "open", handed->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+            ::ShellExecute(nullptr, _T("open"), handed->c_str(), nullptr, nullptr,
+                           SW_SHOWMAXIMIZED);
     }
     return FALSE;
 }
@@ -415,12 +417,12 @@ DWORD CImageButton::SetHoverCursor(UINT nCursorId)
 
 DWORD CImageButton::SetLinkTarget(LPCTSTR lpszTarget)
 {
-    const char* text = lpszTarget ? lpszTarget : "";
-    const std::size_t n = std::strlen(text);
-    if (n >= sizeof(m_szLinkTarget))
+    LPCTSTR text = lpszTarget ? lpszTarget : _T("");
+    const std::size_t n = std::char_traits<TCHAR>::length(text);
+    if (n >= std::size(m_szLinkTarget))
         return 1;
-    std::memset(m_szLinkTarget, 0, sizeof(m_szLinkTarget));
-    std::memcpy(m_szLinkTarget, text, n);
+    std::fill(std::begin(m_szLinkTarget), std::end(m_szLinkTarget), TCHAR{});
+    std::copy_n(text, n, m_szLinkTarget);
     return 0;
 }
 
@@ -531,7 +533,7 @@ BOOL CImageButton::ApplyTipText()
 
 DWORD CImageButton::SetTooltipText(LPCTSTR lpszText)
 {
-    m_strTipText = lpszText ? lpszText : "";
+    m_strTipText = lpszText ? lpszText : _T("");
     CreateTip();
     if (!m_wndTip.GetSafeHwnd())
         return ::IsWindow(m_hWnd) ? 1 : 0;

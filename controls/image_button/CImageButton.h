@@ -142,7 +142,7 @@ protected:
     BOOL m_bDefaultLook = FALSE;
     BOOL m_bCheckMode = FALSE;
     BOOL m_bChecked = FALSE;
-    char m_szLinkTarget[kLinkTargetSize] = {};
+    TCHAR m_szLinkTarget[kLinkTargetSize] = {};
 
     DECLARE_MESSAGE_MAP()
 

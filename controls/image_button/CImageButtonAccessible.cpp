@@ -35,8 +35,8 @@ LONG CImageButtonAccessible::State(LONG standardState)
 CString CImageButtonAccessible::DefaultAction()
 {
     if (!m_pButton->m_bCheckMode)
-        return "Press";
-    return m_pButton->m_bChecked ? "Uncheck" : "Check";
+        return _T("Press");
+    return m_pButton->m_bChecked ? _T("Uncheck") : _T("Check");
 }
 
 HRESULT CImageButtonAccessible::DoDefaultAction()

@@ -12,16 +12,46 @@ namespace
 constexpr UINT kHoverPeriodMs = 100;
 constexpr UINT_PTR kToolId = 1;
 constexpr int kHelpViewerCursorId = 106;
-// A registry value and the Windows directory are read into buffers of this size.
-constexpr LONG kValueBytes = 260;
-constexpr std::size_t kPathBytes = 260;
+// A registry value and the Windows directory are read into buffers of this many characters.
+constexpr LONG kValueChars = 260;
+constexpr std::size_t kPathChars = 260;
 
 // Wine's shell has the overrun on long names; its ntdll alone exports this.
 bool ShellOverrunsLongNames()
 {
     static const bool bWine =
-        ::GetProcAddress(::GetModuleHandle("ntdll.dll"), "wine_get_version") != nullptr;
+        ::GetProcAddress(::GetModuleHandle(_T("ntdll.dll")), "wine_get_version") != nullptr;
     return bWine;
+}
+
+// The fallback as WinExec runs it: the program is found from the line's first word, and the
+// result is above 31 when it started.
+[[maybe_unused]] int RunCommandLine(const std::string& line, int show)
+{
+    return static_cast<int>(::WinExec(line.c_str(), static_cast<UINT>(show)));
+}
+
+// WinExec has no wide form: the same start, answered with WinExec's codes.
+[[maybe_unused]] int RunCommandLine(const std::wstring& line, int show)
+{
+    std::wstring buffer(line);
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = static_cast<WORD>(show);
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                          &pi))
+    {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                       error == ERROR_BAD_FORMAT
+                   ? static_cast<int>(error)
+                   : 0;
+    }
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return 33;
 }
 } // namespace
 
@@ -80,7 +110,7 @@ void CLinkLabel::PreSubclassWindow()
         hSource = ::GetStockObject(DEFAULT_GUI_FONT);
     if (!hSource)
         hSource = ::GetStockObject(ANSI_VAR_FONT);
-    LOGFONTA lf{};
+    LOGFONT lf{};
     ::GetObject(hSource, sizeof lf, &lf);
     m_fontPlain.DeleteObject();
     m_fontPlain.CreateFontIndirect(&lf);
@@ -217,11 +247,11 @@ void CLinkLabel::LoadHandCursor()
     if (m_hHandCursor)
         return;
 
-    std::array<char, kPathBytes> dir{};
+    std::array<TCHAR, kPathChars> dir{};
     const UINT n = ::GetWindowsDirectory(dir.data(), static_cast<UINT>(dir.size()));
     if (n > 0 && n < dir.size())
     {
-        if (const auto path = link_label::HelpViewerPath(dir.data(), kPathBytes))
+        if (const auto path = link_label::HelpViewerPath(dir.data(), kPathChars))
         {
             if (HMODULE hViewer = ::LoadLibrary(path->c_str()))
             {
@@ -346,24 +376,24 @@ int CLinkLabel::OpenLinkTarget(LPCTSTR target, int show)
     if (link_label::TargetTooLongForShell(handed->size(), ShellOverrunsLongNames()))
         return ERROR_FILE_NOT_FOUND;
     const int shellResult = static_cast<int>(reinterpret_cast<INT_PTR>(
-        ::ShellExecute(nullptr, "open", handed->c_str(), nullptr, nullptr, show)));
+        ::ShellExecute(nullptr, _T("open"), handed->c_str(), nullptr, nullptr, show)));
     if (shellResult > 32)
         return shellResult;
 
     CString fileClass;
-    if (ReadRegistryDefault(HKEY_CLASSES_ROOT, ".htm", fileClass) != ERROR_SUCCESS)
+    if (ReadRegistryDefault(HKEY_CLASSES_ROOT, _T(".htm"), fileClass) != ERROR_SUCCESS)
         return shellResult;
     CString command;
-    if (ReadRegistryDefault(HKEY_CLASSES_ROOT, fileClass + "\\shell\\open\\command", command) !=
+    if (ReadRegistryDefault(HKEY_CLASSES_ROOT, fileClass + _T("\\shell\\open\\command"), command) !=
         ERROR_SUCCESS)
         return shellResult;
 
     // A line too long for the buffer of kCommandLineBytes is not run: the shell's own answer
     // stands.
-    const auto line = link_label::BuildFallbackCommand(LPCTSTR(command), *handed, AfxIsLeadByte);
+    const auto line = link_label::BuildFallbackCommand(command.str(), *handed, AfxIsLeadByte);
     if (!line)
         return shellResult;
-    return static_cast<int>(::WinExec(line->c_str(), static_cast<UINT>(show)));
+    return RunCommandLine(*line, show);
 }
 
 LONG CLinkLabel::ReadRegistryDefault(HKEY root, LPCTSTR subKey, CString& value)
@@ -374,8 +404,8 @@ LONG CLinkLabel::ReadRegistryDefault(HKEY root, LPCTSTR subKey, CString& value)
         return rc;
     // One byte beyond the size given stays NUL, so a value stored without its terminator
     // still ends inside the buffer.
-    std::array<char, kValueBytes + 1> buffer{};
-    LONG size = kValueBytes;
+    std::array<TCHAR, kValueChars + 1> buffer{};
+    LONG size = kValueChars * sizeof(TCHAR);
     rc = ::RegQueryValue(hKey, nullptr, buffer.data(), &size);
     ::RegCloseKey(hKey);
     if (rc != ERROR_SUCCESS)
@@ -386,7 +416,9 @@ LONG CLinkLabel::ReadRegistryDefault(HKEY root, LPCTSTR subKey, CString& value)
 
 void CLinkLabel::ShowOpenError(int code)
 {
-    AfxMessageBox(link_label::OpenErrorMessage(code).c_str(), MB_ICONEXCLAMATION, 0);
+    const std::string message = link_label::OpenErrorMessage(code);
+    AfxMessageBox(CString(std::basic_string<TCHAR>(message.begin(), message.end())),
+                  MB_ICONEXCLAMATION, 0);
 }
 
 // Enter would go to the dialog's default button; the label takes it for itself. Esc, Tab and

@@ -46,7 +46,7 @@ LONG CLinkLabelAccessible::State(LONG standardState)
 
 CString CLinkLabelAccessible::DefaultAction()
 {
-    return "Jump";
+    return _T("Jump");
 }
 
 HRESULT CLinkLabelAccessible::DoDefaultAction()

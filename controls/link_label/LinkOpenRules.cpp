@@ -14,38 +14,69 @@ struct TextEnd
     bool partialCharacter = false;
 };
 
-TextEnd ReadEnd(std::string_view text, LeadByteTest isLeadByte)
+template <class C> TextEnd ReadEnd(std::basic_string_view<C> text, LeadByteTest isLeadByte)
 {
     TextEnd end;
     for (std::size_t i = 0; i < text.size();)
     {
-        const bool lead = isLeadByte(static_cast<unsigned char>(text[i]));
+        bool lead = false;
+        if constexpr (sizeof(C) == 1)
+            lead = isLeadByte(static_cast<unsigned char>(text[i]));
         end.partialCharacter = lead && i + 1 == text.size();
         end.backslashes = !lead && text[i] == '\\' ? end.backslashes + 1 : 0;
         i += lead ? 2 : 1;
     }
     return end;
 }
-} // namespace
 
-std::optional<std::string> BuildFallbackCommand(std::string_view command, std::string_view target,
-                                                LeadByteTest isLeadByte)
+template <class C>
+std::optional<std::basic_string<C>> FallbackCommand(std::basic_string_view<C> command,
+                                                    std::basic_string_view<C> target,
+                                                    LeadByteTest isLeadByte)
 {
     const TextEnd targetEnd = ReadEnd(target, isLeadByte);
-    if (target.find('"') != std::string_view::npos || targetEnd.partialCharacter)
+    if (target.find('"') != std::basic_string_view<C>::npos || targetEnd.partialCharacter)
         return std::nullopt;
 
-    std::size_t cut = MbcsFindString(command, "\"%1\"", 0, isLeadByte);
+    const C quoted[] = {'"', '%', '1', '"', '\0'};
+    const C bare[] = {'%', '1', '\0'};
+    std::size_t cut = MbcsFindString(command, quoted, 0, isLeadByte);
     if (cut == kMbcsNotFound)
-        cut = MbcsFindString(command, "%1", 0, isLeadByte);
-    std::string line(command.substr(0, cut));
-    line += " \"";
+        cut = MbcsFindString(command, bare, 0, isLeadByte);
+    std::basic_string<C> line(command.substr(0, cut));
+    line += ' ';
+    line += '"';
     line += target;
     line.append(targetEnd.backslashes, '\\');
     line += '"';
     if (line.size() + 1 > kCommandLineBytes)
         return std::nullopt;
     return line;
+}
+
+template <class C>
+std::optional<std::basic_string<C>> ViewerPath(std::basic_string_view<C> windowsDirectory,
+                                               std::size_t bufferUnits)
+{
+    constexpr std::string_view kViewer = "\\winhlp32.exe";
+    std::basic_string<C> path(windowsDirectory);
+    path.append(kViewer.begin(), kViewer.end());
+    if (path.size() + 1 > bufferUnits)
+        return std::nullopt;
+    return path;
+}
+} // namespace
+
+std::optional<std::string> BuildFallbackCommand(std::string_view command, std::string_view target,
+                                                LeadByteTest isLeadByte)
+{
+    return FallbackCommand(command, target, isLeadByte);
+}
+
+std::optional<std::wstring> BuildFallbackCommand(std::wstring_view command,
+                                                 std::wstring_view target, LeadByteTest isLeadByte)
+{
+    return FallbackCommand(command, target, isLeadByte);
 }
 
 bool TargetTooLongForShell(std::size_t length, bool shellOverrunsLongNames)
@@ -100,10 +131,12 @@ std::string OpenErrorMessage(int code)
 std::optional<std::string> HelpViewerPath(std::string_view windowsDirectory,
                                           std::size_t bufferBytes)
 {
-    std::string path(windowsDirectory);
-    path += "\\winhlp32.exe";
-    if (path.size() + 1 > bufferBytes)
-        return std::nullopt;
-    return path;
+    return ViewerPath(windowsDirectory, bufferBytes);
+}
+
+std::optional<std::wstring> HelpViewerPath(std::wstring_view windowsDirectory,
+                                           std::size_t bufferUnits)
+{
+    return ViewerPath(windowsDirectory, bufferUnits);
 }
 } // namespace link_label

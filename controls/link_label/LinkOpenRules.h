@@ -18,8 +18,11 @@ inline constexpr std::size_t kCommandLineBytes = 520;
 // are doubled, so they do not escape the closing quote). Empty when the target holds a double
 // quote (no valid URL does) or ends inside a two-byte character (whose second byte the closing
 // quote would become), or when the line would not fit its buffer.
+// The wide form has no lead bytes; its bound is in characters, CreateProcessW's line buffer.
 std::optional<std::string> BuildFallbackCommand(std::string_view command, std::string_view target,
                                                 LeadByteTest isLeadByte);
+std::optional<std::wstring> BuildFallbackCommand(std::wstring_view command,
+                                                 std::wstring_view target, LeadByteTest isLeadByte);
 
 // What a click reports, without asking any program, for a target that must not be handed to
 // one (see HandlerTarget). Its text says so: no other code's text would be true of it.
@@ -44,4 +47,6 @@ std::string OpenErrorMessage(int code);
 // of bufferBytes (terminator included).
 std::optional<std::string> HelpViewerPath(std::string_view windowsDirectory,
                                           std::size_t bufferBytes);
+std::optional<std::wstring> HelpViewerPath(std::wstring_view windowsDirectory,
+                                           std::size_t bufferUnits);
 } // namespace link_label

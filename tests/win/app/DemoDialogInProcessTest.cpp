@@ -4,6 +4,7 @@
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/WindowDriver.h"
 #include "tests/win/support/ImportHook.h"
+#include "tests/win/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,8 @@ protected:
         BOOL result = CDemoDlg::OnInitDialog();
         big = BitsOf(reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_BIG, 0)));
         small = BitsOf(reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_SMALL, 0)));
-        emailTarget = static_cast<LPCTSTR>(m_lnkEmail.GetLinkUrl());
-        homePageTarget = static_cast<LPCTSTR>(m_lnkHomePage.GetLinkUrl());
+        emailTarget = FromText(m_lnkEmail.GetLinkUrl());
+        homePageTarget = FromText(m_lnkHomePage.GetLinkUrl());
         emailMode = m_lnkEmail.GetUnderlineMode();
         homePageMode = m_lnkHomePage.GetUnderlineMode();
         PostMessage(WM_COMMAND, IDCANCEL, 0);
@@ -162,51 +163,60 @@ ImportHook* g_pBrowseHook = nullptr;
 ImportHook* g_pBoxHook = nullptr;
 HWND g_hDemo = nullptr;
 
-std::string FilterList(const char* filter)
+std::string FilterList(LPCTSTR filter)
 {
-    std::string list;
-    for (const char* p = filter; p != nullptr && list.size() < 1024; ++p)
+    std::basic_string<TCHAR> list;
+    for (LPCTSTR p = filter; p != nullptr && list.size() < 1024; ++p)
     {
         list += *p;
         if (*p == '\0' && list.size() >= 2 && list[list.size() - 2] == '\0')
             break;
     }
-    return list;
+    return FromText(std::basic_string_view<TCHAR>(list));
 }
 
-void RecordFileDialog(bool open, const OPENFILENAMEA* record)
+std::string TextOrNull(LPCTSTR text)
+{
+    return text != nullptr ? FromText(text) : "<null>";
+}
+
+// The names the program imports in its character form.
+constexpr bool kWide = sizeof(TCHAR) > 1;
+const char* const kOpenName = kWide ? "GetOpenFileNameW" : "GetOpenFileNameA";
+const char* const kSaveName = kWide ? "GetSaveFileNameW" : "GetSaveFileNameA";
+const char* const kBrowseName = kWide ? "SHBrowseForFolderW" : "SHBrowseForFolderA";
+const char* const kBoxName = kWide ? "MessageBoxW" : "MessageBoxA";
+
+void RecordFileDialog(bool open, const OPENFILENAME* record)
 {
     g_fileDialogs.push_back({open, record->hwndOwner, record->Flags,
                              FilterList(record->lpstrFilter), record->lpstrDefExt != nullptr,
                              record->lpstrInitialDir != nullptr, record->lpstrTitle != nullptr});
 }
 
-BOOL WINAPI RecordOpen(LPOPENFILENAMEA record)
+BOOL WINAPI RecordOpen(LPOPENFILENAME record)
 {
     RecordFileDialog(true, record);
-    return g_pOpenHook->Original<decltype(&GetOpenFileNameA)>()(record);
+    return g_pOpenHook->Original<decltype(&GetOpenFileName)>()(record);
 }
 
-BOOL WINAPI RecordSave(LPOPENFILENAMEA record)
+BOOL WINAPI RecordSave(LPOPENFILENAME record)
 {
     RecordFileDialog(false, record);
-    return g_pSaveHook->Original<decltype(&GetSaveFileNameA)>()(record);
+    return g_pSaveHook->Original<decltype(&GetSaveFileName)>()(record);
 }
 
-PIDLIST_ABSOLUTE WINAPI RecordBrowse(LPBROWSEINFOA info)
+PIDLIST_ABSOLUTE WINAPI RecordBrowse(LPBROWSEINFO info)
 {
-    g_browses.push_back({info->hwndOwner, info->pidlRoot != nullptr,
-                         info->lpszTitle != nullptr ? info->lpszTitle : "<null>",
-                         info->lParam != 0 ? reinterpret_cast<const char*>(info->lParam) : "<null>",
-                         info->ulFlags});
-    return g_pBrowseHook->Original<decltype(&SHBrowseForFolderA)>()(info);
+    g_browses.push_back({info->hwndOwner, info->pidlRoot != nullptr, TextOrNull(info->lpszTitle),
+                         TextOrNull(reinterpret_cast<LPCTSTR>(info->lParam)), info->ulFlags});
+    return g_pBrowseHook->Original<decltype(&SHBrowseForFolder)>()(info);
 }
 
-int WINAPI RecordBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+int WINAPI RecordBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
 {
-    g_boxes.push_back(
-        {owner, text != nullptr ? text : "<null>", caption != nullptr ? caption : "<null>", type});
-    return g_pBoxHook->Original<decltype(&MessageBoxA)>()(owner, text, caption, type);
+    g_boxes.push_back({owner, TextOrNull(text), TextOrNull(caption), type});
+    return g_pBoxHook->Original<decltype(&MessageBox)>()(owner, text, caption, type);
 }
 
 class CScriptedDemoDlg : public CDemoDlg
@@ -290,13 +300,10 @@ protected:
     // "All files", "*.*", and the NUL that ends the list.
     const std::string kAllFiles{"All files\0*.*\0\0", 15};
 
-    ImportHook m_open{"comdlg32.dll", "GetOpenFileNameA",
-                      reinterpret_cast<const void*>(&RecordOpen)};
-    ImportHook m_save{"comdlg32.dll", "GetSaveFileNameA",
-                      reinterpret_cast<const void*>(&RecordSave)};
-    ImportHook m_browse{"shell32.dll", "SHBrowseForFolderA",
-                        reinterpret_cast<const void*>(&RecordBrowse)};
-    ImportHook m_box{"user32.dll", "MessageBoxA", reinterpret_cast<const void*>(&RecordBox)};
+    ImportHook m_open{"comdlg32.dll", kOpenName, reinterpret_cast<const void*>(&RecordOpen)};
+    ImportHook m_save{"comdlg32.dll", kSaveName, reinterpret_cast<const void*>(&RecordSave)};
+    ImportHook m_browse{"shell32.dll", kBrowseName, reinterpret_cast<const void*>(&RecordBrowse)};
+    ImportHook m_box{"user32.dll", kBoxName, reinterpret_cast<const void*>(&RecordBox)};
 };
 } // namespace
 

@@ -60,7 +60,7 @@ HWND VisibleIconStatic(HWND box)
 
 // How far what the screen shows in a window is from a system icon drawn on the window's own
 // background (taken from its corner): the sum of the channel differences.
-long DistanceFromSystemIcon(HWND iconWindow, LPCSTR iconId)
+long DistanceFromSystemIcon(HWND iconWindow, LPCTSTR iconId)
 {
     const ScreenCapture shown = ScreenCapture::OfWindow(iconWindow);
     const int width = shown.Width(), height = shown.Height();
@@ -71,7 +71,7 @@ long DistanceFromSystemIcon(HWND iconWindow, LPCSTR iconId)
     HBRUSH background = CreateSolidBrush(shown.At(0, 0));
     const RECT all{0, 0, width, height};
     FillRect(memory, &all, background);
-    DrawIconEx(memory, 0, 0, LoadIconA(nullptr, iconId), 0, 0, 0, nullptr, DI_NORMAL);
+    DrawIconEx(memory, 0, 0, LoadIcon(nullptr, iconId), 0, 0, 0, nullptr, DI_NORMAL);
     long distance = 0;
     for (int y = 0; y < height; ++y)
     {
@@ -100,7 +100,7 @@ std::string ShownBoxIcon(HWND box)
     const struct
     {
         const char* name;
-        LPCSTR id;
+        LPCTSTR id;
     } icons[] = {{"information", IDI_INFORMATION},
                  {"warning", IDI_WARNING},
                  {"error", IDI_ERROR},

@@ -41,7 +41,7 @@ protected:
     {
         ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
         ASSERT_TRUE(OpenModeless(m_dlg, IDD_ACCESS_TEST));
-        m_dlg.m_link.SetLinkUrl("http://www.velbrook.example/");
+        m_dlg.m_link.SetLinkUrl(_T("http://www.velbrook.example/"));
     }
     void TearDown() override
     {
@@ -96,7 +96,7 @@ TEST_F(AccessibleObject, SettersRaiseTheEventsOfWhatTheyChange)
     HWND link = m_dlg.m_link.GetSafeHwnd();
     HWND check = m_dlg.m_check.GetSafeHwnd();
 
-    m_dlg.m_link.SetLinkUrl("mailto:maker@velbrook.example");
+    m_dlg.m_link.SetLinkUrl(_T("mailto:maker@velbrook.example"));
     EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_VALUECHANGE, link)) << "a new target";
     EXPECT_EQ(ReadFacts(link).value, "mailto:maker@velbrook.example");
 
@@ -104,7 +104,7 @@ TEST_F(AccessibleObject, SettersRaiseTheEventsOfWhatTheyChange)
     EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_STATECHANGE, link)) << "visited";
     EXPECT_EQ(StateNames(ReadFacts(link).state & STATE_SYSTEM_TRAVERSED), "traversed");
 
-    m_dlg.m_link.SetWindowText("Velbrook");
+    m_dlg.m_link.SetWindowText(_T("Velbrook"));
     EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_NAMECHANGE, link)) << "a new caption";
 
     m_dlg.m_check.SetChecked(TRUE);

@@ -72,7 +72,7 @@ struct UnpackCase
 TEST(MessageDispatch, EachSignatureUnpacksItsMessageIntoTheHandlersArguments)
 {
     CDispatchProbe probe;
-    ASSERT_TRUE(probe.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr));
+    ASSERT_TRUE(probe.CreateEx(0, _T("STATIC"), _T(""), WS_POPUP, 0, 0, 20, 20, nullptr, nullptr));
     const WPARAM self = reinterpret_cast<WPARAM>(probe.m_hWnd);
     const UnpackCase cases[] = {
         {"signed point, x low", WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-3, 7), "MouseMove 1 -3 7", 0},

@@ -2,21 +2,23 @@
 // InitInstance does, its exit code shows what WinMain returned.
 #include "framework/Afx.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace
 {
 class CProbeApp : public CWinApp
 {
 public:
-    CProbeApp() : CWinApp("Entry probe") {}
+    CProbeApp() : CWinApp(_T("Entry probe")) {}
 
     BOOL InitInstance() override
     {
         m_nInitCalls++;
-        if (std::strstr(m_lpCmdLine, "throw-memory") != nullptr)
+        if (std::basic_string_view<TCHAR>(m_lpCmdLine).find(_T("throw-memory")) !=
+            std::basic_string_view<TCHAR>::npos)
             AfxThrowMemoryException();
-        if (std::strstr(m_lpCmdLine, "throw-resource") != nullptr)
+        if (std::basic_string_view<TCHAR>(m_lpCmdLine).find(_T("throw-resource")) !=
+            std::basic_string_view<TCHAR>::npos)
             AfxThrowResourceException();
         return FALSE;
     }

@@ -18,7 +18,7 @@ std::vector<HGDIOBJ> UseEveryKindOfObject()
     CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
     CBrush brush(RGB(0, 255, 0));
     CFont font;
-    EXPECT_TRUE(font.CreatePointFont(90, "Tahoma"));
+    EXPECT_TRUE(font.CreatePointFont(90, _T("Tahoma")));
     CBitmap bitmap;
     CClientDC screen(nullptr);
     EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 16, 16));
@@ -106,7 +106,7 @@ TEST(GdiObjects, MakingAnObjectAgainReleasesTheOneItReplaces)
     CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
     CBrush brush(RGB(0, 255, 0));
     CFont font;
-    ASSERT_TRUE(font.CreatePointFont(90, "Tahoma"));
+    ASSERT_TRUE(font.CreatePointFont(90, _T("Tahoma")));
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 16, 16));
     CDC memDC;
@@ -115,7 +115,7 @@ TEST(GdiObjects, MakingAnObjectAgainReleasesTheOneItReplaces)
                                 memDC.m_hDC};
     EXPECT_TRUE(pen.CreatePen(PS_DOT, 1, RGB(1, 2, 3)));
     EXPECT_TRUE(brush.CreateSolidBrush(RGB(4, 5, 6)));
-    EXPECT_TRUE(font.CreatePointFont(120, "Tahoma"));
+    EXPECT_TRUE(font.CreatePointFont(120, _T("Tahoma")));
     EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 8, 8));
     EXPECT_TRUE(memDC.CreateCompatibleDC(&screen));
     for (size_t i = 0; i < std::size(replaced); ++i)
@@ -192,7 +192,7 @@ TEST(GdiObjects, SelectScopeSelectsBackWhatItReplacedSoTheObjectCanGo)
         CPen pen(PS_DOT, 1, RGB(1, 2, 3));
         CBrush brush(RGB(4, 5, 6));
         CFont font;
-        ASSERT_TRUE(font.CreatePointFont(90, "Tahoma"));
+        ASSERT_TRUE(font.CreatePointFont(90, _T("Tahoma")));
         CBitmap bitmap;
         ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 4, 4));
         CGdiObject* objects[] = {&pen, &brush, &font, &bitmap};

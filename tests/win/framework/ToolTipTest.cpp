@@ -1,6 +1,7 @@
 #include "framework/Afx.h"
 
 #include "FrameworkTestIds.h"
+#include "tests/win/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,15 @@ TEST_F(ToolTip, ToolAddedForAnAreaOfAWindowCarriesItsText)
         ASSERT_TRUE(tip.Create(&label));
         CRect rect;
         label.GetClientRect(&rect);
-        EXPECT_TRUE(tip.AddTool(&label, "mailto:someone@example.com", &rect, 1))
+        EXPECT_TRUE(tip.AddTool(&label, _T("mailto:someone@example.com"), &rect, 1))
             << "record size " << CToolTipCtrl::ToolInfoSize();
         EXPECT_EQ(1, tip.GetToolCount());
         CString text;
         tip.GetText(text, &label, 1);
-        EXPECT_STREQ("mailto:someone@example.com", text);
-        tip.UpdateTipText("http://example.com/", &label, 1);
+        EXPECT_STREQ(_T("mailto:someone@example.com"), text);
+        tip.UpdateTipText(_T("http://example.com/"), &label, 1);
         tip.GetText(text, &label, 1);
-        EXPECT_STREQ("http://example.com/", text);
+        EXPECT_STREQ(_T("http://example.com/"), text);
         tip.Activate(FALSE);
         tip.SetMaxTipWidth(400);
         MSG msg{label.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1), ::GetTickCount(), {0, 0}};
@@ -55,7 +56,7 @@ TEST_F(ToolTip, ToolWithoutAnIdIsTheWholeWindowNamedToItsParent)
     {
         CToolTipCtrl tip;
         ASSERT_TRUE(tip.Create(&label));
-        ASSERT_TRUE(tip.AddTool(&label, "whole window"));
+        ASSERT_TRUE(tip.AddTool(&label, _T("whole window")));
         // The control finds such a tool by its parent and its handle, so the
         // record must say so, not just agree with itself.
         char szText[INFOTIPSIZE + 1] = {};
@@ -67,10 +68,10 @@ TEST_F(ToolTip, ToolWithoutAnIdIsTheWholeWindowNamedToItsParent)
         EXPECT_EQ(reinterpret_cast<UINT_PTR>(label.m_hWnd), ti.uId);
         EXPECT_NE(0u, ti.uFlags & TTF_IDISHWND);
         EXPECT_STREQ("whole window", szText);
-        tip.UpdateTipText("changed", &label);
+        tip.UpdateTipText(_T("changed"), &label);
         CString text;
         tip.GetText(text, &label);
-        EXPECT_STREQ("changed", text);
+        EXPECT_STREQ(_T("changed"), text);
         EXPECT_EQ(1, tip.GetToolCount()) << "the update found the tool rather than adding one";
     }
 }
@@ -95,7 +96,7 @@ TEST_F(ToolTip, ProgramRunsWithCommonControlsSix)
     ASSERT_NE(nullptr, hComCtl);
     char szPath[MAX_PATH] = {};
     ::GetModuleFileNameA(hComCtl, szPath, MAX_PATH);
-    CString path(szPath);
+    CString path(ToText(szPath).c_str());
     path.MakeLower();
-    EXPECT_NE(-1, path.Find("common-controls_6595b64144ccf1df_6.")) << szPath;
+    EXPECT_NE(-1, path.Find(_T("common-controls_6595b64144ccf1df_6."))) << szPath;
 }

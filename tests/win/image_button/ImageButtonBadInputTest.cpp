@@ -1,6 +1,7 @@
 #include "tests/win/support/BadInputHarness.h"
 
 #include "tests/win/support/ObjectCounts.h"
+#include "tests/win/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ bool NoImages(const ProbeImageButton& b)
 
 std::size_t TargetLength(const ProbeImageButton& b)
 {
-    return strnlen(b.m_szLinkTarget, sizeof b.m_szLinkTarget);
+    return std::basic_string_view<TCHAR>(b.m_szLinkTarget, std::size(b.m_szLinkTarget))
+        .find(TCHAR{});
 }
 
 HBITMAP MakeBitmap(int w, int h)
@@ -76,7 +78,7 @@ TEST(ImageButtonBadInput, SettersBeforeTheWindowExistStoreTheirValue)
         {"SetLinkTarget with null clears the target",
          [](ProbeImageButton& b)
          {
-             ASSERT_EQ(b.SetLinkTarget("old"), 0u);
+             ASSERT_EQ(b.SetLinkTarget(_T("old")), 0u);
              EXPECT_EQ(b.SetLinkTarget(nullptr), 0u);
              EXPECT_EQ(TargetLength(b), 0u);
          }},
@@ -212,33 +214,33 @@ TEST(ImageButtonBadInput, HandlesAndTextsThatDoNotFitGiveDefinedResults)
         {"SetLinkTarget of 259 characters fits",
          [&](ProbeImageButton& b)
          {
-             EXPECT_EQ(b.SetLinkTarget(target259.c_str()), 0u);
+             EXPECT_EQ(b.SetLinkTarget(ToText(target259).c_str()), 0u);
              EXPECT_EQ(TargetLength(b), 259u);
          }},
         {"SetLinkTarget of 260 and of 10,000 characters keeps the old target",
          [](ProbeImageButton& b)
          {
-             ASSERT_EQ(b.SetLinkTarget("old"), 0u);
-             EXPECT_EQ(b.SetLinkTarget(std::string(260, 'u').c_str()), 1u);
-             EXPECT_EQ(b.SetLinkTarget(std::string(10000, 'u').c_str()), 1u);
-             EXPECT_STREQ(b.m_szLinkTarget, "old");
+             ASSERT_EQ(b.SetLinkTarget(_T("old")), 0u);
+             EXPECT_EQ(b.SetLinkTarget(ToText(std::string(260, 'u')).c_str()), 1u);
+             EXPECT_EQ(b.SetLinkTarget(ToText(std::string(10000, 'u')).c_str()), 1u);
+             EXPECT_STREQ(b.m_szLinkTarget, _T("old"));
          }},
         {"SetLinkTarget with null or empty text clears it",
          [](ProbeImageButton& b)
          {
-             ASSERT_EQ(b.SetLinkTarget("old"), 0u);
+             ASSERT_EQ(b.SetLinkTarget(_T("old")), 0u);
              EXPECT_EQ(b.SetLinkTarget(nullptr), 0u);
              EXPECT_EQ(TargetLength(b), 0u);
-             ASSERT_EQ(b.SetLinkTarget("old"), 0u);
-             EXPECT_EQ(b.SetLinkTarget(""), 0u);
+             ASSERT_EQ(b.SetLinkTarget(_T("old")), 0u);
+             EXPECT_EQ(b.SetLinkTarget(_T("")), 0u);
              EXPECT_EQ(TargetLength(b), 0u);
          }},
         {"SetTooltipText with null, empty and 10,000 characters",
          [](ProbeImageButton& b)
          {
              EXPECT_EQ(b.SetTooltipText(nullptr), 0u);
-             EXPECT_EQ(b.SetTooltipText(""), 0u);
-             EXPECT_EQ(b.SetTooltipText(std::string(10000, 'w').c_str()), 0u);
+             EXPECT_EQ(b.SetTooltipText(_T("")), 0u);
+             EXPECT_EQ(b.SetTooltipText(ToText(std::string(10000, 'w')).c_str()), 0u);
              EXPECT_EQ(b.m_wndTip.GetToolCount(), 1);
              EXPECT_EQ(b.SetTooltipText(nullptr), 0u);
          }},
@@ -382,7 +384,7 @@ TEST(ImageButtonBadInput, NoTooltipWindowBeforeTheButtonHasOne)
     relayed.PreTranslateMessage(nullptr);
     EXPECT_EQ(relayed.m_wndTip.GetSafeHwnd(), nullptr);
     ProbeImageButton tipped;
-    tipped.SetTooltipText("tip");
+    tipped.SetTooltipText(_T("tip"));
     EXPECT_EQ(tipped.m_wndTip.GetSafeHwnd(), nullptr);
 }
 
@@ -399,7 +401,7 @@ TEST(ImageButtonBadInput, DialogThatTookOddInputLeavesNoObjectsOrWindowsBehind)
             const HBITMAP hbm = MakeBitmap(10, 10);
             button->SetBitmaps(hbm, RGB(0, 0, 0), hbm, RGB(0, 0, 0));
             button->SetHoverCursor(MakeCursor());
-            button->SetTooltipText(std::string(10000, 'w').c_str());
+            button->SetTooltipText(ToText(std::string(10000, 'w')).c_str());
         }
         d.m_shaded.SetShadeStyle(UINT_MAX, 255, 255, 255, 0xFFFFFFFF);
         d.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -92,7 +92,7 @@ TEST_F(ImageButtonImages, SetIconsByResourceIdRecordsSizesFromTheHotSpot)
 TEST_F(ImageButtonImages, SetIconsRepaintsAtOnce)
 {
     ProbeButton& b = m_dlg.m_btnBlank;
-    b.SetWindowText("");
+    b.SetWindowText(_T(""));
     ASSERT_EQ(b.SetIcons(IDI_TEST_RED, 0), 0u);
     const RECT r = ClientRectOf(b.m_hWnd);
     HDC dc = ::GetDC(b.m_hWnd);
@@ -182,10 +182,10 @@ TEST_F(ImageButtonImages, CursorShownOverTheButton)
     };
 
     enter();
-    EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_ARROW)) << "the class cursor";
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_ARROW)) << "the class cursor";
 
     const HCURSOR cross =
-        static_cast<HCURSOR>(::CopyImage(::LoadCursorA(nullptr, IDC_CROSS), IMAGE_CURSOR, 0, 0, 0));
+        static_cast<HCURSOR>(::CopyImage(::LoadCursor(nullptr, IDC_CROSS), IMAGE_CURSOR, 0, 0, 0));
     ASSERT_NE(cross, nullptr);
     b.SetHoverCursor(cross);
     enter();
@@ -197,12 +197,12 @@ TEST_F(ImageButtonImages, CursorShownOverTheButton)
 TEST_F(ImageButtonImages, TooltipTextAddsTheButtonAsItsTool)
 {
     ProbeButton& b = m_dlg.m_btnPlain;
-    ASSERT_EQ(b.SetTooltipText("Opens a file"), 0u);
-    ASSERT_EQ(b.SetTooltipText("Opens files"), 0u);
+    ASSERT_EQ(b.SetTooltipText(_T("Opens a file")), 0u);
+    ASSERT_EQ(b.SetTooltipText(_T("Opens files")), 0u);
     EXPECT_EQ(b.m_wndTip.GetToolCount(), 1) << "a second text replaces the first";
     CString text;
     b.m_wndTip.GetText(text, &b);
-    EXPECT_STREQ(static_cast<LPCTSTR>(text), "Opens files");
+    EXPECT_STREQ(static_cast<LPCTSTR>(text), _T("Opens files"));
 }
 
 TEST(ImageButtonTooltip, CreatedByTheFirstRelayedMessageAndShowsNothing)
@@ -253,7 +253,7 @@ TEST(ImageButtonTooltip, TextGivenBeforeTheWindowIsShownOnceTheTooltipIsMade)
 {
     TestDialog dlg;
     ProbeButton& b = dlg.m_btnPlain;
-    EXPECT_EQ(b.SetTooltipText("Opens files"), 0u) << "kept for the window to come";
+    EXPECT_EQ(b.SetTooltipText(_T("Opens files")), 0u) << "kept for the window to come";
     ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     LRESULT tools = -1;
     CString text;
@@ -280,7 +280,7 @@ TEST(ImageButtonTooltip, TextGivenBeforeTheWindowIsShownOnceTheTooltipIsMade)
              });
     ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     EXPECT_EQ(tools, 1);
-    EXPECT_STREQ(static_cast<LPCTSTR>(text), "Opens files");
+    EXPECT_STREQ(static_cast<LPCTSTR>(text), _T("Opens files"));
     EXPECT_TRUE(shown) << "the tip appears under the resting pointer";
 }
 
@@ -295,8 +295,8 @@ TEST(ImageButtonResources, ObjectsReturnToTheirCountsAfterManyButtons)
             ProbeButton& b = dlg.Button(id);
             ASSERT_EQ(b.SetIcons(IDI_TEST_RED, IDI_TEST_GREEN), 0u);
             b.SetHoverCursor(static_cast<HCURSOR>(
-                ::CopyImage(::LoadCursorA(nullptr, IDC_CROSS), IMAGE_CURSOR, 0, 0, 0)));
-            b.SetTooltipText("tip");
+                ::CopyImage(::LoadCursor(nullptr, IDC_CROSS), IMAGE_CURSOR, 0, 0, 0)));
+            b.SetTooltipText(_T("tip"));
             b.SetTransparentFace(id == IDC_HIDDEN, FALSE);
             b.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
             const RECT r = ClientRectOf(b.m_hWnd);

@@ -2,6 +2,7 @@
 #include "ImageButtonTestIds.h"
 
 #include "tests/win/support/WindowDriver.h"
+#include "tests/win/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -276,8 +277,8 @@ TEST_F(ImageButtonInput, LinkTargetIsOpenedByTheShellOutsideCheckModeOnly)
     SchemeRegistration reg("ppimgbtn", out);
     ASSERT_TRUE(reg.Ok());
 
-    ASSERT_EQ(m_dlg.m_btnCheck.SetLinkTarget("ppimgbtn:from-check"), 0u);
-    ASSERT_EQ(m_dlg.m_btnPlain.SetLinkTarget("ppimgbtn:from-plain"), 0u);
+    ASSERT_EQ(m_dlg.m_btnCheck.SetLinkTarget(_T("ppimgbtn:from-check")), 0u);
+    ASSERT_EQ(m_dlg.m_btnPlain.SetLinkTarget(_T("ppimgbtn:from-plain")), 0u);
     m_dlg.m_btnCheck.SendMessage(BM_CLICK);
     m_dlg.m_btnPlain.SendMessage(BM_CLICK);
 
@@ -308,7 +309,7 @@ TEST_F(ImageButtonInput, LinkTargetReachesItsHandlerAsOneArgumentThatIsNoOption)
                                    "ppimgbtn:last"};
     for (const char* target : targets)
     {
-        ASSERT_EQ(m_dlg.m_btnPlain.SetLinkTarget(target), 0u) << target;
+        ASSERT_EQ(m_dlg.m_btnPlain.SetLinkTarget(ToText(target).c_str()), 0u) << target;
         m_dlg.m_btnPlain.SendMessage(BM_CLICK);
     }
     const std::string expected = "ppimgbtn:a%22 %22--evil\nppimgbtn:x%5C\nppimgbtn:last\n";
@@ -324,13 +325,13 @@ TEST_F(ImageButtonInput, LinkTargetReachesItsHandlerAsOneArgumentThatIsNoOption)
 TEST_F(ImageButtonInput, OverlongLinkTargetIsRefusedAndTheOldOneKept)
 {
     ProbeButton& b = m_dlg.m_btnPlain;
-    ASSERT_EQ(b.SetLinkTarget("ppimgbtn:kept"), 0u);
+    ASSERT_EQ(b.SetLinkTarget(_T("ppimgbtn:kept")), 0u);
     const std::string tooLong(CImageButton::kLinkTargetSize, 'x');
-    EXPECT_EQ(b.SetLinkTarget(tooLong.c_str()), 1u);
-    EXPECT_STREQ(b.m_szLinkTarget, "ppimgbtn:kept");
+    EXPECT_EQ(b.SetLinkTarget(ToText(tooLong).c_str()), 1u);
+    EXPECT_STREQ(b.m_szLinkTarget, _T("ppimgbtn:kept"));
     const std::string longest(CImageButton::kLinkTargetSize - 1, 'y');
-    EXPECT_EQ(b.SetLinkTarget(longest.c_str()), 0u);
-    EXPECT_EQ(std::string(b.m_szLinkTarget), longest);
+    EXPECT_EQ(b.SetLinkTarget(ToText(longest).c_str()), 0u);
+    EXPECT_EQ(FromText(b.m_szLinkTarget), longest);
 }
 
 class ClickRepeat : public ImageButtonInput

@@ -1,5 +1,6 @@
 #include "ButtonHarness.h"
 #include "ImageButtonTestIds.h"
+#include "tests/win/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +203,7 @@ TEST_F(ImageButtonPaint, RaisedLookFrameEdgesAndFocusMark)
     {
         SCOPED_TRACE(c.label);
         ProbeButton& b = m_dlg.Button(c.id);
-        b.SetWindowText("");
+        b.SetWindowText(_T(""));
         b.SetFlatLook(FALSE, FALSE);
         const auto canvas = Paint(b, c.state);
         RECT item = ClientRectOf(b.m_hWnd);
@@ -271,7 +272,7 @@ TEST_F(ImageButtonPaint, IconAtItsPlaceAndMovedWhenPressedOutsideCheckMode)
         SCOPED_TRACE(c.label);
         ProbeButton& b = m_dlg.Button(c.id);
         if (!c.caption)
-            b.SetWindowText("");
+            b.SetWindowText(_T(""));
         ASSERT_EQ(b.SetIcons(IDI_TEST_RED, 0), 0u);
         b.SetChecked(c.checked, FALSE);
         const auto canvas = Paint(b, c.state);
@@ -345,7 +346,7 @@ TEST_F(ImageButtonPaint, BitmapShowsThroughItsMask)
     const RECT solid{left, top, left + 4, top + 8};
     const RECT through{left + 4, top, left + 8, top + 8};
 
-    b.SetWindowText("");
+    b.SetWindowText(_T(""));
     ASSERT_EQ(b.SetBitmaps(keyed, key, nullptr, 0), 0u);
     auto canvas = Paint(b, 0);
     EXPECT_EQ(canvas->Count(solid, blue), 32) << "image pixels replace the face";
@@ -383,7 +384,7 @@ TEST_F(ImageButtonPaint, HotBitmapWhileLitOrPressedIdleBitmapOtherwise)
     {
         SCOPED_TRACE(c.label);
         ProbeButton& b = m_dlg.Button(c.id);
-        b.SetWindowText("");
+        b.SetWindowText(_T(""));
         HDC screen = ::GetDC(nullptr);
         HBITMAP hotBmp = MakeBitmap(screen, 8, 8, {{{0, 0, 8, 8}, hot}});
         HBITMAP idleBmp = MakeBitmap(screen, 8, 8, {{{0, 0, 8, 8}, idle}});
@@ -535,7 +536,7 @@ TEST_F(ImageButtonPaint, CaptionWrapsCentresEachLineAndUnderlinesTheMnemonic)
     const RECT item = ClientRectOf(b.m_hWnd);
     const auto inkOf = [&](const char* caption)
     {
-        b.SetWindowText(caption);
+        b.SetWindowText(ToText(caption).c_str());
         const auto canvas = Paint(b, 0);
         return std::make_pair(InkBox(*canvas, kIdleText), canvas->Count(item, kIdleText));
     };
@@ -552,7 +553,7 @@ TEST_F(ImageButtonPaint, CaptionWrapsCentresEachLineAndUnderlinesTheMnemonic)
     const auto [twoLines, twoLinesInk] = inkOf("Open\r\ni");
     EXPECT_GT(twoLines.bottom - twoLines.top, tm.tmHeight) << "a line break starts a line";
     const RECT lastLine{0, twoLines.bottom - tm.tmAscent / 2, item.right, twoLines.bottom};
-    b.SetWindowText("Open\r\ni");
+    b.SetWindowText(_T("Open\r\ni"));
     const auto canvas = Paint(b, 0);
     RECT i{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (int y = lastLine.top; y < lastLine.bottom; ++y)
@@ -567,13 +568,13 @@ TEST_F(ImageButtonPaint, CaptionWrapsCentresEachLineAndUnderlinesTheMnemonic)
     EXPECT_NEAR(mnemonic.right - mnemonic.left, plain.right - plain.left, 2)
         << "the ampersand is not drawn";
     EXPECT_GT(mnemonicInk, plainInk) << "it underlines the O";
-    b.SetWindowText("&Open");
+    b.SetWindowText(_T("&Open"));
 }
 
 TEST_F(ImageButtonPaint, TransparentFaceCopiesTheParentOnce)
 {
     ProbeButton& b = m_dlg.m_btnHidden;
-    b.SetWindowText("");
+    b.SetWindowText(_T(""));
     b.SetTransparentFace(TRUE, FALSE);
     const COLORREF green = m_dlg.m_crBackground;
     const COLORREF blue = RGB(20, 40, 220);

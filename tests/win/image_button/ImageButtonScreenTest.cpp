@@ -438,8 +438,8 @@ TEST(ImageButtonDefaults, AFreshButtonHasTheGivenSettings)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got, c.want) << c.label;
-    EXPECT_EQ(std::string(b.m_szLinkTarget, sizeof(b.m_szLinkTarget)),
-              std::string(sizeof(b.m_szLinkTarget), '\0'))
+    EXPECT_EQ(std::basic_string<TCHAR>(b.m_szLinkTarget, std::size(b.m_szLinkTarget)),
+              std::basic_string<TCHAR>(std::size(b.m_szLinkTarget), TCHAR{}))
         << "an empty link target";
 }
 

@@ -4,6 +4,7 @@
 #include "tests/win/support/Canvas.h"
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/WindowDriver.h"
+#include "tests/win/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -241,7 +242,7 @@ class LinkLabelTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_dlg.m_empty.SetLinkUrl("http://preset.example/");
+        m_dlg.m_empty.SetLinkUrl(_T("http://preset.example/"));
         m_dlg.m_right.SetUnderlineMode(CLinkLabel::UnderlineAlways);
         ASSERT_TRUE(m_dlg.Create(IDD_LINK_TEST, nullptr));
         m_dlg.ShowWindow(SW_SHOW);
@@ -275,7 +276,7 @@ TEST_F(LinkLabelTest, AttachingAddsNotifyTakesTargetFromCaptionAndSetsUpTheToolt
 {
     HWND left = m_dlg.m_left.m_hWnd;
     EXPECT_NE(GetWindowLongA(left, GWL_STYLE) & SS_NOTIFY, 0);
-    EXPECT_EQ(std::string(m_dlg.m_left.GetLinkUrl()), "Left link");
+    EXPECT_EQ(FromText(m_dlg.m_left.GetLinkUrl()), "Left link");
 
     const TipTool tool = ToolOf(left);
     EXPECT_EQ(tool.text, "Left link");
@@ -383,7 +384,7 @@ TEST_F(LinkLabelTest, SetLinkUrlChangesTheTooltipAndRefitsToTheUnchangedCaption)
     const RECT fitted = RectInParent(left);
     SetWindowPos(left, nullptr, fitted.left, fitted.top, 300, 40, SWP_NOZORDER);
 
-    m_dlg.m_left.SetLinkUrl("http://example.org/other");
+    m_dlg.m_left.SetLinkUrl(_T("http://example.org/other"));
 
     EXPECT_EQ(ToolOf(left).text, "http://example.org/other");
     EXPECT_EQ(pp::test::WindowText(left), "Left link");
@@ -557,7 +558,7 @@ TEST_F(LinkLabelTest, HandCursorIsShownOverTheLabelUnlessItHasNone)
 TEST(LinkLabelTooltip, ShowsOverTheLabelInAModalDialog)
 {
     CLinkTestDlg dlg;
-    dlg.m_left.SetLinkUrl("http://example.org/tip");
+    dlg.m_left.SetLinkUrl(_T("http://example.org/tip"));
     SetCursorPos(0, 0);
     HWND label = nullptr;
     bool shown = false;
@@ -822,7 +823,7 @@ protected:
     // is answered rather than left waiting.
     void ClickWithTarget(const std::string& target)
     {
-        m_dlg.m_left.SetLinkUrl(target.c_str());
+        m_dlg.m_left.SetLinkUrl(ToText(target).c_str());
         m_dlg.m_left.MarkVisited(FALSE);
         AnswerNextMessageBox(m_dlg.m_hWnd);
         Click(m_dlg.m_left);
@@ -861,7 +862,7 @@ TEST_F(LinkActivationTest, ShellOpensTheTargetAsOneArgumentAndTheLinkTurnsVisite
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(Joined(record->args), "[" + c.received + "]") << record->commandLine;
         // The label keeps the target the user gave, encoded only on its way out.
-        EXPECT_EQ(std::string(label.GetLinkUrl()), c.target);
+        EXPECT_EQ(FromText(label.GetLinkUrl()), c.target);
         EXPECT_EQ(ToolOf(label.m_hWnd).text, c.target);
         Leave();
     }
@@ -873,7 +874,7 @@ TEST_F(LinkActivationTest, DialogHearsOfClicksOnPlainTextButNotOnLinks)
     // A target no program is registered for: the failure box is answered.
     HtmClassOverride htm("pplinktest.missing");
     AnswerNextMessageBox(m_dlg.m_hWnd);
-    m_dlg.m_left.SetLinkUrl("pplinknone:nothing");
+    m_dlg.m_left.SetLinkUrl(_T("pplinknone:nothing"));
     Click(m_dlg.m_left);
     ASSERT_TRUE(PumpUntil([] { return g_box.seen; }, 5000));
 
@@ -961,7 +962,7 @@ TEST_F(LinkActivationTest, FailureBeepsShowsTheReasonAndClearsVisited)
         }
         HtmClassOverride htm(c.htmClass ? c.htmClass->c_str() : nullptr);
         ASSERT_TRUE(htm.ok());
-        m_dlg.m_left.SetLinkUrl(c.target.c_str());
+        m_dlg.m_left.SetLinkUrl(ToText(c.target).c_str());
         m_dlg.m_left.MarkVisited(TRUE);
         ASSERT_TRUE(ShowsOnScreen(m_dlg.m_left.m_hWnd, Shown::Visited));
         AnswerNextMessageBox(m_dlg.m_hWnd);

@@ -5,6 +5,7 @@
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/WindowDriver.h"
 #include "tests/win/support/ScreenCapture.h"
+#include "tests/win/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,9 @@ CString TipText(ProbeLinkLabel& label)
         std::string buffer(INFOTIPSIZE + 1, '\0');
         ti = LabelTool(label.GetSafeHwnd(), buffer.data());
         ::SendMessageA(tip, TTM_GETTEXTA, buffer.size(), reinterpret_cast<LPARAM>(&ti));
-        return CString(buffer.c_str());
+        return CString(ToText(buffer.c_str()).c_str());
     }
-    return CString("(no tooltip)");
+    return CString(_T("(no tooltip)"));
 }
 } // namespace
 
@@ -52,7 +53,7 @@ TEST(LinkLabelBadInput, SettersBeforeTheWindowExistStoreTheirValue)
         {"SetLinkUrl with 10,000 characters",
          [](ProbeLinkLabel& l)
          {
-             l.SetLinkUrl(kLongTarget.c_str());
+             l.SetLinkUrl(ToText(kLongTarget).c_str());
              EXPECT_EQ(l.GetLinkUrl().GetLength(), static_cast<int>(kLongTarget.size()));
          }},
         {"SetUnderlineMode with a value outside the three",
@@ -91,7 +92,7 @@ TEST(LinkLabelBadInput, SettersBeforeTheWindowExistStoreTheirValue)
 TEST(LinkLabelBadInput, SettersWithoutAWindowRepaintNoOtherWindow)
 {
     const Row<ProbeLinkLabel> rows[] = {
-        {"SetLinkUrl", [](ProbeLinkLabel& l) { l.SetLinkUrl(kLongTarget.c_str()); }},
+        {"SetLinkUrl", [](ProbeLinkLabel& l) { l.SetLinkUrl(ToText(kLongTarget).c_str()); }},
         {"SetUnderlineMode",
          [](ProbeLinkLabel& l) { l.SetUnderlineMode(CLinkLabel::UnderlineHover); }},
         {"MarkVisited", [](ProbeLinkLabel& l) { l.MarkVisited(TRUE); }},
@@ -109,14 +110,14 @@ TEST(LinkLabelBadInput, TargetOf10000CharactersSetBeforeAttachingBecomesTheCapti
     dialog.m_beforeAttach = [](BadInputDialog& d)
     {
         ::SetDlgItemTextA(d.GetSafeHwnd(), IDC_LINK, "");
-        d.m_link.SetLinkUrl(kLongTarget.c_str());
+        d.m_link.SetLinkUrl(ToText(kLongTarget).c_str());
     };
     ASSERT_TRUE(dialog.Open());
     EXPECT_EQ(dialog.m_link.GetWindowTextLength(), static_cast<int>(kLongTarget.size()));
     CRect window;
     dialog.m_link.GetWindowRect(&window);
     EXPECT_GT(window.Width(), 0);
-    EXPECT_EQ(TipText(dialog.m_link).Left(18).str(), kLongTarget.substr(0, 18));
+    EXPECT_EQ(FromText(TipText(dialog.m_link).Left(18)), kLongTarget.substr(0, 18));
     dialog.m_link.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     // The caption's start is drawn in the link colour where the dialog shows the label.
     CRect client;
@@ -143,8 +144,8 @@ TEST(LinkLabelBadInput, AttachedLabelTakesOddValues)
         {"SetLinkUrl with an empty target keeps the window fitted to its caption",
          [&](ProbeLinkLabel& l)
          {
-             l.SetLinkUrl("");
-             EXPECT_EQ(TipText(l).str(), "");
+             l.SetLinkUrl(_T(""));
+             EXPECT_EQ(FromText(TipText(l)), "");
              CRect now;
              l.GetWindowRect(&now);
              EXPECT_EQ(now, fitted);
@@ -152,8 +153,8 @@ TEST(LinkLabelBadInput, AttachedLabelTakesOddValues)
         {"SetLinkUrl with 10,000 characters goes to the tooltip, not the caption",
          [&](ProbeLinkLabel& l)
          {
-             l.SetLinkUrl(kLongTarget.c_str());
-             EXPECT_EQ(TipText(l).Left(18).str(), kLongTarget.substr(0, 18));
+             l.SetLinkUrl(ToText(kLongTarget).c_str());
+             EXPECT_EQ(FromText(TipText(l).Left(18)), kLongTarget.substr(0, 18));
              CRect now;
              l.GetWindowRect(&now);
              EXPECT_EQ(now, fitted);
@@ -206,7 +207,7 @@ TEST(LinkLabelBadInput, ClickOnAnOverLongTargetFailsWithAMessageInsteadOfCrashin
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
-        label.SetLinkUrl((scheme + std::string(c.length - scheme.size(), 'a')).c_str());
+        label.SetLinkUrl(ToText(scheme + std::string(c.length - scheme.size(), 'a')).c_str());
         label.MarkVisited(TRUE);
         std::string shown;
         {

@@ -4,6 +4,7 @@
 #include "picker/CPathPicker.h"
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/TestText.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <cstdio>
@@ -11,7 +12,7 @@
 
 namespace
 {
-const char kFilter[] = "All files\0*.*\0";
+const TCHAR kFilter[] = _T("All files\0*.*\0");
 
 std::string ChooseFile(const std::string& chosen)
 {
@@ -31,7 +32,7 @@ std::string ChooseFile(const std::string& chosen)
     }
     return std::to_string(GetVersion() & 0xFF) + " " +
            std::to_string(picker.m_openFileName.lStructSize) + " " + std::to_string(result) + " " +
-           picker.GetPathName().str() + "\n";
+           FromText(picker.GetPathName()) + "\n";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/TestText.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -59,7 +60,7 @@ template <class Picker> std::vector<std::string> WalkAll(const Picker& picker)
     std::vector<std::string> paths;
     auto pos = picker.GetStartPosition();
     while (pos != nullptr && paths.size() < 5000)
-        paths.push_back(picker.GetNextPathName(pos).str());
+        paths.push_back(FromText(picker.GetNextPathName(pos)));
     return paths;
 }
 } // namespace pp::test
