@@ -920,6 +920,76 @@ TEST_F(LinkActivationTest, WhenTheShellFailsTheHtmOpenCommandRunsWithTheTargetAs
     }
 }
 
+// Greek, Cyrillic, Japanese and an emoji beyond the Basic Multilingual Plane, in UTF-8: no
+// 8-bit code page holds them all, so only the wide form can carry them.
+const std::string kWorldText = "\xce\xb1\xce\xb2 \xd0\x96\xd0\xb8 \xe6\x97\xa5\xe6\x9c\xac "
+                               "\xf0\x9f\x98\x80";
+
+// The label's caption and its tooltip's text, read back in wide form.
+std::string WideCaption(HWND label)
+{
+    wchar_t text[512] = L"";
+    GetWindowTextW(label, text, 512);
+    return FromWide(text);
+}
+
+std::string WideTipText(HWND label)
+{
+    HWND tip = TooltipOf(label);
+    wchar_t text[512] = L"";
+    TTTOOLINFOW ti{};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.hwnd = label;
+    ti.uId = 1;
+    ti.lpszText = text;
+    if (tip)
+        SendMessageW(tip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&ti));
+    return FromWide(text);
+}
+
+// Both ways a click opens a link, each with text outside every code page: the shell's own
+// handler for the scheme, and the ".htm" open command started when the shell fails.
+TEST_F(LinkActivationTest, WideTargetReachesTheHandlerAndTheFallbackWhole)
+{
+    if (sizeof(TCHAR) == 1)
+        GTEST_SKIP() << "the 8-bit form holds no text beyond its code page";
+    RegisteredClass scheme("pplinktest", Quoted(RecorderPath()) + " \"%1\"");
+    ASSERT_TRUE(scheme.ok());
+    RegisteredClass browser("pplinktest.htmlfile", Quoted(RecorderPath()) + " \"%1\"");
+    ASSERT_TRUE(browser.ok());
+    HtmClassOverride htm("pplinktest.htmlfile");
+    ASSERT_TRUE(htm.ok());
+    struct Case
+    {
+        const char* label;
+        std::string target;
+        std::string commandTail; // after the recorder's quoted path
+    } cases[] = {
+        {"through the scheme's handler", "pplinktest:" + kWorldText,
+         " \"pplinktest:" + kWorldText + "\""},
+        {"through the fallback command", "pplinknone:" + kWorldText,
+         "  \"pplinknone:" + kWorldText + "\""},
+    };
+    CLinkLabel& label = m_dlg.m_left;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Recording recording;
+        label.SetWindowText(ToText(c.label + (" " + kWorldText)).c_str());
+        EXPECT_EQ(WideCaption(label.m_hWnd), c.label + (" " + kWorldText));
+        ClickWithTarget(c.target);
+        const auto record = recording.Wait(5000);
+        EXPECT_FALSE(g_box.seen) << g_box.text;
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(Joined(record->args), "[" + c.target + "]");
+        EXPECT_EQ(record->commandLine.substr(Quoted(RecorderPath()).size()), c.commandTail);
+        EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 2000));
+        g_box.answer.reset();
+        EXPECT_EQ(WideTipText(label.m_hWnd), c.target);
+        Leave();
+    }
+}
+
 TEST_F(LinkActivationTest, FailureBeepsShowsTheReasonAndClearsVisited)
 {
     const std::string browser = Quoted(RecorderPath()) + " \"%1\"";

@@ -1,4 +1,4 @@
-// Stands in for a browser: writes the command line it was started with to the file that
+// Stands in for a browser: writes the command line it was started with, in UTF-8, to the file that
 // PP_LINK_RECORD names, and its arguments as the C runtime split them (each followed by a NUL)
 // to that name with ".args" added, so a test can see what the shell or the fallback handed over
 // and what a program makes of it.
@@ -21,9 +21,22 @@ bool WriteWhole(const std::string& path, const std::string& bytes)
     std::fclose(f);
     return MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
+
+// The command line and the arguments in UTF-8, read in wide form: whatever the target held
+// arrives as it was, under any code page.
+std::string Utf8(const wchar_t* text)
+{
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1)
+        return {};
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), n, nullptr, nullptr);
+    out.pop_back();
+    return out;
+}
 } // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
 {
     char path[MAX_PATH] = {};
     const DWORD n = GetEnvironmentVariableA("PP_LINK_RECORD", path, sizeof path);
@@ -32,11 +45,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     std::string args;
     for (int i = 1; i < __argc; ++i)
     {
-        args += __argv[i];
+        args += Utf8(__wargv[i]);
         args += '\0';
     }
     // The command line last: a reader waits for it.
     if (!WriteWhole(std::string(path) + ".args", args))
         return 1;
-    return WriteWhole(path, GetCommandLineA()) ? 0 : 1;
+    return WriteWhole(path, Utf8(GetCommandLineW())) ? 0 : 1;
 }

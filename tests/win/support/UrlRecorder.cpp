@@ -1,4 +1,4 @@
-// Stands in for a registered URL handler: appends its command line to the file
+// Stands in for a registered URL handler: appends its command line (UTF-8) to the file
 // named by the first line of url_recorder.target beside it, or to
 // url_recorder.log beside it.
 #include <windows.h>
@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <string>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
+// In UTF-8, read in wide form: a target arrives as it was, under any code page.
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int)
 {
     char self[MAX_PATH];
     DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
@@ -15,7 +16,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
     std::string log = dir + "url_recorder.log";
     if (FILE* f = std::fopen(log.c_str(), "ab"))
     {
-        std::fprintf(f, "%s\n", commandLine);
+        const int size =
+            WideCharToMultiByte(CP_UTF8, 0, commandLine, -1, nullptr, 0, nullptr, nullptr);
+        std::string line(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, commandLine, -1, line.data(), size, nullptr, nullptr);
+        std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }
     return 0;
