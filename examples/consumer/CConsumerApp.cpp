@@ -5,20 +5,22 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <tchar.h>
 
-CConsumerApp::CConsumerApp() : CWinApp("PathPicker consumer") {}
+CConsumerApp::CConsumerApp() : CWinApp(_T("PathPicker consumer")) {}
 
 CConsumerApp theApp;
 
 BOOL CConsumerApp::InitInstance()
 {
-    if (__argc == 3 && std::strcmp(__argv[1], "/record") == 0)
+    // The arguments in the program's own form: a wide program's entry point fills only the
+    // wide ones.
+    if (__argc == 3 && _tcscmp(__targv[1], _T("/record")) == 0)
     {
-        CString log = CSelfCheck::RecordLogPath();
-        if (FILE* f = std::fopen(log, "ab"))
+        const std::string log = CSelfCheck::RecordLogPath();
+        if (FILE* f = std::fopen(log.c_str(), "ab"))
         {
-            std::fprintf(f, "%s\n", __argv[2]);
+            std::fprintf(f, "%s\n", CSelfCheck::Utf8(__targv[2]).c_str());
             std::fclose(f);
         }
         return FALSE;
@@ -26,9 +28,9 @@ BOOL CConsumerApp::InitInstance()
 
     CConsumerDlg dlg;
     m_pMainWnd = &dlg;
-    if (__argc == 4 && std::strcmp(__argv[1], "/check") == 0)
+    if (__argc == 4 && _tcscmp(__targv[1], _T("/check")) == 0)
     {
-        CSelfCheck check(dlg, __argv[2], __argv[3]);
+        CSelfCheck check(dlg, CSelfCheck::Utf8(__targv[2]), CSelfCheck::Utf8(__targv[3]));
         dlg.DoModal();
         m_nExitCode = check.Finish() ? 0 : 1;
     }

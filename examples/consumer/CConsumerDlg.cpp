@@ -30,7 +30,7 @@ BOOL CConsumerDlg::OnInitDialog()
 void CConsumerDlg::OnOpenFiles()
 {
     CPathPicker picker(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT,
-                       "All files\0*.*\0", this);
+                       _T("All files\0*.*\0"), this);
     if (picker.DoModal() != IDOK)
         return;
     for (POSITION pos = picker.GetStartPosition(); pos != nullptr;)
@@ -39,16 +39,16 @@ void CConsumerDlg::OnOpenFiles()
 
 void CConsumerDlg::OnPickFolder()
 {
-    char windows[MAX_PATH] = {};
-    GetWindowsDirectoryA(windows, MAX_PATH);
+    TCHAR windows[MAX_PATH] = {};
+    GetWindowsDirectory(windows, MAX_PATH);
     CPathPicker picker;
-    if (picker.BrowseFolder("Pick a folder", windows, BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE,
+    if (picker.BrowseFolder(_T("Pick a folder"), windows, BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE,
                             this) == IDOK)
         AddResult(picker.GetSelectedFolder());
 }
 
 void CConsumerDlg::AddResult(const CString& path)
 {
-    SendDlgItemMessageA(m_hWnd, IDC_RESULTS, LB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(static_cast<LPCSTR>(path)));
+    SendDlgItemMessage(m_hWnd, IDC_RESULTS, LB_ADDSTRING, 0,
+                       reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(path)));
 }

@@ -24,7 +24,7 @@ protected:
     void OnPickFolder();
     void AddResult(const CString& path);
 
-    CString m_linkTarget = "https://www.example.com/";
+    CString m_linkTarget = _T("https://www.example.com/");
 
     DECLARE_MESSAGE_MAP()
 };

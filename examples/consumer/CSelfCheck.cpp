@@ -150,18 +150,55 @@ LONG WriteDefault(const std::string& key, const std::string& value)
     return RegSetValueA(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, value.c_str(),
                         static_cast<DWORD>(value.size()));
 }
+[[maybe_unused]] std::string ToUtf8(const char* text)
+{
+    return text;
+}
+
+[[maybe_unused]] std::string ToUtf8(const wchar_t* text)
+{
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n > 0 ? n : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), n, nullptr, nullptr);
+    out.pop_back();
+    return out;
+}
+
+template <class C> std::basic_string<C> FromUtf8Text(const std::string& text)
+{
+    if constexpr (sizeof(C) == 1)
+        return text;
+    else
+    {
+        const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+        std::basic_string<C> out(static_cast<std::size_t>(n > 0 ? n : 1), C{});
+        MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), n);
+        out.pop_back();
+        return out;
+    }
+}
 } // namespace
 
-CString CSelfCheck::RecordLogPath()
+std::string CSelfCheck::Utf8(LPCTSTR text)
+{
+    return ToUtf8(text);
+}
+
+CString CSelfCheck::FromUtf8(const std::string& text)
+{
+    return CString(FromUtf8Text<TCHAR>(text).c_str());
+}
+
+std::string CSelfCheck::RecordLogPath()
 {
     char self[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::string path = self;
     path.erase(path.find_last_of('\\') + 1);
-    return (path + "consumer-record.log").c_str();
+    return path + "consumer-record.log";
 }
 
-CSelfCheck::CSelfCheck(CConsumerDlg& dlg, CString reportPath, CString demoExe)
+CSelfCheck::CSelfCheck(CConsumerDlg& dlg, std::string reportPath, std::string demoExe)
     : m_dlg(dlg), m_reportPath(std::move(reportPath)), m_demoExe(std::move(demoExe)),
       m_deadline(GetTickCount() + kTimeoutMs)
 {
@@ -181,7 +218,7 @@ CSelfCheck::CSelfCheck(CConsumerDlg& dlg, CString reportPath, CString demoExe)
     GetWindowsDirectoryA(windows, MAX_PATH);
     m_windowsDir = windows;
 
-    DeleteFileA(RecordLogPath());
+    DeleteFileA(RecordLogPath().c_str());
     char self[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     const std::string scheme = kScheme;
@@ -190,7 +227,7 @@ CSelfCheck::CSelfCheck(CConsumerDlg& dlg, CString reportPath, CString demoExe)
     Expect(WriteDefault(scheme + "\\shell\\open\\command",
                         "\"" + std::string(self) + "\" /record \"%1\"") == ERROR_SUCCESS,
            "the test scheme is registered");
-    m_dlg.SetLinkTarget(kLinkTarget);
+    m_dlg.SetLinkTarget(FromUtf8(kLinkTarget));
     CheckDemoVersion();
 
     m_steps.push_back({"the dialog shows", [this]
@@ -244,7 +281,7 @@ CSelfCheck::CSelfCheck(CConsumerDlg& dlg, CString reportPath, CString demoExe)
     AddClick("the link", [this] { return m_dlg.m_lnkWeb.m_hWnd; });
     m_steps.push_back({"the scheme's program is started with the link's target", [this]
                        {
-                           const std::string recorded = ReadFile(std::string(RecordLogPath()));
+                           const std::string recorded = ReadFile(RecordLogPath());
                            if (recorded.empty())
                                return false;
                            Expect(recorded == std::string(kLinkTarget) + "\n",
@@ -272,7 +309,7 @@ CSelfCheck::~CSelfCheck()
     for (const char* file : kFiles)
         DeleteFileA((m_folder + "\\" + file).c_str());
     RemoveDirectoryA(m_folder.c_str());
-    DeleteFileA(RecordLogPath());
+    DeleteFileA(RecordLogPath().c_str());
 }
 
 HWND CSelfCheck::Own() const
@@ -362,14 +399,14 @@ void CSelfCheck::AddResultsCheck(const std::string& what, HWND (*systemDialog)(H
 void CSelfCheck::CheckDemoVersion()
 {
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeA(m_demoExe, &ignored);
+    const DWORD size = GetFileVersionInfoSizeA(m_demoExe.c_str(), &ignored);
     std::vector<BYTE> block(size);
     VS_FIXEDFILEINFO* info = nullptr;
     UINT len = 0;
-    if (size == 0 || !GetFileVersionInfoA(m_demoExe, 0, size, block.data()) ||
+    if (size == 0 || !GetFileVersionInfoA(m_demoExe.c_str(), 0, size, block.data()) ||
         !VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&info), &len))
     {
-        Expect(false, "the version resource of " + std::string(m_demoExe) + " is read");
+        Expect(false, "the version resource of " + m_demoExe + " is read");
         return;
     }
     char numbers[64];
@@ -392,7 +429,7 @@ bool CSelfCheck::Finish()
 {
     if (!m_bTimedOut && m_next != m_steps.size())
         Expect(false, "the dialog ended before: " + m_steps[m_next].name);
-    if (FILE* f = std::fopen(m_reportPath, "wb"))
+    if (FILE* f = std::fopen(m_reportPath.c_str(), "wb"))
     {
         std::fputs(m_report.c_str(), f);
         std::fclose(f);

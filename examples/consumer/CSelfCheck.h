@@ -16,7 +16,7 @@ class CConsumerDlg;
 class CSelfCheck
 {
 public:
-    CSelfCheck(CConsumerDlg& dlg, CString reportPath, CString demoExe);
+    CSelfCheck(CConsumerDlg& dlg, std::string reportPath, std::string demoExe);
     ~CSelfCheck();
     CSelfCheck(const CSelfCheck&) = delete;
     CSelfCheck& operator=(const CSelfCheck&) = delete;
@@ -25,7 +25,10 @@ public:
     bool Finish();
 
     // Where /record writes, beside the program.
-    static CString RecordLogPath();
+    static std::string RecordLogPath();
+    // Text of the classes' character form in UTF-8, and back: the check speaks UTF-8.
+    static std::string Utf8(LPCTSTR text);
+    static CString FromUtf8(const std::string& text);
 
 private:
     struct Step
@@ -44,8 +47,8 @@ private:
     void CheckDemoVersion();
 
     CConsumerDlg& m_dlg;
-    CString m_reportPath;
-    CString m_demoExe;
+    std::string m_reportPath;
+    std::string m_demoExe;
     std::string m_folder;
     std::string m_windowsDir;
     std::vector<Step> m_steps;
