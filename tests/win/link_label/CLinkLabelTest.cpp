@@ -953,25 +953,23 @@ TEST_F(LinkActivationTest, WideTargetReachesTheHandlerAndTheFallbackWhole)
 {
     if (sizeof(TCHAR) == 1)
         GTEST_SKIP() << "the 8-bit form holds no text beyond its code page";
-    RegisteredClass scheme("pplinktest", Quoted(RecorderPath()) + " \"%1\"");
-    ASSERT_TRUE(scheme.ok());
-    RegisteredClass browser("pplinktest.htmlfile", Quoted(RecorderPath()) + " \"%1\"");
-    ASSERT_TRUE(browser.ok());
     HtmClassOverride htm("pplinktest.htmlfile");
-    ASSERT_TRUE(htm.ok());
-    struct Case
+    const std::string handler = Quoted(RecorderPath()) + " \"%1\"";
+    RegisteredClass scheme("pplinktest", handler);
+    RegisteredClass browser("pplinktest.htmlfile", handler);
+    ASSERT_TRUE(htm.ok() && scheme.ok() && browser.ok());
+    const struct
     {
-        const char* label;
         std::string target;
-        std::string commandTail; // after the recorder's quoted path
+        const char* label;
+        // What follows the recorder's quoted path: the fallback keeps the space before "%1".
+        const char* gap;
     } cases[] = {
-        {"through the scheme's handler", "pplinktest:" + kWorldText,
-         " \"pplinktest:" + kWorldText + "\""},
-        {"through the fallback command", "pplinknone:" + kWorldText,
-         "  \"pplinknone:" + kWorldText + "\""},
+        {"pplinktest:" + kWorldText, "through the scheme's handler", " "},
+        {"pplinknone:" + kWorldText, "through the fallback command", "  "},
     };
     CLinkLabel& label = m_dlg.m_left;
-    for (const Case& c : cases)
+    for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
         Recording recording;
@@ -982,7 +980,7 @@ TEST_F(LinkActivationTest, WideTargetReachesTheHandlerAndTheFallbackWhole)
         EXPECT_FALSE(g_box.seen) << g_box.text;
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(Joined(record->args), "[" + c.target + "]");
-        EXPECT_EQ(record->commandLine.substr(Quoted(RecorderPath()).size()), c.commandTail);
+        EXPECT_EQ(record->commandLine, Quoted(RecorderPath()) + c.gap + Quoted(c.target));
         EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 2000));
         g_box.answer.reset();
         EXPECT_EQ(WideTipText(label.m_hWnd), c.target);
