@@ -38,4 +38,26 @@ TEST(HandlerTarget, NothingAHandlerGetsCanEndItsQuotedArgumentOrBeAnOption)
     };
     ForEachRow(cases, [&](const auto& c) { EXPECT_EQ(HandlerTarget(c.text, c.lead), c.expected); });
 }
+
+// Wide text has no lead bytes: a unit that would lead in code page 932 is a character of its
+// own, so a backslash after it ends the URL and is encoded, and nothing is left partial.
+TEST(HandlerTarget, WideTextEncodesTheSameAndHasNoPartialCharacters)
+{
+    const struct
+    {
+        const char* label;
+        std::wstring text;
+        std::optional<std::wstring> expected;
+    } cases[] = {
+        {"Greek and an emoji kept", L"ab:\u03b1\U0001F600", L"ab:\u03b1\U0001F600"},
+        {"quote and trailing backslash encoded", L"ab:\u03b1\"\\", L"ab:\u03b1%22%5C"},
+        {"0x95 then a backslash: two characters", L"ab:\x95\\", L"ab:\x95%5C"},
+        {"0x81 at the end is no partial character", L"ab:x\x81", L"ab:x\x81"},
+        {"folder path ends in the folder itself", L"C:\\\u0416\\", L"C:\\\u0416\\."},
+        {"hyphen refused", L"-\u03b1", std::nullopt},
+        {"quote in a file path refused", L"C:\\\u65e5\"", std::nullopt},
+    };
+    ForEachRow(cases, [&](const auto& c)
+               { EXPECT_EQ(HandlerTarget(c.text, lead_bytes::Japanese), c.expected); });
+}
 } // namespace

@@ -77,6 +77,21 @@ TEST(BuildFallbackCommand, RefusesALineLongerThanItsBuffer)
     EXPECT_FALSE(BuildFallbackCommand(std::string(600, 'c'), "t", lead_bytes::None));
 }
 
+// The wide line has no lead bytes to leave partial, and its bound is in characters.
+TEST(BuildFallbackCommand, WideLineQuotesTheTargetAndKeepsItsBoundInCharacters)
+{
+    EXPECT_EQ(BuildFallbackCommand(L"b.exe \"%1\" -x", L"u:\u65e5\x81", lead_bytes::Japanese),
+              L"b.exe  \"u:\u65e5\x81\"");
+    EXPECT_EQ(BuildFallbackCommand(L"b.exe %1", L"C:\\\x95\\", lead_bytes::Japanese),
+              L"b.exe  \"C:\\\x95\\\\\"");
+    EXPECT_FALSE(BuildFallbackCommand(L"b.exe", L"a\"b", lead_bytes::None));
+    const auto longest =
+        BuildFallbackCommand(L"b.exe", std::wstring(511, L'\u03b1'), lead_bytes::None);
+    ASSERT_TRUE(longest.has_value());
+    EXPECT_EQ(longest->size(), 519u);
+    EXPECT_FALSE(BuildFallbackCommand(L"b.exe", std::wstring(512, L'\u03b1'), lead_bytes::None));
+}
+
 TEST(OpenErrorText, TextForEveryCodeAndUnknownCodes)
 {
     struct Case
