@@ -11,6 +11,8 @@ const TCHAR kAllFilesFilter[] = _T("All files\0*.*\0");
 const TCHAR kBrowseTitle[] = _T("Please select a destination folder");
 const TCHAR kBrowseStart[] = _T("c:\\");
 const TCHAR kSelectionTooLargeText[] = _T("The selection is too large. Please choose fewer files.");
+const TCHAR kUnrepresentableText[] =
+    _T("The chosen name has letters this program cannot show in its character set.");
 // The maker's addresses: placeholders in a domain reserved for examples.
 const TCHAR kEmailTarget[] = _T("mailto:maker@velbrook.example");
 const TCHAR kHomePageTarget[] = _T("http://www.velbrook.example/");
@@ -81,6 +83,13 @@ void CDemoDlg::OnOpen()
     POSITION pos = picker.GetStartPosition();
     while (pos != nullptr)
     {
+        // Its letters read as '?': told as what it is, not shown as a path.
+        if (picker.IsPathUnrepresentable(pos))
+        {
+            picker.GetNextPathName(pos);
+            MessageBox(kUnrepresentableText, _T("IsPathUnrepresentable"), MB_ICONINFORMATION);
+            continue;
+        }
         CString path = picker.GetNextPathName(pos);
         MessageBox(path, _T("GetNextPathName"), MB_ICONINFORMATION);
     }
@@ -91,7 +100,11 @@ void CDemoDlg::OnSave()
     CPathPicker picker(FALSE, nullptr, nullptr,
                        OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, kAllFilesFilter,
                        this);
-    if (picker.DoModal() == IDOK)
+    if (picker.DoModal() != IDOK)
+        return;
+    if (picker.IsNameUnrepresentable())
+        MessageBox(kUnrepresentableText, _T("IsNameUnrepresentable"), MB_ICONINFORMATION);
+    else
         MessageBox(picker.GetPathName(), _T("GetPathName"), MB_ICONINFORMATION);
 }
 
@@ -102,4 +115,6 @@ void CDemoDlg::OnBrowse()
                             BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE,
                             this) == IDOK)
         MessageBox(picker.GetSelectedFolder(), _T("GetSelectedFolder"), MB_ICONINFORMATION);
+    else if (picker.IsNameUnrepresentable())
+        MessageBox(kUnrepresentableText, _T("IsNameUnrepresentable"), MB_ICONINFORMATION);
 }

@@ -8,10 +8,13 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace
@@ -81,16 +84,6 @@ bool RecordCanRunDialog(const OPENFILENAME& record)
 }
 
 // Whether the path names the item the user chose, as the shell parses it.
-[[maybe_unused]] bool ToWidePath(const char* path, WCHAR (&widePath)[MAX_PATH])
-{
-    return MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, MAX_PATH) != 0;
-}
-
-[[maybe_unused]] bool ToWidePath(const wchar_t* path, WCHAR (&widePath)[MAX_PATH])
-{
-    return lstrcpynW(widePath, path, MAX_PATH) != nullptr;
-}
-
 // The walk in each form: wide text has no lead bytes.
 [[maybe_unused]] picker::PathPieces Pieces(std::string_view buffer, DWORD flags, std::size_t index)
 {
@@ -103,17 +96,15 @@ bool RecordCanRunDialog(const OPENFILENAME& record)
     return picker::NextPathPieces(buffer, flags, index);
 }
 
-bool PathNamesItem(LPCTSTR path, LPCITEMIDLIST pidl)
+bool PathNamesItem(LPCWSTR path, LPCITEMIDLIST pidl)
 {
-    WCHAR widePath[MAX_PATH] = {};
-    if (!ToWidePath(path, widePath))
-        return false;
     IShellFolder* pRawDesktop = nullptr;
     if (FAILED(SHGetDesktopFolder(&pRawDesktop)))
         return false;
     const std::unique_ptr<IShellFolder, ReleaseInterface> pDesktop(pRawDesktop);
     LPITEMIDLIST parsed = nullptr;
-    if (FAILED(pDesktop->ParseDisplayName(nullptr, nullptr, widePath, nullptr, &parsed, nullptr)))
+    if (FAILED(pDesktop->ParseDisplayName(nullptr, nullptr, const_cast<LPWSTR>(path), nullptr,
+                                          &parsed, nullptr)))
         return false;
     const HRESULT order = pDesktop->CompareIDs(0, pidl, parsed);
     CoTaskMemFree(parsed);
@@ -125,6 +116,71 @@ std::size_t BoundedLength(LPCTSTR text, std::size_t capacity)
     const std::size_t n = std::basic_string_view<TCHAR>(text, capacity).find(TCHAR{});
     return n == std::basic_string_view<TCHAR>::npos ? capacity : n;
 }
+
+#ifndef UNICODE
+// The 8-bit dialogs map a letter the code page lacks to a look-alike ("α" to "a"), so that
+// the path names another file. The wide dialogs hand back what the user chose, and the
+// conversion below maps no look-alikes.
+std::wstring Widened(const char* text, std::size_t length)
+{
+    const int size = static_cast<int>(length);
+    const int count = MultiByteToWideChar(CP_ACP, 0, text, size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(count), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, size, wide.data(), count);
+    return wide;
+}
+
+// A text with its NUL, or a list of texts with the NUL that ends it; null stays null.
+std::optional<std::wstring> WidenedText(const char* text, bool list)
+{
+    if (text == nullptr)
+        return std::nullopt;
+    std::size_t length = strlen(text) + 1;
+    while (list && text[length] != '\0')
+        length += strlen(text + length) + 1;
+    return Widened(text, length + (list ? 1 : 0));
+}
+
+LPCWSTR PointerTo(const std::optional<std::wstring>& text)
+{
+    return text ? text->c_str() : nullptr;
+}
+
+struct Narrowed
+{
+    std::string text;
+    // A letter the code page lacks became the default character, '?'.
+    bool unrepresentable = false;
+};
+
+Narrowed Narrow(std::wstring_view wide)
+{
+    if (wide.empty())
+        return {};
+    // The UTF-8 code page holds every letter, and takes neither the flag nor the report.
+    const bool utf8 = GetACP() == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL usedDefault = FALSE;
+    const int size = static_cast<int>(wide.size());
+    const int count = WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, nullptr,
+                                          utf8 ? nullptr : &usedDefault);
+    Narrowed narrowed{std::string(static_cast<std::size_t>(count), '\0'), usedDefault != FALSE};
+    WideCharToMultiByte(CP_ACP, flags, wide.data(), size, narrowed.text.data(), count, nullptr,
+                        nullptr);
+    return narrowed;
+}
+
+// Into a buffer of `capacity` bytes, cut to leave room for the NUL.
+void CopyWithNul(const std::string& text, char* buffer, std::size_t capacity)
+{
+    if (buffer == nullptr || capacity == 0)
+        return;
+    const std::size_t length = std::min(text.size(), capacity - 1);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
+
+#endif
 
 CString TextUpToNul(LPCTSTR text, std::size_t capacity)
 {
@@ -171,21 +227,117 @@ CPathPicker::~CPathPicker() = default;
 int CPathPicker::DoModal()
 {
     m_bSelectionTooLarge = FALSE;
+    m_unrepresentablePieces.clear();
     if (!RecordCanRunDialog(m_openFileName))
         return IDCANCEL;
+#ifdef UNICODE
     m_openFileName.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
     const BOOL chosen =
         m_bOpenDialog ? GetOpenFileName(&m_openFileName) : GetSaveFileName(&m_openFileName);
+#else
+    OPENFILENAMEA& record = m_openFileName;
+    record.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
+
+    const std::optional<std::wstring> filter = WidenedText(record.lpstrFilter, true);
+    const std::optional<std::wstring> defExt = WidenedText(record.lpstrDefExt, false);
+    const std::optional<std::wstring> initialDir = WidenedText(record.lpstrInitialDir, false);
+    const std::optional<std::wstring> title = WidenedText(record.lpstrTitle, false);
+    const std::optional<std::wstring> templateName =
+        IS_INTRESOURCE(record.lpTemplateName) ? std::nullopt
+                                              : WidenedText(record.lpTemplateName, false);
+    std::wstring file = Widened(record.lpstrFile, strnlen(record.lpstrFile, record.nMaxFile));
+    const bool multiple = (record.Flags & OFN_ALLOWMULTISELECT) != 0;
+    file.resize(multiple ? std::max(record.nMaxFile, kWideMultiSelectBufferSize) : record.nMaxFile,
+                L'\0');
+    std::wstring fileTitle(record.lpstrFileTitle != nullptr ? record.nMaxFileTitle : 0, L'\0');
+    std::wstring customFilter;
+    if (record.lpstrCustomFilter != nullptr)
+    {
+        customFilter = Widened(record.lpstrCustomFilter, record.nMaxCustFilter);
+        customFilter.resize(record.nMaxCustFilter, L'\0');
+    }
+
+    OPENFILENAMEW wide{};
+    wide.lStructSize = record.lStructSize;
+    wide.hwndOwner = record.hwndOwner;
+    wide.hInstance = record.hInstance;
+    wide.lpstrFilter = PointerTo(filter);
+    wide.lpstrCustomFilter = customFilter.empty() ? nullptr : customFilter.data();
+    wide.nMaxCustFilter = static_cast<DWORD>(customFilter.size());
+    wide.nFilterIndex = record.nFilterIndex;
+    wide.lpstrFile = file.data();
+    wide.nMaxFile = static_cast<DWORD>(file.size());
+    wide.lpstrFileTitle = fileTitle.empty() ? nullptr : fileTitle.data();
+    wide.nMaxFileTitle = static_cast<DWORD>(fileTitle.size());
+    wide.lpstrInitialDir = PointerTo(initialDir);
+    wide.lpstrTitle = PointerTo(title);
+    wide.Flags = record.Flags;
+    wide.lpstrDefExt = PointerTo(defExt);
+    wide.lCustData = record.lCustData;
+    wide.lpfnHook = record.lpfnHook;
+    wide.lpTemplateName =
+        templateName ? templateName->c_str() : reinterpret_cast<LPCWSTR>(record.lpTemplateName);
+    wide.FlagsEx = record.FlagsEx;
+
+    const BOOL chosen = m_bOpenDialog ? GetOpenFileNameW(&wide) : GetSaveFileNameW(&wide);
+    record.Flags = wide.Flags;
+    record.nFilterIndex = wide.nFilterIndex;
+    if (!customFilter.empty())
+        CopyWithNul(Narrow(customFilter).text, record.lpstrCustomFilter, record.nMaxCustFilter);
+#endif
     if (!chosen)
     {
         m_bSelectionTooLarge = CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
         return IDCANCEL;
     }
     // Wine returns success with a list that did not fit cut at the buffer's end.
+#ifdef UNICODE
     m_bSelectionTooLarge = !picker::AnswerEndsInside(
         std::basic_string_view<TCHAR>(m_openFileName.lpstrFile, m_openFileName.nMaxFile),
         m_openFileName.Flags);
     return m_bSelectionTooLarge ? IDCANCEL : IDOK;
+#else
+    const std::wstring_view answer(file);
+    if (!picker::AnswerEndsInside(answer, record.Flags))
+    {
+        m_bSelectionTooLarge = TRUE;
+        return IDCANCEL;
+    }
+
+    // Piece by piece, each with its NUL, so that each piece's letters are told apart.
+    const bool list =
+        (record.Flags & OFN_ALLOWMULTISELECT) != 0 && (record.Flags & OFN_EXPLORER) != 0;
+    std::string text;
+    std::size_t index = 0;
+    do
+    {
+        const std::size_t end = answer.find(L'\0', index);
+        const Narrowed piece = Narrow(answer.substr(index, end - index));
+        if (piece.unrepresentable)
+            m_unrepresentablePieces.push_back(text.size());
+        text += piece.text;
+        text += '\0';
+        index = end + 1;
+    } while (list && answer[index] != L'\0');
+    if (list)
+        text += '\0';
+    // A double-byte code page may need more bytes than the dialog had characters.
+    if (text.size() > record.nMaxFile)
+    {
+        m_unrepresentablePieces.clear();
+        m_bSelectionTooLarge = TRUE;
+        return IDCANCEL;
+    }
+    std::memcpy(record.lpstrFile, text.data(), text.size());
+    record.nFileOffset = static_cast<WORD>(Narrow(answer.substr(0, wide.nFileOffset)).text.size());
+    record.nFileExtension =
+        wide.nFileExtension == 0
+            ? 0
+            : static_cast<WORD>(Narrow(answer.substr(0, wide.nFileExtension)).text.size());
+    if (!fileTitle.empty())
+        CopyWithNul(Narrow(fileTitle.c_str()).text, record.lpstrFileTitle, record.nMaxFileTitle);
+    return IDOK;
+#endif
 }
 
 BOOL CPathPicker::IsSelectionTooLarge() const
@@ -228,6 +380,7 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
                               CWnd* pParentWnd)
 {
     m_bFolderPathTooLong = FALSE;
+    m_unrepresentablePieces.clear();
     const HWND hwndOwner = SafeHandle(pParentWnd);
     if (IsStaleWindow(hwndOwner))
         return IDCANCEL;
@@ -237,30 +390,57 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
         return IDCANCEL;
     const std::unique_ptr<IMalloc, ReleaseInterface> pMalloc(pRawMalloc);
 
-    BROWSEINFO info{};
+    WCHAR displayName[MAX_PATH] = {};
+#ifdef UNICODE
+    const LPCWSTR wideTitle = lpszTitle;
+#else
+    const std::optional<std::wstring> title = WidenedText(lpszTitle, false);
+    const LPCWSTR wideTitle = PointerTo(title);
+#endif
+    BROWSEINFOW info{};
     info.hwndOwner = hwndOwner;
     info.pidlRoot = nullptr;
-    info.pszDisplayName = m_szFolderBuffer;
-    info.lpszTitle = lpszTitle;
+    info.pszDisplayName = displayName;
+    info.lpszTitle = wideTitle;
     info.ulFlags = ulFlags;
     info.lpfn = BrowseCallback;
     info.lParam = reinterpret_cast<LPARAM>(lpszInitialFolder);
 
-    LPITEMIDLIST pidl = SHBrowseForFolder(&info);
+    LPITEMIDLIST pidl = SHBrowseForFolderW(&info);
+#ifdef UNICODE
+    lstrcpynW(m_szFolderBuffer, displayName, MAX_PATH);
+#else
+    CopyWithNul(Narrow(std::wstring_view(displayName, wcsnlen(displayName, MAX_PATH))).text,
+                m_szFolderBuffer, MAX_PATH);
+#endif
     if (pidl == nullptr)
         return IDCANCEL;
     int result = IDCANCEL;
-    if (SHGetPathFromIDList(pidl, m_szFolderBuffer))
+    WCHAR path[MAX_PATH] = {};
+    if (SHGetPathFromIDListW(pidl, path))
     {
         // The path call cuts a longer path to fill the buffer without a word, and the cut
         // path may name another folder, or none.
-        const std::size_t length = BoundedLength(m_szFolderBuffer, MAX_PATH);
-        const bool whole = length < MAX_PATH && PathNamesItem(m_szFolderBuffer, pidl);
+        const std::size_t length = wcsnlen(path, MAX_PATH);
+        const bool whole = length < MAX_PATH && PathNamesItem(path, pidl);
+        m_szFolderBuffer[0] = '\0';
+#ifdef UNICODE
         m_bFolderPathTooLong = !whole && length >= MAX_PATH - 2;
         if (whole)
+        {
+            lstrcpynW(m_szFolderBuffer, path, MAX_PATH);
+#else
+        const Narrowed narrowed = whole ? Narrow(std::wstring_view(path, length)) : Narrowed{};
+        const bool fits = narrowed.text.size() < MAX_PATH;
+        m_bFolderPathTooLong = whole ? !fits : length >= MAX_PATH - 2;
+        if (whole && narrowed.unrepresentable)
+            m_unrepresentablePieces.push_back(0);
+        if (whole && fits && !narrowed.unrepresentable)
+        {
+            CopyWithNul(narrowed.text, m_szFolderBuffer, MAX_PATH);
+#endif
             result = IDOK;
-        else
-            m_szFolderBuffer[0] = '\0';
+        }
     }
     pMalloc->Free(pidl);
     return result;
@@ -269,6 +449,27 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
 BOOL CPathPicker::IsFolderPathTooLong() const
 {
     return m_bFolderPathTooLong;
+}
+
+BOOL CPathPicker::IsNameUnrepresentable() const
+{
+    return !m_unrepresentablePieces.empty();
+}
+
+BOOL CPathPicker::IsPathUnrepresentable(POSITION pos) const
+{
+    if (pos == nullptr || m_openFileName.lpstrFile == nullptr)
+        return FALSE;
+    const std::size_t index = reinterpret_cast<std::uintptr_t>(pos) -
+                              reinterpret_cast<std::uintptr_t>(m_openFileName.lpstrFile);
+    const auto holds = [this](std::size_t piece)
+    {
+        const auto& pieces = m_unrepresentablePieces;
+        return std::find(pieces.begin(), pieces.end(), piece) != pieces.end();
+    };
+    // The directory's letters are every path's; the walk's start gives the first name, whose
+    // piece begins at the name offset (inside the one piece of a single path, never a start).
+    return holds(0) || holds(index) || (index == 0 && holds(m_openFileName.nFileOffset));
 }
 
 CString CPathPicker::GetSelectedFolder() const

@@ -6,6 +6,7 @@
 #include "framework/AfxTypes.h"
 #include "framework/CString.h"
 
+#include <cstddef>
 #include <vector>
 
 class CWnd;
@@ -50,6 +51,15 @@ public:
     int BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags, CWnd* pParentWnd);
     // TRUE after a BrowseFolder whose chosen folder's full path did not fit in MAX_PATH.
     BOOL IsFolderPathTooLong() const;
+
+    // TRUE after a DoModal or BrowseFolder whose choice holds a letter this program's code
+    // page cannot hold. Such a letter is never swapped for a look-alike, which could name
+    // another file: it reads as '?', which no file name holds. The browser gives no such
+    // folder: IDCANCEL, with an empty folder buffer.
+    BOOL IsNameUnrepresentable() const;
+    // Whether the path GetNextPathName gives from this position holds such a letter, so that a
+    // caller walking a multiple selection can tell which paths name no file.
+    BOOL IsPathUnrepresentable(POSITION pos) const;
     // After a cancel, whatever the shell left in the buffer, never more than MAX_PATH bytes.
     CString GetSelectedFolder() const;
     static int CALLBACK BrowseCallback(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
@@ -57,6 +67,12 @@ public:
     // A multiple selection gets this much room when the caller brings no buffer: 260 bytes
     // hold only a few names once the directory is counted.
     static constexpr DWORD kMultiSelectBufferSize = 32768;
+    // The wide dialog behind a multiple selection gets this many characters, whatever the
+    // caller's buffer: Wine writes the whole list to it without heeding its size, so a
+    // selection larger than the buffer overwrites memory past it. A million characters hold
+    // some 16,000 names of 60 characters; what does not fit the caller's buffer in the end is
+    // a selection too large, as before.
+    static constexpr DWORD kWideMultiSelectBufferSize = 1 << 20;
 
     // Open to callers, as a file dialog class traditionally keeps its record, so that they can
     // read what the system dialog wrote back.
@@ -70,4 +86,7 @@ protected:
     std::vector<TCHAR> m_multiSelectBuffer;
     BOOL m_bSelectionTooLarge;
     BOOL m_bFolderPathTooLong;
+    // Byte offsets, in the file buffer, of the answer's pieces that hold such letters; 0 is
+    // the single path or the directory of a multiple selection.
+    std::vector<std::size_t> m_unrepresentablePieces;
 };

@@ -1,5 +1,6 @@
 #include "app/CDemoDlg.h"
 
+#include "tests/win/picker/WideNamedFiles.h"
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/WindowDriver.h"
@@ -163,16 +164,17 @@ ImportHook* g_pBrowseHook = nullptr;
 ImportHook* g_pBoxHook = nullptr;
 HWND g_hDemo = nullptr;
 
-std::string FilterList(LPCTSTR filter)
+// The picker hands the wide dialogs its texts; they are plain letters here.
+std::string FilterList(const wchar_t* filter)
 {
-    std::basic_string<TCHAR> list;
-    for (LPCTSTR p = filter; p != nullptr && list.size() < 1024; ++p)
+    std::string list;
+    for (const wchar_t* p = filter; p != nullptr && list.size() < 1024; ++p)
     {
-        list += *p;
+        list += static_cast<char>(*p);
         if (*p == '\0' && list.size() >= 2 && list[list.size() - 2] == '\0')
             break;
     }
-    return FromText(std::basic_string_view<TCHAR>(list));
+    return list;
 }
 
 std::string TextOrNull(LPCTSTR text)
@@ -180,37 +182,35 @@ std::string TextOrNull(LPCTSTR text)
     return text != nullptr ? FromText(text) : "<null>";
 }
 
-// The names the program imports in its character form.
-constexpr bool kWide = sizeof(TCHAR) > 1;
-const char* const kOpenName = kWide ? "GetOpenFileNameW" : "GetOpenFileNameA";
-const char* const kSaveName = kWide ? "GetSaveFileNameW" : "GetSaveFileNameA";
-const char* const kBrowseName = kWide ? "SHBrowseForFolderW" : "SHBrowseForFolderA";
-const char* const kBoxName = kWide ? "MessageBoxW" : "MessageBoxA";
+// The message boxes go by the program's character form; the picker calls the wide dialogs in
+// both forms.
+const char* const kBoxName = sizeof(TCHAR) > 1 ? "MessageBoxW" : "MessageBoxA";
 
-void RecordFileDialog(bool open, const OPENFILENAME* record)
+void RecordFileDialog(bool open, const OPENFILENAMEW* record)
 {
     g_fileDialogs.push_back({open, record->hwndOwner, record->Flags,
                              FilterList(record->lpstrFilter), record->lpstrDefExt != nullptr,
                              record->lpstrInitialDir != nullptr, record->lpstrTitle != nullptr});
 }
 
-BOOL WINAPI RecordOpen(LPOPENFILENAME record)
+BOOL WINAPI RecordOpen(LPOPENFILENAMEW record)
 {
     RecordFileDialog(true, record);
-    return g_pOpenHook->Original<decltype(&GetOpenFileName)>()(record);
+    return g_pOpenHook->Original<decltype(&GetOpenFileNameW)>()(record);
 }
 
-BOOL WINAPI RecordSave(LPOPENFILENAME record)
+BOOL WINAPI RecordSave(LPOPENFILENAMEW record)
 {
     RecordFileDialog(false, record);
-    return g_pSaveHook->Original<decltype(&GetSaveFileName)>()(record);
+    return g_pSaveHook->Original<decltype(&GetSaveFileNameW)>()(record);
 }
 
-PIDLIST_ABSOLUTE WINAPI RecordBrowse(LPBROWSEINFO info)
+PIDLIST_ABSOLUTE WINAPI RecordBrowse(LPBROWSEINFOW info)
 {
-    g_browses.push_back({info->hwndOwner, info->pidlRoot != nullptr, TextOrNull(info->lpszTitle),
+    g_browses.push_back({info->hwndOwner, info->pidlRoot != nullptr,
+                         info->lpszTitle != nullptr ? FromWide(info->lpszTitle) : "<null>",
                          TextOrNull(reinterpret_cast<LPCTSTR>(info->lParam)), info->ulFlags});
-    return g_pBrowseHook->Original<decltype(&SHBrowseForFolder)>()(info);
+    return g_pBrowseHook->Original<decltype(&SHBrowseForFolderW)>()(info);
 }
 
 int WINAPI RecordBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
@@ -300,9 +300,12 @@ protected:
     // "All files", "*.*", and the NUL that ends the list.
     const std::string kAllFiles{"All files\0*.*\0\0", 15};
 
-    ImportHook m_open{"comdlg32.dll", kOpenName, reinterpret_cast<const void*>(&RecordOpen)};
-    ImportHook m_save{"comdlg32.dll", kSaveName, reinterpret_cast<const void*>(&RecordSave)};
-    ImportHook m_browse{"shell32.dll", kBrowseName, reinterpret_cast<const void*>(&RecordBrowse)};
+    ImportHook m_open{"comdlg32.dll", "GetOpenFileNameW",
+                      reinterpret_cast<const void*>(&RecordOpen)};
+    ImportHook m_save{"comdlg32.dll", "GetSaveFileNameW",
+                      reinterpret_cast<const void*>(&RecordSave)};
+    ImportHook m_browse{"shell32.dll", "SHBrowseForFolderW",
+                        reinterpret_cast<const void*>(&RecordBrowse)};
     ImportHook m_box{"user32.dll", kBoxName, reinterpret_cast<const void*>(&RecordBox)};
 };
 } // namespace
@@ -322,6 +325,25 @@ TEST_F(DemoCommands, OpenAsksForAnyFilesWithMultipleSelectionAndReportsEachPath)
     EXPECT_FALSE(call.defExt || call.initialDir || call.title);
     ExpectBoxes("GetNextPathName", {folder.PathOf("b.txt"), folder.PathOf("a.txt")});
 }
+
+#ifndef UNICODE
+// "α.txt" beside "a.txt": the 8-bit form says the name cannot be shown, never "a.txt".
+TEST_F(DemoCommands, OpenSaysANameOutsideTheCodePageCannotBeShown)
+{
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "written for code page 1252, not " << GetACP();
+    WideNamedFolder folder(L"pp_demo_alpha", {L"plain.txt", L"a.txt", L"\u03b1.txt"});
+    Run({Click(1000), TypeAndAccept(folder.NarrowPath()),
+         TypeWideAndAccept(QuotedWideList({L"plain.txt", L"\u03b1.txt"})),
+         AnswerBoxesThenClose(2)});
+    ASSERT_EQ(g_boxes.size(), 2u);
+    EXPECT_EQ(g_boxes[0].caption, "GetNextPathName");
+    EXPECT_STRCASEEQ(g_boxes[0].text.c_str(), (folder.NarrowPath() + "\\plain.txt").c_str());
+    EXPECT_EQ(g_boxes[1].caption, "IsPathUnrepresentable");
+    EXPECT_EQ(g_boxes[1].text,
+              "The chosen name has letters this program cannot show in its character set.");
+}
+#endif
 
 TEST_F(DemoCommands, SaveAsksForAnExistingFileBeforeReplacingAndReportsItsPath)
 {

@@ -637,13 +637,13 @@ TEST(PathPickerLeadBytes, WalkUsesTheActiveCodePage)
 // dialog is caught calling one, and nothing shows when it does.
 int g_nDialogCalls = 0;
 
-BOOL WINAPI CountOpenFileName(LPOPENFILENAMEA)
+BOOL WINAPI CountOpenFileName(LPOPENFILENAMEW)
 {
     ++g_nDialogCalls;
     return FALSE;
 }
 
-PIDLIST_ABSOLUTE WINAPI CountBrowseForFolder(LPBROWSEINFOA)
+PIDLIST_ABSOLUTE WINAPI CountBrowseForFolder(LPBROWSEINFOW)
 {
     ++g_nDialogCalls;
     return nullptr;
@@ -651,11 +651,11 @@ PIDLIST_ABSOLUTE WINAPI CountBrowseForFolder(LPBROWSEINFOA)
 
 TEST(PathPickerDoModal, WithoutWhatTheDialogNeedsGivesIdCancelAndShowsNothing)
 {
-    ImportHook open("comdlg32.dll", "GetOpenFileNameA",
+    ImportHook open("comdlg32.dll", "GetOpenFileNameW",
                     reinterpret_cast<const void*>(&CountOpenFileName));
-    ImportHook save("comdlg32.dll", "GetSaveFileNameA",
+    ImportHook save("comdlg32.dll", "GetSaveFileNameW",
                     reinterpret_cast<const void*>(&CountOpenFileName));
-    ImportHook browse("shell32.dll", "SHBrowseForFolderA",
+    ImportHook browse("shell32.dll", "SHBrowseForFolderW",
                       reinterpret_cast<const void*>(&CountBrowseForFolder));
     ASSERT_TRUE(open.Installed() && save.Installed() && browse.Installed());
 
@@ -786,9 +786,9 @@ HRESULT WINAPI HandOutRecordingMalloc(IMalloc** ppMalloc)
     return S_OK;
 }
 
-PIDLIST_ABSOLUTE WINAPI RecordBrowserResult(LPBROWSEINFOA info)
+PIDLIST_ABSOLUTE WINAPI RecordBrowserResult(LPBROWSEINFOW info)
 {
-    PIDLIST_ABSOLUTE pidl = g_pBrowseHook->Original<decltype(&SHBrowseForFolderA)>()(info);
+    PIDLIST_ABSOLUTE pidl = g_pBrowseHook->Original<decltype(&SHBrowseForFolderW)>()(info);
     g_browserResults.push_back(pidl);
     return pidl;
 }
@@ -797,7 +797,7 @@ TEST(PathPickerBrowseFolder, FreesTheItemListOnceAndReleasesTheAllocator)
 {
     ImportHook getMalloc("shell32.dll", "SHGetMalloc",
                          reinterpret_cast<const void*>(&HandOutRecordingMalloc));
-    ImportHook browse("shell32.dll", "SHBrowseForFolderA",
+    ImportHook browse("shell32.dll", "SHBrowseForFolderW",
                       reinterpret_cast<const void*>(&RecordBrowserResult));
     ASSERT_TRUE(getMalloc.Installed() && browse.Installed());
     g_pGetMallocHook = &getMalloc;
