@@ -64,15 +64,17 @@ public:
     CString GetSelectedFolder() const;
     static int CALLBACK BrowseCallback(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
 
-    // A multiple selection gets this much room when the caller brings no buffer: 260 bytes
-    // hold only a few names once the directory is counted.
-    static constexpr DWORD kMultiSelectBufferSize = 32768;
     // The wide dialog behind a multiple selection gets this many characters, whatever the
     // caller's buffer: Wine writes the whole list to it without heeding its size, so a
     // selection larger than the buffer overwrites memory past it. A million characters hold
     // some 16,000 names of 60 characters; what does not fit the caller's buffer in the end is
     // a selection too large, as before.
     static constexpr DWORD kWideMultiSelectBufferSize = 1 << 20;
+    // A multiple selection gets this much room when the caller brings no buffer: 260
+    // characters hold only a few names once the directory is counted. The 8-bit dialogs cap a
+    // list at 32 KiB; the wide form takes the wide dialog's room, for the reason above.
+    static constexpr DWORD kMultiSelectBufferSize =
+        sizeof(TCHAR) == 1 ? 32768 : kWideMultiSelectBufferSize;
 
     // Open to callers, as a file dialog class traditionally keeps its record, so that they can
     // read what the system dialog wrote back.
