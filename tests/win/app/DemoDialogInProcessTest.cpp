@@ -330,8 +330,6 @@ TEST_F(DemoCommands, OpenAsksForAnyFilesWithMultipleSelectionAndReportsEachPath)
 // "α.txt" beside "a.txt": the 8-bit form says the name cannot be shown, never "a.txt".
 TEST_F(DemoCommands, OpenSaysANameOutsideTheCodePageCannotBeShown)
 {
-    if (sizeof(TCHAR) > 1)
-        GTEST_SKIP() << "the wide form holds every letter";
     if (GetACP() != 1252)
         GTEST_SKIP() << "written for code page 1252, not " << GetACP();
     WideNamedFolder folder(L"pp_demo_alpha", {L"plain.txt", L"a.txt", L"\u03b1.txt"});
