@@ -1,0 +1,44 @@
+#include "picker/SelectionBound.h"
+
+namespace picker
+{
+namespace
+{
+constexpr auto npos = std::wstring_view::npos;
+
+// What a name may gain from the default extension: nothing when its last piece has a dot.
+std::size_t ExtensionRoom(std::wstring_view name, std::size_t defExtLength)
+{
+    if (defExtLength == 0)
+        return 0;
+    const std::size_t piece = name.find_last_of(L"\\/");
+    const std::wstring_view last = piece == npos ? name : name.substr(piece + 1);
+    return last.find(L'.') == npos ? defExtLength + 1 : 0;
+}
+} // namespace
+
+std::size_t SelectionListLength(std::size_t folderLength, std::wstring_view spec,
+                                std::size_t defExtLength)
+{
+    std::size_t names = 0;
+    std::size_t listed = 0;
+    std::size_t lastName = 0;
+    const auto add = [&](std::wstring_view name)
+    {
+        ++names;
+        lastName = name.size() + ExtensionRoom(name, defExtLength);
+        listed += lastName + 1;
+    };
+    if (spec.find(L'"') == npos && !spec.empty())
+        add(spec);
+    for (std::size_t open = spec.find(L'"'); open != npos;)
+    {
+        const std::size_t close = spec.find(L'"', open + 1);
+        add(spec.substr(open + 1, close == npos ? npos : close - open - 1));
+        open = close == npos ? npos : spec.find(L'"', close + 1);
+    }
+    if (names == 0)
+        return 0;
+    return folderLength + 1 + (names == 1 ? lastName : listed) + 1;
+}
+} // namespace picker
