@@ -2,6 +2,7 @@
 
 #include "framework/AfxWin.h"
 #include "framework/CWnd.h"
+#include "picker/CSelectionSizeGuard.h"
 #include "picker/FileDialogVersion.h"
 #include "picker/PathListWalk.h"
 
@@ -232,6 +233,7 @@ int CPathPicker::DoModal()
         return IDCANCEL;
 #ifdef UNICODE
     m_openFileName.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
+    const CSelectionSizeGuard guard(m_bOpenDialog, m_openFileName);
     const BOOL chosen =
         m_bOpenDialog ? GetOpenFileName(&m_openFileName) : GetSaveFileName(&m_openFileName);
 #else
@@ -279,6 +281,7 @@ int CPathPicker::DoModal()
         templateName ? templateName->c_str() : reinterpret_cast<LPCWSTR>(record.lpTemplateName);
     wide.FlagsEx = record.FlagsEx;
 
+    const CSelectionSizeGuard guard(m_bOpenDialog, wide);
     const BOOL chosen = m_bOpenDialog ? GetOpenFileNameW(&wide) : GetSaveFileNameW(&wide);
     record.Flags = wide.Flags;
     record.nFilterIndex = wide.nFilterIndex;
@@ -287,7 +290,7 @@ int CPathPicker::DoModal()
 #endif
     if (!chosen)
     {
-        m_bSelectionTooLarge = CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
+        m_bSelectionTooLarge = guard.HasRefused() || CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
         return IDCANCEL;
     }
     // Wine returns success with a list that did not fit cut at the buffer's end.
