@@ -30,6 +30,7 @@ constexpr wchar_t kCanaryUnit = 0xA5A5;
 struct DialogCall
 {
     BOOL accepted = FALSE;
+    DWORD capacity = 0;
     // Characters of the region after nMaxFile that the dialog wrote.
     std::size_t overrun = 0;
 };
@@ -45,6 +46,7 @@ BOOL WINAPI OpenWithCanary(LPOPENFILENAMEW record)
     std::copy_n(record->lpstrFile, record->nMaxFile, guarded.begin());
     OPENFILENAMEW copy = *record;
     copy.lpstrFile = guarded.data();
+    g_call.capacity = record->nMaxFile;
     g_call.accepted = g_pOpenHook->Original<decltype(&GetOpenFileNameW)>()(&copy);
     const auto canary = guarded.begin() + record->nMaxFile;
     g_call.overrun = static_cast<std::size_t>(guarded.size() - record->nMaxFile -
@@ -106,24 +108,30 @@ TEST(PickerListGuard, ListLongerThanTheBufferIsRefusedBeforeTheDialogWritesIt)
     {
         const char* label;
         std::size_t listLength;
-        bool fits;
         Step (*accept)(const std::string&, HWND*);
+        // Characters of a buffer of the caller's; 0 for none, when the picker brings its own.
+        DWORD callerBuffer;
     } cases[] = {
-        {"a list that fills the buffer exactly", kBuffer, true, TypeAndAccept},
-        {"one character more", kBuffer + 1, false, TypeAndAccept},
-        {"one character more, Enter pressed in the name box", kBuffer + 1, false,
-         [](const std::string& text, HWND*) { return TypeAndPressEnter(text); }},
+        {"a list that fills the buffer exactly", kBuffer, TypeAndAccept, 0},
+        {"one character more", kBuffer + 1, TypeAndAccept, 0},
+        {"one character more, Enter pressed in the name box", kBuffer + 1,
+         [](const std::string& text, HWND*) { return TypeAndPressEnter(text); }, 0},
         // As a user choosing all of a large folder would: some 56,500 characters more than the
         // buffer holds.
-        {"5,000 names of 220 characters", folder.Path().size() + 2 + 5000 * 221, false,
-         TypeAndAccept},
+        {"5,000 names of 220 characters", folder.Path().size() + 2 + 5000 * 221, TypeAndAccept, 0},
+        {"a list that fills the caller's buffer exactly", 4096, TypeAndAccept, 4096},
+        {"one character more than the caller's buffer", 4097, TypeAndAccept, 4096},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
         const std::vector<std::string> names = NamesForList(folder.Path().size(), c.listLength);
         g_call = {};
-        CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, TEXT("All files\0*.*\0"), nullptr);
+        std::vector<TCHAR> callerBuffer(c.callerBuffer + 1, TCHAR{});
+        CPathPicker picker(TRUE, nullptr, c.callerBuffer != 0 ? callerBuffer.data() : nullptr,
+                           kOpenFlags, TEXT("All files\0*.*\0"), nullptr);
+        if (c.callerBuffer != 0)
+            picker.m_openFileName.nMaxFile = c.callerBuffer;
         int result = 0;
         {
             ModalSteps script({TypeAndAccept(folder.Path()), c.accept(QuotedList(names), nullptr)},
@@ -132,10 +140,13 @@ TEST(PickerListGuard, ListLongerThanTheBufferIsRefusedBeforeTheDialogWritesIt)
             EXPECT_TRUE(script.Finished()) << "steps done: " << script.StepsDone();
         }
         EXPECT_EQ(g_call.overrun, 0u) << "characters written past the buffer";
-        EXPECT_EQ(g_call.accepted, c.fits ? TRUE : FALSE) << "the dialog's own answer";
-        // The 8-bit form's buffer holds 32 KiB, so that even a list that fits the wide
-        // dialog's is too large for it.
-        const bool whole = c.fits && sizeof(TCHAR) == sizeof(wchar_t);
+        EXPECT_EQ(g_call.accepted, c.listLength <= g_call.capacity ? TRUE : FALSE)
+            << "the dialog's own answer, with a buffer of " << g_call.capacity;
+        // The 8-bit form's own buffer holds 32 KiB, so that a list that fits the wide
+        // dialog's may still be too large for it.
+        const bool whole =
+            c.listLength <=
+            (c.callerBuffer != 0 ? c.callerBuffer : CPathPicker::kMultiSelectBufferSize);
         EXPECT_EQ(result, whole ? IDOK : IDCANCEL);
         EXPECT_EQ(picker.IsSelectionTooLarge(), whole ? FALSE : TRUE);
         const std::vector<std::string> paths = WalkAll(picker);
