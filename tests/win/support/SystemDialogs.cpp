@@ -110,9 +110,26 @@ Step CancelFileDialog(HWND* seenOwner)
 
 void SendFileName(HWND fileDialog, const std::string& utf8)
 {
+    // Wine carries no more than some hundred thousand characters in one message to another
+    // process, so a longer text goes in pieces; the box takes more than its first 30,000 once
+    // its limit is lifted, as a list chosen in the dialog's own view would fill it.
+    constexpr std::size_t kPiece = 150000;
     const std::wstring text = ToWide(utf8);
-    SendMessageTimeoutW(FileNameEdit(fileDialog), WM_SETTEXT, 0,
-                        reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, nullptr);
+    HWND edit = FileNameEdit(fileDialog);
+    const auto send = [edit](UINT msg, WPARAM wParam, const void* lParam)
+    {
+        SendMessageTimeoutW(edit, msg, wParam, reinterpret_cast<LPARAM>(lParam), SMTO_ABORTIFHUNG,
+                            5000, nullptr);
+    };
+    send(WM_SETTEXT, 0, text.substr(0, kPiece).c_str());
+    if (text.size() > kPiece)
+        send(EM_LIMITTEXT, 0, nullptr);
+    for (std::size_t at = kPiece; at < text.size(); at += kPiece)
+    {
+        SendMessageTimeoutW(edit, EM_SETSEL, at, static_cast<LPARAM>(at), SMTO_ABORTIFHUNG, 5000,
+                            nullptr);
+        send(EM_REPLACESEL, FALSE, text.substr(at, kPiece).c_str());
+    }
 }
 
 void SendFileNameAndAccept(HWND fileDialog, const std::string& utf8, DWORD timeoutMs)
