@@ -110,9 +110,9 @@ Step CancelFileDialog(HWND* seenOwner)
 
 void SendFileName(HWND fileDialog, const std::string& utf8)
 {
-    // Wine carries no more than some hundred thousand characters in one message to another
-    // process, so a longer text goes in pieces; the box takes more than its first 30,000 once
-    // its limit is lifted, as a list chosen in the dialog's own view would fill it.
+    // Under Wine one WM_SETTEXT of a million characters leaves another process's box empty,
+    // where pieces of this size arrive. The box takes no more than 30,000 from EM_REPLACESEL
+    // until its limit is lifted; the dialog fills it without one from its own view's choice.
     constexpr std::size_t kPiece = 150000;
     const std::wstring text = ToWide(utf8);
     HWND edit = FileNameEdit(fileDialog);
