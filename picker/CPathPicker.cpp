@@ -198,6 +198,93 @@ void CopyWithNul(const std::basic_string<TCHAR>& text, LPTSTR buffer, std::size_
     buffer[length] = TCHAR{};
 }
 
+// The wide dialog's answer into the caller's record, through one bounded copy. False, with
+// the caller's buffer untouched, for a list the dialog cut, and for one that does not fit the
+// caller's buffer: the wide dialog of a multiple selection has more room, and a double-byte
+// code page may need more bytes than the dialog had characters. `unrepresentable` gets where
+// the pieces that hold a letter the code page lacks begin.
+bool WriteAnswer(const OPENFILENAMEW& wide, OPENFILENAME& record,
+                 std::vector<std::size_t>& unrepresentable)
+{
+    unrepresentable.clear();
+    const std::wstring_view answer(wide.lpstrFile, wide.nMaxFile);
+    if (!picker::AnswerEndsInside(answer, wide.Flags))
+        return false;
+
+    // Piece by piece, each with its NUL, so that each piece's letters are told apart.
+    const bool list = (wide.Flags & OFN_ALLOWMULTISELECT) != 0 && (wide.Flags & OFN_EXPLORER) != 0;
+    std::basic_string<TCHAR> text;
+    std::size_t index = 0;
+    do
+    {
+        const std::size_t end = answer.find(L'\0', index);
+        const CallerText<TCHAR> piece = Narrow(answer.substr(index, end - index));
+        if (piece.unrepresentable)
+            unrepresentable.push_back(text.size());
+        text += piece.text;
+        text += TCHAR{};
+        index = end + 1;
+    } while (list && answer[index] != L'\0');
+    if (list)
+        text += TCHAR{};
+    if (text.size() > record.nMaxFile)
+    {
+        unrepresentable.clear();
+        return false;
+    }
+    std::copy(text.begin(), text.end(), record.lpstrFile);
+    record.nFileOffset = static_cast<WORD>(Narrow(answer.substr(0, wide.nFileOffset)).text.size());
+    record.nFileExtension =
+        wide.nFileExtension == 0
+            ? 0
+            : static_cast<WORD>(Narrow(answer.substr(0, wide.nFileExtension)).text.size());
+    if (wide.lpstrFileTitle != nullptr)
+        CopyWithNul(Narrow(wide.lpstrFileTitle).text, record.lpstrFileTitle, record.nMaxFileTitle);
+    return true;
+}
+
+// The wide dialog's hook, which hands the caller's hook the caller's record wherever the
+// dialog hands over its own: the wide dialog's record holds wide text, and another lCustData.
+const wchar_t kCallerRecordProperty[] = L"CPathPicker.CallerRecord";
+
+UINT_PTR CALLBACK ForwardToCallersHook(HWND hdlg, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_INITDIALOG)
+    {
+        auto* record = reinterpret_cast<OPENFILENAME*>(
+            reinterpret_cast<const OPENFILENAMEW*>(lParam)->lCustData);
+        SetPropW(hdlg, kCallerRecordProperty, record);
+        return record->lpfnHook(hdlg, msg, wParam, reinterpret_cast<LPARAM>(record));
+    }
+    // The dialog calls the hook from WM_INITDIALOG on.
+    auto* record = static_cast<OPENFILENAME*>(GetPropW(hdlg, kCallerRecordProperty));
+    if (record == nullptr)
+        return 0;
+    if (msg == WM_NCDESTROY)
+        RemovePropW(hdlg, kCallerRecordProperty);
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (msg != WM_NOTIFY || header->code < CDN_LAST || header->code > CDN_FIRST)
+        return record->lpfnHook(hdlg, msg, wParam, lParam);
+
+    const auto* notify = reinterpret_cast<const OFNOTIFYW*>(lParam);
+    if (header->code == CDN_INCLUDEITEM)
+    {
+        OFNOTIFYEX own = *reinterpret_cast<const OFNOTIFYEX*>(lParam);
+        own.lpOFN = record;
+        return record->lpfnHook(hdlg, msg, wParam, reinterpret_cast<LPARAM>(&own));
+    }
+    // A hook that checks the choice reads it in its own record.
+    if (header->code == CDN_FILEOK)
+    {
+        std::vector<std::size_t> unrepresentable;
+        WriteAnswer(*notify->lpOFN, *record, unrepresentable);
+    }
+    CallerText<TCHAR> file =
+        notify->pszFile != nullptr ? Narrow(notify->pszFile) : CallerText<TCHAR>{};
+    OFNOTIFY own{notify->hdr, record, notify->pszFile != nullptr ? file.text.data() : nullptr};
+    return record->lpfnHook(hdlg, msg, wParam, reinterpret_cast<LPARAM>(&own));
+}
+
 CString TextUpToNul(LPCTSTR text, std::size_t capacity)
 {
     if (text == nullptr)
@@ -284,8 +371,9 @@ int CPathPicker::DoModal()
     wide.lpstrTitle = PointerTo(title);
     wide.Flags = record.Flags;
     wide.lpstrDefExt = PointerTo(defExt);
-    wide.lCustData = record.lCustData;
-    wide.lpfnHook = record.lpfnHook;
+    const bool hooked = (record.Flags & OFN_ENABLEHOOK) != 0;
+    wide.lCustData = hooked ? reinterpret_cast<LPARAM>(&record) : record.lCustData;
+    wide.lpfnHook = hooked ? ForwardToCallersHook : nullptr;
     wide.lpTemplateName =
         templateName ? templateName->c_str() : reinterpret_cast<LPCWSTR>(record.lpTemplateName);
     wide.FlagsEx = record.FlagsEx;
@@ -301,46 +389,11 @@ int CPathPicker::DoModal()
         return IDCANCEL;
     }
     // Wine returns success with a list that did not fit cut at the buffer's end.
-    const std::wstring_view answer(file);
-    if (!picker::AnswerEndsInside(answer, record.Flags))
+    if (!WriteAnswer(wide, record, m_unrepresentablePieces))
     {
         m_bSelectionTooLarge = TRUE;
         return IDCANCEL;
     }
-
-    // Piece by piece, each with its NUL, so that each piece's letters are told apart.
-    const bool list =
-        (record.Flags & OFN_ALLOWMULTISELECT) != 0 && (record.Flags & OFN_EXPLORER) != 0;
-    std::basic_string<TCHAR> text;
-    std::size_t index = 0;
-    do
-    {
-        const std::size_t end = answer.find(L'\0', index);
-        const CallerText<TCHAR> piece = Narrow(answer.substr(index, end - index));
-        if (piece.unrepresentable)
-            m_unrepresentablePieces.push_back(text.size());
-        text += piece.text;
-        text += TCHAR{};
-        index = end + 1;
-    } while (list && answer[index] != L'\0');
-    if (list)
-        text += TCHAR{};
-    // The wide dialog of a multiple selection has more room than the caller's buffer, and a
-    // double-byte code page may need more bytes than the dialog had characters.
-    if (text.size() > record.nMaxFile)
-    {
-        m_unrepresentablePieces.clear();
-        m_bSelectionTooLarge = TRUE;
-        return IDCANCEL;
-    }
-    std::copy(text.begin(), text.end(), record.lpstrFile);
-    record.nFileOffset = static_cast<WORD>(Narrow(answer.substr(0, wide.nFileOffset)).text.size());
-    record.nFileExtension =
-        wide.nFileExtension == 0
-            ? 0
-            : static_cast<WORD>(Narrow(answer.substr(0, wide.nFileExtension)).text.size());
-    if (!fileTitle.empty())
-        CopyWithNul(Narrow(fileTitle.c_str()).text, record.lpstrFileTitle, record.nMaxFileTitle);
     return IDOK;
 }
 

@@ -322,6 +322,68 @@ TEST(PathPickerDoModal, SaveAsAsksBeforeReplacingAnExistingFile)
     EXPECT_EQ(seenOwner, owner.Handle());
 }
 
+// What a caller's hook is handed by the real dialog: WM_INITDIALOG's record and the record of
+// the dialog's notifications, with what it reads there in the build's text.
+struct HookSeen
+{
+    LPARAM initRecord = 0;
+    LPARAM custData = 0;
+    std::string proposed;
+    const void* initDoneRecord = nullptr;
+    const void* fileOkRecord = nullptr;
+    std::string fileOkPath;
+};
+HookSeen g_hookSeen;
+
+UINT_PTR CALLBACK RecordingHook(HWND, UINT msg, WPARAM, LPARAM lParam)
+{
+    if (msg == WM_INITDIALOG)
+    {
+        const auto* record = reinterpret_cast<const OPENFILENAME*>(lParam);
+        g_hookSeen.initRecord = lParam;
+        g_hookSeen.custData = record->lCustData;
+        g_hookSeen.proposed = FromText(record->lpstrFile);
+    }
+    else if (msg == WM_NOTIFY)
+    {
+        const auto* notify = reinterpret_cast<const OFNOTIFY*>(lParam);
+        if (notify->hdr.code == CDN_INITDONE)
+            g_hookSeen.initDoneRecord = notify->lpOFN;
+        if (notify->hdr.code == CDN_FILEOK)
+        {
+            g_hookSeen.fileOkRecord = notify->lpOFN;
+            g_hookSeen.fileOkPath = FromText(notify->lpOFN->lpstrFile);
+        }
+    }
+    return 0;
+}
+
+TEST(PathPickerHook, CallersHookIsHandedTheCallersRecord)
+{
+    TempFolder folder("pp_hook", {"chosen.txt"});
+    TCHAR callerBuffer[MAX_PATH] = _T("proposed.txt");
+    CPathPicker picker(TRUE, nullptr, callerBuffer, OFN_HIDEREADONLY | OFN_ENABLEHOOK, kFilter,
+                       nullptr);
+    picker.m_openFileName.lpfnHook = RecordingHook;
+    picker.m_openFileName.lCustData = 0x5EED;
+    g_hookSeen = {};
+    int result = 0;
+    {
+        ModalSteps script({TypeAndAccept(folder.PathOf("chosen.txt"))});
+        result = picker.DoModal();
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(result, IDOK);
+    const auto* own = &picker.m_openFileName;
+    EXPECT_EQ(g_hookSeen.initRecord, reinterpret_cast<LPARAM>(own));
+    EXPECT_EQ(g_hookSeen.custData, 0x5EED);
+    EXPECT_EQ(g_hookSeen.proposed, "proposed.txt");
+    EXPECT_EQ(g_hookSeen.initDoneRecord, own);
+    EXPECT_EQ(g_hookSeen.fileOkRecord, own);
+    EXPECT_STRCASEEQ(g_hookSeen.fileOkPath.c_str(), folder.PathOf("chosen.txt").c_str());
+    EXPECT_STRCASEEQ(FromText(picker.GetPathName()).c_str(), folder.PathOf("chosen.txt").c_str());
+}
+
 // The record passed to the browser's callback is the picker's own: call it directly on a window
 // that records what it is sent.
 std::vector<MSG> g_received;
