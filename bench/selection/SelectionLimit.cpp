@@ -3,7 +3,8 @@
 // its own, as a user chooses them: the list typed into the name box. Prints how many paths
 // came back naming the files, or that the picker told the selection too large, for N = FIRST
 // (default 500) and doubling, until told too large, until a run takes over two minutes, or
-// past LAST (default 64,000).
+// past LAST (default 64,000). Once told too large, it halves the gap to the last size that came
+// back whole, choosing the first names of the too-large folder, to find the largest.
 #include "picker/CPathPicker.h"
 
 #include "tests/win/support/ModalSteps.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,22 +55,29 @@ struct Outcome
     bool tooLarge = false;
     bool answered = false;
     std::size_t paths = 0;
-    // Paths that name one of the files, each counted once.
+    // Paths that name one of the chosen files, each counted once.
     std::size_t whole = 0;
     bool inOrder = false;
     DWORD ms = 0;
+
+    bool AllWhole(std::size_t count) const
+    {
+        return result == IDOK && paths == count && whole == count;
+    }
 };
 
-Outcome ChooseAll(int count, int length)
+// The folder's first `count` names chosen at once.
+Outcome Choose(const TempFolder& folder, const std::vector<std::string>& names, int count)
 {
-    const std::vector<std::string> names = Names(count, length);
-    const TempFolder folder("pp_limit_" + std::to_string(length) + "_" + std::to_string(count),
-                            names);
+    const std::vector<std::string> chosen(names.begin(), names.begin() + count);
+    // The dialog makes the chosen folder current, and a current folder cannot be removed.
+    WCHAR current[MAX_PATH] = L"";
+    GetCurrentDirectoryW(MAX_PATH, current);
     Outcome outcome;
     CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
     const DWORD start = GetTickCount();
     {
-        ModalSteps script({TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList(names))},
+        ModalSteps script({TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList(chosen))},
                           kGiveUpMs);
         outcome.result = picker.DoModal();
         outcome.answered = script.Finished() && !script.TimedOut();
@@ -78,9 +87,10 @@ Outcome ChooseAll(int count, int length)
     for (POSITION pos = picker.GetStartPosition(); pos != nullptr;)
         paths.push_back(Lower(FromText(picker.GetNextPathName(pos))));
     outcome.ms = GetTickCount() - start;
+    SetCurrentDirectoryW(current);
 
     std::vector<std::string> expected;
-    for (const std::string& name : names)
+    for (const std::string& name : chosen)
         expected.push_back(Lower(folder.PathOf(name)));
     outcome.paths = paths.size();
     outcome.inOrder = paths == expected;
@@ -92,6 +102,30 @@ Outcome ChooseAll(int count, int length)
                           std::back_inserter(named));
     outcome.whole = named.size();
     return outcome;
+}
+
+void Print(int count, int inFolder, const Outcome& o)
+{
+    std::printf("%6d names", count);
+    if (inFolder != count)
+        std::printf(" of %d", inFolder);
+    std::printf(": ");
+    if (!o.answered)
+        std::printf("the dialog was not answered in time, ");
+    if (o.result == IDOK)
+        std::printf("%zu paths, %zu of them name the files%s", o.paths, o.whole,
+                    o.inOrder ? ", all in order" : "");
+    else if (o.tooLarge)
+        std::printf("told too large, %zu paths handed out", o.paths);
+    else
+        std::printf("cancelled, not told too large, %zu paths handed out", o.paths);
+    std::printf(", %lu ms\n", static_cast<unsigned long>(o.ms));
+}
+
+std::unique_ptr<TempFolder> MakeFolder(const std::vector<std::string>& names, int length)
+{
+    return std::make_unique<TempFolder>(
+        "pp_limit_" + std::to_string(length) + "_" + std::to_string(names.size()), names);
 }
 } // namespace
 
@@ -115,22 +149,41 @@ int main(int argc, char** argv)
                 "characters\n",
                 sizeof(TCHAR) == 1 ? "8-bit" : "wide", static_cast<int>(sizeof(void*) * 8), length,
                 static_cast<unsigned long>(CPathPicker::kMultiSelectBufferSize));
+    int whole = 0;
+    int tooLarge = 0;
+    std::vector<std::string> names;
+    std::unique_ptr<TempFolder> folder;
     for (int count = first; count <= last; count *= 2)
     {
-        const Outcome o = ChooseAll(count, length);
-        std::printf("%6d names: ", count);
-        if (!o.answered)
-            std::printf("the dialog was not answered in time, ");
-        if (o.result == IDOK)
-            std::printf("%zu paths, %zu of them name the files%s", o.paths, o.whole,
-                        o.inOrder ? ", all in order" : "");
-        else if (o.tooLarge)
-            std::printf("told too large, %zu paths handed out", o.paths);
-        else
-            std::printf("cancelled, not told too large, %zu paths handed out", o.paths);
-        std::printf(", %lu ms\n", static_cast<unsigned long>(o.ms));
-        if (o.result != IDOK || o.ms > kLongRunMs)
+        folder.reset();
+        names = Names(count, length);
+        folder = MakeFolder(names, length);
+        const Outcome o = Choose(*folder, names, count);
+        Print(count, count, o);
+        if (!o.AllWhole(count))
+        {
+            tooLarge = o.tooLarge ? count : 0;
+            break;
+        }
+        whole = count;
+        if (o.ms > kLongRunMs)
             break;
     }
+    if (whole == 0 || tooLarge == 0)
+        return 0;
+    while (tooLarge - whole > 1)
+    {
+        const int count = whole + (tooLarge - whole) / 2;
+        const Outcome o = Choose(*folder, names, count);
+        Print(count, static_cast<int>(names.size()), o);
+        if (o.AllWhole(count))
+            whole = count;
+        else if (o.tooLarge)
+            tooLarge = count;
+        else
+            return 0;
+    }
+    std::printf("largest selection that came back whole: %d names; %d told too large\n", whole,
+                tooLarge);
     return 0;
 }
