@@ -72,10 +72,10 @@ struct Button
 
 struct Label
 {
-    Label(int nId, LPCTSTR pszTarget) : id(nId), target(pszTarget) {}
+    Label(int nId, const TCHAR* pszTarget) : id(nId), target(pszTarget) {}
 
     int id;
-    LPCTSTR target;
+    const TCHAR* target;
     HWND hwnd = nullptr;
     WNDPROC original = nullptr;
     HWND hTip = nullptr;
