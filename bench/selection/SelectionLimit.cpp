@@ -4,7 +4,9 @@
 // came back naming the files, or that the picker told the selection too large, for N = FIRST
 // (default 500) and doubling, until told too large, until a run takes over two minutes, or
 // past LAST (default 64,000). Once told too large, it halves the gap to the last size that came
-// back whole, choosing the first names of the too-large folder, to find the largest.
+// back whole, choosing the first names of the too-large folder, to find the largest. Exits
+// non-zero when the picker handed out a choice that is not the selection: a path lost, cut or
+// naming no chosen file.
 #include "picker/CPathPicker.h"
 
 #include "tests/win/support/ModalSteps.h"
@@ -113,8 +115,10 @@ void Print(int count, int inFolder, const Outcome& o)
     if (!o.answered)
         std::printf("the dialog was not answered in time, ");
     if (o.result == IDOK)
-        std::printf("%zu paths, %zu of them name the files%s", o.paths, o.whole,
-                    o.inOrder ? ", all in order" : "");
+        std::printf("%zu paths, %zu of them name the files%s%s", o.paths, o.whole,
+                    o.inOrder ? ", all in order" : "",
+                    o.AllWhole(static_cast<std::size_t>(count)) ? ""
+                                                                : " (FAIL: not the selection)");
     else if (o.tooLarge)
         std::printf("told too large, %zu paths handed out", o.paths);
     else
@@ -162,6 +166,8 @@ int main(int argc, char** argv)
         Print(count, count, o);
         if (!o.AllWhole(count))
         {
+            if (o.result == IDOK)
+                return 1;
             tooLarge = o.tooLarge ? count : 0;
             break;
         }
@@ -181,7 +187,7 @@ int main(int argc, char** argv)
         else if (o.tooLarge)
             tooLarge = count;
         else
-            return 0;
+            return o.result == IDOK ? 1 : 0;
     }
     std::printf("largest selection that came back whole: %d names; %d told too large\n", whole,
                 tooLarge);
