@@ -12,11 +12,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <cwchar>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace
 {
@@ -118,11 +119,10 @@ std::size_t BoundedLength(LPCTSTR text, std::size_t capacity)
     return n == std::basic_string_view<TCHAR>::npos ? capacity : n;
 }
 
-#ifndef UNICODE
-// The 8-bit dialogs map a letter the code page lacks to a look-alike ("α" to "a"), so that
-// the path names another file. The wide dialogs hand back what the user chose, and the
-// conversion below maps no look-alikes.
-std::wstring Widened(const char* text, std::size_t length)
+// The wide dialogs' form of the caller's text: the 8-bit dialogs map a letter the code page
+// lacks to a look-alike ("α" to "a"), so that the path names another file; the wide dialogs
+// hand back what the user chose, and the conversions below map no look-alikes.
+[[maybe_unused]] std::wstring Widened(const char* text, std::size_t length)
 {
     const int size = static_cast<int>(length);
     const int count = MultiByteToWideChar(CP_ACP, 0, text, size, nullptr, 0);
@@ -131,14 +131,20 @@ std::wstring Widened(const char* text, std::size_t length)
     return wide;
 }
 
+[[maybe_unused]] std::wstring Widened(const wchar_t* text, std::size_t length)
+{
+    return std::wstring(text, length);
+}
+
 // A text with its NUL, or a list of texts with the NUL that ends it; null stays null.
-std::optional<std::wstring> WidenedText(const char* text, bool list)
+template <typename Char> std::optional<std::wstring> WidenedText(const Char* text, bool list)
 {
     if (text == nullptr)
         return std::nullopt;
-    std::size_t length = strlen(text) + 1;
-    while (list && text[length] != '\0')
-        length += strlen(text + length) + 1;
+    using Traits = std::char_traits<Char>;
+    std::size_t length = Traits::length(text) + 1;
+    while (list && text[length] != Char{})
+        length += Traits::length(text + length) + 1;
     return Widened(text, length + (list ? 1 : 0));
 }
 
@@ -147,41 +153,138 @@ LPCWSTR PointerTo(const std::optional<std::wstring>& text)
     return text ? text->c_str() : nullptr;
 }
 
-struct Narrowed
+template <typename Char> struct CallerText
 {
-    std::string text;
+    std::basic_string<Char> text;
     // A letter the code page lacks became the default character, '?'.
     bool unrepresentable = false;
 };
 
-Narrowed Narrow(std::wstring_view wide)
+// The wide dialogs' answer in the caller's form; the wide form holds every letter.
+template <typename Char> CallerText<Char> InCallersForm(std::wstring_view wide)
 {
-    if (wide.empty())
-        return {};
-    // The UTF-8 code page holds every letter, and takes neither the flag nor the report.
-    const bool utf8 = GetACP() == CP_UTF8;
-    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    BOOL usedDefault = FALSE;
-    const int size = static_cast<int>(wide.size());
-    const int count = WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, nullptr,
-                                          utf8 ? nullptr : &usedDefault);
-    Narrowed narrowed{std::string(static_cast<std::size_t>(count), '\0'), usedDefault != FALSE};
-    WideCharToMultiByte(CP_ACP, flags, wide.data(), size, narrowed.text.data(), count, nullptr,
-                        nullptr);
-    return narrowed;
+    if constexpr (std::is_same_v<Char, wchar_t>)
+        return {std::wstring(wide), false};
+    else
+    {
+        if (wide.empty())
+            return {};
+        // The UTF-8 code page holds every letter, and takes neither the flag nor the report.
+        const bool utf8 = GetACP() == CP_UTF8;
+        const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+        BOOL usedDefault = FALSE;
+        const int size = static_cast<int>(wide.size());
+        const int count = WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, nullptr,
+                                              utf8 ? nullptr : &usedDefault);
+        CallerText<char> narrowed{std::string(static_cast<std::size_t>(count), '\0'),
+                                  usedDefault != FALSE};
+        WideCharToMultiByte(CP_ACP, flags, wide.data(), size, narrowed.text.data(), count, nullptr,
+                            nullptr);
+        return narrowed;
+    }
 }
 
-// Into a buffer of `capacity` bytes, cut to leave room for the NUL.
-void CopyWithNul(const std::string& text, char* buffer, std::size_t capacity)
+CallerText<TCHAR> Narrow(std::wstring_view wide)
+{
+    return InCallersForm<TCHAR>(wide);
+}
+
+// Into a buffer of `capacity` characters, cut to leave room for the NUL.
+void CopyWithNul(const std::basic_string<TCHAR>& text, LPTSTR buffer, std::size_t capacity)
 {
     if (buffer == nullptr || capacity == 0)
         return;
     const std::size_t length = std::min(text.size(), capacity - 1);
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
+    std::copy_n(text.data(), length, buffer);
+    buffer[length] = TCHAR{};
 }
 
-#endif
+// The wide dialog's answer into the caller's record, through one bounded copy. False, with
+// the caller's buffer untouched, for a list the dialog cut, and for one that does not fit the
+// caller's buffer: the wide dialog of a multiple selection has more room, and a double-byte
+// code page may need more bytes than the dialog had characters. `unrepresentable` gets where
+// the pieces that hold a letter the code page lacks begin.
+bool WriteAnswer(const OPENFILENAMEW& wide, OPENFILENAME& record,
+                 std::vector<std::size_t>& unrepresentable)
+{
+    unrepresentable.clear();
+    const std::wstring_view answer(wide.lpstrFile, wide.nMaxFile);
+    if (!picker::AnswerEndsInside(answer, wide.Flags))
+        return false;
+
+    // Piece by piece, each with its NUL, so that each piece's letters are told apart.
+    const bool list = (wide.Flags & OFN_ALLOWMULTISELECT) != 0 && (wide.Flags & OFN_EXPLORER) != 0;
+    std::basic_string<TCHAR> text;
+    std::size_t index = 0;
+    do
+    {
+        const std::size_t end = answer.find(L'\0', index);
+        const CallerText<TCHAR> piece = Narrow(answer.substr(index, end - index));
+        if (piece.unrepresentable)
+            unrepresentable.push_back(text.size());
+        text += piece.text;
+        text += TCHAR{};
+        index = end + 1;
+    } while (list && answer[index] != L'\0');
+    if (list)
+        text += TCHAR{};
+    if (text.size() > record.nMaxFile)
+    {
+        unrepresentable.clear();
+        return false;
+    }
+    std::copy(text.begin(), text.end(), record.lpstrFile);
+    record.nFileOffset = static_cast<WORD>(Narrow(answer.substr(0, wide.nFileOffset)).text.size());
+    record.nFileExtension =
+        wide.nFileExtension == 0
+            ? 0
+            : static_cast<WORD>(Narrow(answer.substr(0, wide.nFileExtension)).text.size());
+    if (wide.lpstrFileTitle != nullptr)
+        CopyWithNul(Narrow(wide.lpstrFileTitle).text, record.lpstrFileTitle, record.nMaxFileTitle);
+    return true;
+}
+
+// The wide dialog's hook, which hands the caller's hook the caller's record wherever the
+// dialog hands over its own: the wide dialog's record holds wide text, and another lCustData.
+const wchar_t kCallerRecordProperty[] = L"CPathPicker.CallerRecord";
+
+UINT_PTR CALLBACK ForwardToCallersHook(HWND hdlg, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_INITDIALOG)
+    {
+        auto* record = reinterpret_cast<OPENFILENAME*>(
+            reinterpret_cast<const OPENFILENAMEW*>(lParam)->lCustData);
+        SetPropW(hdlg, kCallerRecordProperty, record);
+        return record->lpfnHook(hdlg, msg, wParam, reinterpret_cast<LPARAM>(record));
+    }
+    // The dialog calls the hook from WM_INITDIALOG on.
+    auto* record = static_cast<OPENFILENAME*>(GetPropW(hdlg, kCallerRecordProperty));
+    if (record == nullptr)
+        return 0;
+    if (msg == WM_NCDESTROY)
+        RemovePropW(hdlg, kCallerRecordProperty);
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (msg != WM_NOTIFY || header->code < CDN_LAST || header->code > CDN_FIRST)
+        return record->lpfnHook(hdlg, msg, wParam, lParam);
+
+    const auto* notify = reinterpret_cast<const OFNOTIFYW*>(lParam);
+    if (header->code == CDN_INCLUDEITEM)
+    {
+        OFNOTIFYEX own = *reinterpret_cast<const OFNOTIFYEX*>(lParam);
+        own.lpOFN = record;
+        return record->lpfnHook(hdlg, msg, wParam, reinterpret_cast<LPARAM>(&own));
+    }
+    // A hook that checks the choice reads it in its own record.
+    if (header->code == CDN_FILEOK)
+    {
+        std::vector<std::size_t> unrepresentable;
+        WriteAnswer(*notify->lpOFN, *record, unrepresentable);
+    }
+    CallerText<TCHAR> file =
+        notify->pszFile != nullptr ? Narrow(notify->pszFile) : CallerText<TCHAR>{};
+    OFNOTIFY own{notify->hdr, record, notify->pszFile != nullptr ? file.text.data() : nullptr};
+    return record->lpfnHook(hdlg, msg, wParam, reinterpret_cast<LPARAM>(&own));
+}
 
 CString TextUpToNul(LPCTSTR text, std::size_t capacity)
 {
@@ -231,13 +334,7 @@ int CPathPicker::DoModal()
     m_unrepresentablePieces.clear();
     if (!RecordCanRunDialog(m_openFileName))
         return IDCANCEL;
-#ifdef UNICODE
-    m_openFileName.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
-    const CSelectionSizeGuard guard(m_bOpenDialog, m_openFileName);
-    const BOOL chosen =
-        m_bOpenDialog ? GetOpenFileName(&m_openFileName) : GetSaveFileName(&m_openFileName);
-#else
-    OPENFILENAMEA& record = m_openFileName;
+    OPENFILENAME& record = m_openFileName;
     record.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
 
     const std::optional<std::wstring> filter = WidenedText(record.lpstrFilter, true);
@@ -247,7 +344,7 @@ int CPathPicker::DoModal()
     const std::optional<std::wstring> templateName =
         IS_INTRESOURCE(record.lpTemplateName) ? std::nullopt
                                               : WidenedText(record.lpTemplateName, false);
-    std::wstring file = Widened(record.lpstrFile, strnlen(record.lpstrFile, record.nMaxFile));
+    std::wstring file = Widened(record.lpstrFile, BoundedLength(record.lpstrFile, record.nMaxFile));
     const bool multiple = (record.Flags & OFN_ALLOWMULTISELECT) != 0;
     file.resize(multiple ? std::max(record.nMaxFile, kWideMultiSelectBufferSize) : record.nMaxFile,
                 L'\0');
@@ -275,8 +372,9 @@ int CPathPicker::DoModal()
     wide.lpstrTitle = PointerTo(title);
     wide.Flags = record.Flags;
     wide.lpstrDefExt = PointerTo(defExt);
-    wide.lCustData = record.lCustData;
-    wide.lpfnHook = record.lpfnHook;
+    const bool hooked = (record.Flags & OFN_ENABLEHOOK) != 0;
+    wide.lCustData = hooked ? reinterpret_cast<LPARAM>(&record) : record.lCustData;
+    wide.lpfnHook = hooked ? ForwardToCallersHook : nullptr;
     wide.lpTemplateName =
         templateName ? templateName->c_str() : reinterpret_cast<LPCWSTR>(record.lpTemplateName);
     wide.FlagsEx = record.FlagsEx;
@@ -287,60 +385,18 @@ int CPathPicker::DoModal()
     record.nFilterIndex = wide.nFilterIndex;
     if (!customFilter.empty())
         CopyWithNul(Narrow(customFilter).text, record.lpstrCustomFilter, record.nMaxCustFilter);
-#endif
     if (!chosen)
     {
         m_bSelectionTooLarge = guard.HasRefused() || CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
         return IDCANCEL;
     }
     // Wine returns success with a list that did not fit cut at the buffer's end.
-#ifdef UNICODE
-    m_bSelectionTooLarge = !picker::AnswerEndsInside(
-        std::basic_string_view<TCHAR>(m_openFileName.lpstrFile, m_openFileName.nMaxFile),
-        m_openFileName.Flags);
-    return m_bSelectionTooLarge ? IDCANCEL : IDOK;
-#else
-    const std::wstring_view answer(file);
-    if (!picker::AnswerEndsInside(answer, record.Flags))
+    if (!WriteAnswer(wide, record, m_unrepresentablePieces))
     {
         m_bSelectionTooLarge = TRUE;
         return IDCANCEL;
     }
-
-    // Piece by piece, each with its NUL, so that each piece's letters are told apart.
-    const bool list =
-        (record.Flags & OFN_ALLOWMULTISELECT) != 0 && (record.Flags & OFN_EXPLORER) != 0;
-    std::string text;
-    std::size_t index = 0;
-    do
-    {
-        const std::size_t end = answer.find(L'\0', index);
-        const Narrowed piece = Narrow(answer.substr(index, end - index));
-        if (piece.unrepresentable)
-            m_unrepresentablePieces.push_back(text.size());
-        text += piece.text;
-        text += '\0';
-        index = end + 1;
-    } while (list && answer[index] != L'\0');
-    if (list)
-        text += '\0';
-    // A double-byte code page may need more bytes than the dialog had characters.
-    if (text.size() > record.nMaxFile)
-    {
-        m_unrepresentablePieces.clear();
-        m_bSelectionTooLarge = TRUE;
-        return IDCANCEL;
-    }
-    std::memcpy(record.lpstrFile, text.data(), text.size());
-    record.nFileOffset = static_cast<WORD>(Narrow(answer.substr(0, wide.nFileOffset)).text.size());
-    record.nFileExtension =
-        wide.nFileExtension == 0
-            ? 0
-            : static_cast<WORD>(Narrow(answer.substr(0, wide.nFileExtension)).text.size());
-    if (!fileTitle.empty())
-        CopyWithNul(Narrow(fileTitle.c_str()).text, record.lpstrFileTitle, record.nMaxFileTitle);
     return IDOK;
-#endif
 }
 
 BOOL CPathPicker::IsSelectionTooLarge() const
@@ -394,28 +450,19 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
     const std::unique_ptr<IMalloc, ReleaseInterface> pMalloc(pRawMalloc);
 
     WCHAR displayName[MAX_PATH] = {};
-#ifdef UNICODE
-    const LPCWSTR wideTitle = lpszTitle;
-#else
     const std::optional<std::wstring> title = WidenedText(lpszTitle, false);
-    const LPCWSTR wideTitle = PointerTo(title);
-#endif
     BROWSEINFOW info{};
     info.hwndOwner = hwndOwner;
     info.pidlRoot = nullptr;
     info.pszDisplayName = displayName;
-    info.lpszTitle = wideTitle;
+    info.lpszTitle = PointerTo(title);
     info.ulFlags = ulFlags;
     info.lpfn = BrowseCallback;
     info.lParam = reinterpret_cast<LPARAM>(lpszInitialFolder);
 
     LPITEMIDLIST pidl = SHBrowseForFolderW(&info);
-#ifdef UNICODE
-    lstrcpynW(m_szFolderBuffer, displayName, MAX_PATH);
-#else
     CopyWithNul(Narrow(std::wstring_view(displayName, wcsnlen(displayName, MAX_PATH))).text,
                 m_szFolderBuffer, MAX_PATH);
-#endif
     if (pidl == nullptr)
         return IDCANCEL;
     int result = IDCANCEL;
@@ -427,13 +474,8 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
         const std::size_t length = wcsnlen(path, MAX_PATH);
         const bool whole = length < MAX_PATH && PathNamesItem(path, pidl);
         m_szFolderBuffer[0] = '\0';
-#ifdef UNICODE
-        m_bFolderPathTooLong = !whole && length >= MAX_PATH - 2;
-        if (whole)
-        {
-            lstrcpynW(m_szFolderBuffer, path, MAX_PATH);
-#else
-        const Narrowed narrowed = whole ? Narrow(std::wstring_view(path, length)) : Narrowed{};
+        const CallerText<TCHAR> narrowed =
+            whole ? Narrow(std::wstring_view(path, length)) : CallerText<TCHAR>{};
         const bool fits = narrowed.text.size() < MAX_PATH;
         m_bFolderPathTooLong = whole ? !fits : length >= MAX_PATH - 2;
         if (whole && narrowed.unrepresentable)
@@ -441,7 +483,6 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
         if (whole && fits && !narrowed.unrepresentable)
         {
             CopyWithNul(narrowed.text, m_szFolderBuffer, MAX_PATH);
-#endif
             result = IDOK;
         }
     }
@@ -463,8 +504,9 @@ BOOL CPathPicker::IsPathUnrepresentable(POSITION pos) const
 {
     if (pos == nullptr || m_openFileName.lpstrFile == nullptr)
         return FALSE;
-    const std::size_t index = reinterpret_cast<std::uintptr_t>(pos) -
-                              reinterpret_cast<std::uintptr_t>(m_openFileName.lpstrFile);
+    const std::size_t index = (reinterpret_cast<std::uintptr_t>(pos) -
+                               reinterpret_cast<std::uintptr_t>(m_openFileName.lpstrFile)) /
+                              sizeof(TCHAR);
     const auto holds = [this](std::size_t piece)
     {
         const auto& pieces = m_unrepresentablePieces;

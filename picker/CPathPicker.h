@@ -88,7 +88,7 @@ protected:
     std::vector<TCHAR> m_multiSelectBuffer;
     BOOL m_bSelectionTooLarge;
     BOOL m_bFolderPathTooLong;
-    // Byte offsets, in the file buffer, of the answer's pieces that hold such letters; 0 is
-    // the single path or the directory of a multiple selection.
+    // Where, in the file buffer's characters, the answer's pieces that hold such letters
+    // begin; 0 is the single path or the directory of a multiple selection.
     std::vector<std::size_t> m_unrepresentablePieces;
 };

@@ -1,7 +1,8 @@
 // soak pickers: the three picker dialogs opened and cancelled many times in
 // this process, in turns: once through CPathPicker, once by calling the
-// system directly with the same records. What each way leaves behind tells
-// what of any growth is the picker's and what is the system dialogs' own.
+// system's wide dialogs directly, as the picker does, with like records. What
+// each way leaves behind tells what of any growth is the picker's and what is
+// the system dialogs' own.
 #include "bench/soak/CSoakShadeDlg.h"
 #include "bench/soak/IconCount.h"
 #include "bench/soak/ProcessProbe.h"
@@ -18,6 +19,9 @@ namespace
 const TCHAR kAllFilesFilter[] = _T("All files\0*.*\0");
 const TCHAR kBrowseTitle[] = _T("Please select a destination folder");
 const TCHAR kBrowseStart[] = _T("c:\\");
+// What the picker hands the wide dialogs in the 8-bit form too.
+const WCHAR kWideAllFilesFilter[] = L"All files\0*.*\0";
+const WCHAR kWideBrowseTitle[] = L"Please select a destination folder";
 constexpr UINT kCancelPeriodMs = 30;
 constexpr int kBlocks = 4;
 constexpr DWORD kSettleMs = 3000;
@@ -82,34 +86,44 @@ void ThroughPicker(CWnd* pOwner, int kind)
     picker.DoModal();
 }
 
-// The same dialogs straight from the system: the record a picker builds, with
-// the size its DoModal would fill in, and a folder browser set up by hand.
+// The same dialogs straight from the system, called as the picker calls them in either
+// character form: the wide dialogs, with a record like the one it hands them (its owner, flags
+// and filter, and the room it gives a multiple selection), and a folder browser set up by hand.
 void Direct(CWnd* pOwner, int kind)
 {
     if (kind == 2)
     {
         if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
             return;
-        TCHAR display[MAX_PATH] = _T("");
-        BROWSEINFO info{};
+        WCHAR display[MAX_PATH] = L"";
+        BROWSEINFOW info{};
         info.hwndOwner = pOwner->m_hWnd;
         info.pszDisplayName = display;
-        info.lpszTitle = kBrowseTitle;
+        info.lpszTitle = kWideBrowseTitle;
         info.ulFlags = kBrowseFlags;
         info.lpfn = StartInFolder;
         info.lParam = reinterpret_cast<LPARAM>(kBrowseStart);
-        if (LPITEMIDLIST pidl = SHBrowseForFolder(&info))
+        if (LPITEMIDLIST pidl = SHBrowseForFolderW(&info))
             CoTaskMemFree(pidl);
         CoUninitialize();
         return;
     }
-    CPathPicker picker(kind == 0, nullptr, nullptr, kind == 0 ? kOpenFlags : kSaveFlags,
-                       kAllFilesFilter, pOwner);
-    picker.m_openFileName.lStructSize = sizeof(OPENFILENAME);
-    if (kind == 0)
-        GetOpenFileName(&picker.m_openFileName);
+    const bool open = kind == 0;
+    std::wstring file(open ? CPathPicker::kWideMultiSelectBufferSize : MAX_PATH, L'\0');
+    WCHAR title[MAX_PATH] = L"";
+    OPENFILENAMEW record{};
+    record.lStructSize = sizeof record;
+    record.hwndOwner = pOwner->m_hWnd;
+    record.lpstrFilter = kWideAllFilesFilter;
+    record.lpstrFile = file.data();
+    record.nMaxFile = static_cast<DWORD>(file.size());
+    record.lpstrFileTitle = title;
+    record.nMaxFileTitle = MAX_PATH;
+    record.Flags = (open ? kOpenFlags : kSaveFlags) | OFN_EXPLORER;
+    if (open)
+        GetOpenFileNameW(&record);
     else
-        GetSaveFileName(&picker.m_openFileName);
+        GetSaveFileNameW(&record);
 }
 
 struct Reading

@@ -16,6 +16,8 @@
 #include <commdlg.h>
 #include <oleacc.h>
 #include <shellapi.h>
+#include <shlobj.h>
+#include <tchar.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -24,17 +26,24 @@
 #include <type_traits>
 
 // The demo imports these for its commands and its accessible objects: the loader maps and
-// starts the same DLLs here.
+// starts the same DLLs and binds the same entries here. Its picker calls the wide dialogs in
+// both character forms; the links and their registry reads follow the build's form.
 extern const void* const kCommandImports[];
-const void* const kCommandImports[] = {reinterpret_cast<const void*>(&GetOpenFileNameA),
-                                       reinterpret_cast<const void*>(&ShellExecuteA),
-                                       reinterpret_cast<const void*>(&RegOpenKeyExA),
+const void* const kCommandImports[] = {reinterpret_cast<const void*>(&GetOpenFileNameW),
+                                       reinterpret_cast<const void*>(&GetSaveFileNameW),
+                                       reinterpret_cast<const void*>(&SHBrowseForFolderW),
+                                       reinterpret_cast<const void*>(&SHGetPathFromIDListW),
+                                       reinterpret_cast<const void*>(&ShellExecute),
+                                       reinterpret_cast<const void*>(&RegOpenKeyEx),
                                        reinterpret_cast<const void*>(&CoInitializeEx),
                                        reinterpret_cast<const void*>(&CreateStdAccessibleObject),
                                        reinterpret_cast<const void*>(&SysFreeString)};
 
 namespace
 {
+// The build's character form, as the demo's text is.
+using Text = std::basic_string<TCHAR>;
+
 constexpr UINT kProbeMessage = WM_APP + 1;
 constexpr int kRepaints = 25;
 
@@ -63,14 +72,14 @@ struct Button
 
 struct Label
 {
-    Label(int nId, const char* pszTarget) : id(nId), target(pszTarget) {}
+    Label(int nId, const TCHAR* pszTarget) : id(nId), target(pszTarget) {}
 
     int id;
-    const char* target;
+    const TCHAR* target;
     HWND hwnd = nullptr;
     WNDPROC original = nullptr;
     HWND hTip = nullptr;
-    std::string url;
+    Text url;
     Font plain;
     Font underlined;
     // The help viewer's cursor is copied and ours; the system's hand is shared.
@@ -92,8 +101,8 @@ struct Demo
     HICON appIcon = nullptr;
     Button buttons[4] = {
         {IDOK, IDI_CLOSE}, {IDC_OPEN, IDI_OPEN}, {IDC_SAVE, IDI_SAVE}, {IDC_BROWSE, IDI_BROWSE}};
-    Label labels[2] = {{IDC_EMAIL_LINK, "mailto:maker@velbrook.example"},
-                       {IDC_HOMEPAGE_LINK, "http://www.velbrook.example/"}};
+    Label labels[2] = {{IDC_EMAIL_LINK, _T("mailto:maker@velbrook.example")},
+                       {IDC_HOMEPAGE_LINK, _T("http://www.velbrook.example/")}};
     double constructed = 0;
     double leftInit = 0;
 };
@@ -103,10 +112,10 @@ int CrtRandom()
     return std::rand() & 0x7FFF;
 }
 
-std::string TextOf(HWND hwnd)
+Text TextOf(HWND hwnd)
 {
-    char text[256] = "";
-    GetWindowTextA(hwnd, text, sizeof text);
+    TCHAR text[256] = _T("");
+    GetWindowText(hwnd, text, 256);
     return text;
 }
 
@@ -119,26 +128,26 @@ HWND CreateTip(HINSTANCE hInstance, HWND hOwner)
 {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
-    return CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, hOwner, nullptr, hInstance, nullptr);
+    return CreateWindowEx(0, TOOLTIPS_CLASS, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, hOwner, nullptr, hInstance, nullptr);
 }
 
 constexpr UINT_PTR kLabelToolId = 1;
 
-TTTOOLINFOA LabelTool(const Label& label)
+TTTOOLINFO LabelTool(const Label& label)
 {
-    TTTOOLINFOA ti{};
+    TTTOOLINFO ti{};
     ti.cbSize = TTTOOLINFOA_V1_SIZE;
     ti.hwnd = label.hwnd;
     ti.uId = kLabelToolId;
-    ti.lpszText = const_cast<char*>(label.url.c_str());
+    ti.lpszText = const_cast<LPTSTR>(label.url.c_str());
     return ti;
 }
 
 void FillSolid(HDC hdc, const RECT& rc, COLORREF colour)
 {
     SetBkColor(hdc, colour);
-    ExtTextOutA(hdc, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
+    ExtTextOut(hdc, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
 }
 
 // A left-aligned label's window made as large as its text in the underlined font, border kept.
@@ -150,11 +159,11 @@ void FitToText(const Label& label)
     GetClientRect(label.hwnd, &client);
     const HWND hParent = GetParent(label.hwnd);
     MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&window), 2);
-    const std::string text = TextOf(label.hwnd);
+    const Text text = TextOf(label.hwnd);
     const HDC hdc = GetDC(label.hwnd);
     const HGDIOBJ hOld = SelectObject(hdc, label.underlined.get());
     SIZE extent{};
-    GetTextExtentPoint32A(hdc, text.c_str(), int(text.size()), &extent);
+    GetTextExtentPoint32(hdc, text.c_str(), int(text.size()), &extent);
     SelectObject(hdc, hOld);
     ReleaseDC(label.hwnd, hdc);
     const int cx = extent.cx + (window.right - window.left) - client.right;
@@ -166,14 +175,14 @@ constexpr int kHelpViewerCursorId = 106;
 
 void LoadHandCursor(Label& label)
 {
-    char directory[MAX_PATH] = "";
-    const UINT n = GetWindowsDirectoryA(directory, MAX_PATH);
+    TCHAR directory[MAX_PATH] = _T("");
+    const UINT n = GetWindowsDirectory(directory, MAX_PATH);
     if (n > 0 && n < MAX_PATH)
     {
-        const std::string viewer = std::string(directory) + "\\winhlp32.exe";
-        if (HMODULE hViewer = LoadLibraryA(viewer.c_str()))
+        const Text viewer = Text(directory) + _T("\\winhlp32.exe");
+        if (HMODULE hViewer = LoadLibrary(viewer.c_str()))
         {
-            if (HCURSOR hCursor = LoadCursorA(hViewer, MAKEINTRESOURCEA(kHelpViewerCursorId)))
+            if (HCURSOR hCursor = LoadCursor(hViewer, MAKEINTRESOURCE(kHelpViewerCursorId)))
                 label.ownHand.reset(CopyIcon(hCursor));
             FreeLibrary(hViewer);
         }
@@ -181,18 +190,19 @@ void LoadHandCursor(Label& label)
     label.hand = label.ownHand ? label.ownHand.get() : LoadCursor(nullptr, IDC_HAND);
 }
 
-// The controls are subclassed in the 8-bit form the dialog made them in, the object in the
-// window's user data: the comctl32 subclass helpers would turn the windows Unicode.
+// The controls are subclassed with the window calls of the build's form, as the dialog made
+// them, the object in the window's user data: the comctl32 subclass helpers would turn an
+// 8-bit window Unicode.
 template <class Control> Control& ControlOf(HWND hwnd)
 {
-    return *reinterpret_cast<Control*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    return *reinterpret_cast<Control*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
 }
 
 template <class Control> void Subclass(Control& control, WNDPROC proc)
 {
-    SetWindowLongPtrA(control.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    SetWindowLongPtr(control.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
     control.original = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(control.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+        SetWindowLongPtr(control.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
 }
 
 constexpr UINT_PTR kHoverTimer = 100;
@@ -213,8 +223,8 @@ LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     {
         PAINTSTRUCT ps;
         const HDC hdc = BeginPaint(hwnd, &ps);
-        CallWindowProcA(label.original, hwnd, WM_PAINT, reinterpret_cast<WPARAM>(hdc), 0);
-        const auto cues = UINT(SendMessageA(hwnd, WM_QUERYUISTATE, 0, 0));
+        CallWindowProc(label.original, hwnd, WM_PAINT, reinterpret_cast<WPARAM>(hdc), 0);
+        const auto cues = UINT(SendMessage(hwnd, WM_QUERYUISTATE, 0, 0));
         if (GetFocus() == hwnd && !(cues & UISF_HIDEFOCUS))
             DrawFocusRect(hdc, &client);
         EndPaint(hwnd, &ps);
@@ -252,7 +262,7 @@ LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         KillTimer(hwnd, kHoverTimer);
         break;
     }
-    return CallWindowProcA(label.original, hwnd, message, wParam, lParam);
+    return CallWindowProc(label.original, hwnd, message, wParam, lParam);
 }
 
 // The flat look: hot while the pointer is over the button, held by the capture.
@@ -266,7 +276,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         break;
     case WM_MOUSEMOVE:
     {
-        const LRESULT result = CallWindowProcA(button.original, hwnd, message, wParam, lParam);
+        const LRESULT result = CallWindowProc(button.original, hwnd, message, wParam, lParam);
         POINT pt{short(LOWORD(lParam)), short(HIWORD(lParam))};
         ClientToScreen(hwnd, &pt);
         const bool over = WindowFromPoint(pt) == hwnd;
@@ -294,37 +304,37 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         }
         break;
     }
-    return CallWindowProcA(button.original, hwnd, message, wParam, lParam);
+    return CallWindowProc(button.original, hwnd, message, wParam, lParam);
 }
 
 void AttachButton(Button& button, HWND hDialog)
 {
     button.hwnd = GetDlgItem(hDialog, button.id);
-    const auto style = DWORD(GetWindowLongA(button.hwnd, GWL_STYLE));
-    SendMessageA(button.hwnd, BM_SETSTYLE, (style & 0xF0) | BS_OWNERDRAW, TRUE);
+    const auto style = DWORD(GetWindowLong(button.hwnd, GWL_STYLE));
+    SendMessage(button.hwnd, BM_SETSTYLE, (style & 0xF0) | BS_OWNERDRAW, TRUE);
     Subclass(button, ButtonProc);
 }
 
 void AttachLabel(Label& label, HWND hDialog, HINSTANCE hInstance)
 {
     label.hwnd = GetDlgItem(hDialog, label.id);
-    SetWindowLongA(label.hwnd, GWL_STYLE,
-                   GetWindowLongA(label.hwnd, GWL_STYLE) | SS_NOTIFY | WS_TABSTOP);
+    SetWindowLong(label.hwnd, GWL_STYLE,
+                  GetWindowLong(label.hwnd, GWL_STYLE) | SS_NOTIFY | WS_TABSTOP);
     label.url = TextOf(label.hwnd);
-    auto hSource = reinterpret_cast<HGDIOBJ>(SendMessageA(label.hwnd, WM_GETFONT, 0, 0));
+    auto hSource = reinterpret_cast<HGDIOBJ>(SendMessage(label.hwnd, WM_GETFONT, 0, 0));
     if (!hSource)
         hSource = GetStockObject(DEFAULT_GUI_FONT);
-    LOGFONTA lf{};
-    GetObjectA(hSource, sizeof lf, &lf);
-    label.plain.reset(CreateFontIndirectA(&lf));
+    LOGFONT lf{};
+    GetObject(hSource, sizeof lf, &lf);
+    label.plain.reset(CreateFontIndirect(&lf));
     lf.lfUnderline = TRUE;
-    label.underlined.reset(CreateFontIndirectA(&lf));
+    label.underlined.reset(CreateFontIndirect(&lf));
     FitToText(label);
     LoadHandCursor(label);
     label.hTip = CreateTip(hInstance, label.hwnd);
-    TTTOOLINFOA ti = LabelTool(label);
+    TTTOOLINFO ti = LabelTool(label);
     GetClientRect(label.hwnd, &ti.rect);
-    SendMessageA(label.hTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    SendMessage(label.hTip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti));
     Subclass(label, LabelProc);
 }
 
@@ -341,7 +351,7 @@ void DecorateButton(Button& button, HINSTANCE hInstance)
     shade::MakeFaces(button.face, button.hotFace, rc.right - rc.left, rc.bottom - rc.top, params,
                      colours, CrtRandom);
     button.icon.reset(static_cast<HICON>(
-        LoadImageA(hInstance, MAKEINTRESOURCEA(button.iconId), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR)));
+        LoadImage(hInstance, MAKEINTRESOURCE(button.iconId), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR)));
     ICONINFO info{};
     if (GetIconInfo(button.icon.get(), &info))
     {
@@ -356,10 +366,10 @@ void DecorateLabel(Label& label)
 {
     label.url = label.target;
     FitToText(label);
-    TTTOOLINFOA ti = LabelTool(label);
-    SendMessageA(label.hTip, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
+    TTTOOLINFO ti = LabelTool(label);
+    SendMessage(label.hTip, TTM_UPDATETIPTEXT, 0, reinterpret_cast<LPARAM>(&ti));
     NotifyAccessible(label.hwnd, EVENT_OBJECT_VALUECHANGE);
-    SendMessageA(label.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(label.underlined.get()), TRUE);
+    SendMessage(label.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(label.underlined.get()), TRUE);
     InvalidateRect(label.hwnd, nullptr, TRUE);
 }
 
@@ -370,7 +380,7 @@ void Centre(HWND hDialog)
     GetWindowRect(hDialog, &rc);
     MONITORINFO mi{};
     mi.cbSize = sizeof mi;
-    GetMonitorInfoA(MonitorFromWindow(hDialog, MONITOR_DEFAULTTOPRIMARY), &mi);
+    GetMonitorInfo(MonitorFromWindow(hDialog, MONITOR_DEFAULTTOPRIMARY), &mi);
     const RECT& area = mi.rcWork;
     const int x = area.left + (area.right - area.left - (rc.right - rc.left)) / 2;
     const int y = area.top + (area.bottom - area.top - (rc.bottom - rc.top)) / 2;
@@ -403,8 +413,8 @@ void InitDialog(Demo& demo, HWND hDialog)
     AttachLabel(demo.labels[1], hDialog, demo.hInstance);
     done("attach_label2");
 
-    SendMessageA(hDialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(demo.appIcon));
-    SendMessageA(hDialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(demo.appIcon));
+    SendMessage(hDialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(demo.appIcon));
+    SendMessage(hDialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(demo.appIcon));
     for (Button& button : demo.buttons)
         DecorateButton(button, demo.hInstance);
     for (Label& label : demo.labels)
@@ -414,7 +424,7 @@ void InitDialog(Demo& demo, HWND hDialog)
     {
         probe->Record("decoration", demo.leftInit - entered - attached);
         // A posted message comes before any WM_PAINT.
-        PostMessageA(hDialog, kProbeMessage, 0, 0);
+        PostMessage(hDialog, kProbeMessage, 0, 0);
     }
     Centre(hDialog);
 }
@@ -455,22 +465,22 @@ void DrawButton(const Button& button, const DRAWITEMSTRUCT& item)
         FillSolid(hdc, {rc.right - 1, rc.top, rc.right, rc.bottom}, dark);
         FillSolid(hdc, {rc.left, rc.bottom - 1, rc.right, rc.bottom}, dark);
     }
-    const std::string text = TextOf(button.hwnd);
+    const Text text = TextOf(button.hwnd);
     const int cx = button.iconSize.cx;
     const int cy = button.iconSize.cy;
     const int x = rc.left + 3 + shift;
     const int y = rc.top + (rc.bottom - rc.top - cy) / 2 + shift;
-    DrawStateA(hdc, nullptr, nullptr, reinterpret_cast<LPARAM>(button.icon.get()), 0, x, y, cx, cy,
-               DST_ICON | (item.itemState & ODS_DISABLED ? DSS_DISABLED : 0));
+    DrawState(hdc, nullptr, nullptr, reinterpret_cast<LPARAM>(button.icon.get()), 0, x, y, cx, cy,
+              DST_ICON | (item.itemState & ODS_DISABLED ? DSS_DISABLED : 0));
     RECT caption{x + cx + 3, rc.top + shift, rc.right + shift, rc.bottom + shift};
     RECT measured = caption;
-    DrawTextA(hdc, text.c_str(), -1, &measured, kCaptionFlags | DT_CALCRECT);
+    DrawText(hdc, text.c_str(), -1, &measured, kCaptionFlags | DT_CALCRECT);
     OffsetRect(&measured, (caption.right - measured.right) / 2,
                (caption.bottom - measured.bottom) / 2);
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
     SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
-    DrawTextA(hdc, text.c_str(), -1, &measured, kCaptionFlags);
+    DrawText(hdc, text.c_str(), -1, &measured, kCaptionFlags);
     if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT))
     {
         InflateRect(&rc, -3, -3);
@@ -483,11 +493,11 @@ constexpr COLORREF kHoverColour = RGB(255, 0, 0);
 
 INT_PTR CALLBACK DemoDialogProc(HWND hDialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* demo = reinterpret_cast<Demo*>(GetWindowLongPtrA(hDialog, GWLP_USERDATA));
+    auto* demo = reinterpret_cast<Demo*>(GetWindowLongPtr(hDialog, GWLP_USERDATA));
     switch (message)
     {
     case WM_INITDIALOG:
-        SetWindowLongPtrA(hDialog, GWLP_USERDATA, lParam);
+        SetWindowLongPtr(hDialog, GWLP_USERDATA, lParam);
         InitDialog(*reinterpret_cast<Demo*>(lParam), hDialog);
         return TRUE;
     case WM_DRAWITEM:
@@ -532,14 +542,14 @@ void RelayToTips(Demo& demo, MSG& msg)
             if (!button.hTip)
             {
                 button.hTip = CreateTip(demo.hInstance, button.hwnd);
-                SendMessageA(button.hTip, TTM_ACTIVATE, FALSE, 0);
-                SendMessageA(button.hTip, TTM_SETMAXTIPWIDTH, 0, 400);
+                SendMessage(button.hTip, TTM_ACTIVATE, FALSE, 0);
+                SendMessage(button.hTip, TTM_SETMAXTIPWIDTH, 0, 400);
             }
-            SendMessageA(button.hTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+            SendMessage(button.hTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
         }
     for (Label& label : demo.labels)
         if (msg.hwnd == label.hwnd)
-            SendMessageA(label.hTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+            SendMessage(label.hTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
 } // namespace
@@ -552,21 +562,21 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int)
     Demo demo(hInstance, probe ? &figures : nullptr);
     demo.clock.Restart();
     // Where the demo's dialog constructor loads it.
-    demo.appIcon = LoadIconA(hInstance, MAKEINTRESOURCEA(IDI_APP_ICON));
+    demo.appIcon = LoadIcon(hInstance, MAKEINTRESOURCE(IDI_APP_ICON));
     demo.constructed = demo.clock.ElapsedMs();
     figures.Record("construct", demo.constructed);
-    demo.dialog = CreateDialogParamA(hInstance, MAKEINTRESOURCEA(IDD_DEMO_DIALOG), nullptr,
-                                     DemoDialogProc, reinterpret_cast<LPARAM>(&demo));
+    demo.dialog = CreateDialogParam(hInstance, MAKEINTRESOURCE(IDD_DEMO_DIALOG), nullptr,
+                                    DemoDialogProc, reinterpret_cast<LPARAM>(&demo));
     if (!demo.dialog)
         return 1;
     MSG msg{};
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+    while (GetMessage(&msg, nullptr, 0, 0) > 0)
     {
         RelayToTips(demo, msg);
-        if (!IsWindow(demo.dialog) || !IsDialogMessageA(demo.dialog, &msg))
+        if (!IsWindow(demo.dialog) || !IsDialogMessage(demo.dialog, &msg))
         {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessage(&msg);
         }
     }
     if (probe)

@@ -1,6 +1,5 @@
 #include "app/CDemoDlg.h"
 
-#include "tests/win/picker/WideNamedFiles.h"
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/WindowDriver.h"
@@ -264,16 +263,22 @@ class DemoCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_fileDialogs.clear();
-        g_browses.clear();
-        g_boxes.clear();
-        g_hDemo = nullptr;
+        Forget();
         g_pOpenHook = &m_open;
         g_pSaveHook = &m_save;
         g_pBrowseHook = &m_browse;
         g_pBoxHook = &m_box;
         ASSERT_TRUE(m_open.Installed() && m_save.Installed() && m_browse.Installed() &&
                     m_box.Installed());
+    }
+
+    // What earlier runs recorded.
+    static void Forget()
+    {
+        g_fileDialogs.clear();
+        g_browses.clear();
+        g_boxes.clear();
+        g_hDemo = nullptr;
     }
 
     void Run(std::vector<Step> steps)
@@ -310,20 +315,56 @@ protected:
 };
 } // namespace
 
-TEST_F(DemoCommands, OpenAsksForAnyFilesWithMultipleSelectionAndReportsEachPath)
+TEST_F(DemoCommands, OpenAndSaveAskForAnyFilesAndReportEachPath)
 {
-    TempFolder folder("pp_demo_open", {"b.txt", "a.txt"});
-    Run({Click(1000), TypeAndAccept(folder.Path()), TypeAndAccept(QuotedList({"b.txt", "a.txt"})),
-         AnswerBoxesThenClose(2)});
-    ASSERT_EQ(g_fileDialogs.size(), 1u);
-    const FileDialogCall& call = g_fileDialogs[0];
-    EXPECT_TRUE(call.open);
-    EXPECT_EQ(call.owner, g_hDemo);
-    // OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT, and OFN_EXPLORER.
-    EXPECT_EQ(call.flags, 0x00080206u) << std::hex << call.flags;
-    EXPECT_EQ(call.filter, kAllFiles);
-    EXPECT_FALSE(call.defExt || call.initialDir || call.title);
-    ExpectBoxes("GetNextPathName", {folder.PathOf("b.txt"), folder.PathOf("a.txt")});
+    struct Case
+    {
+        const char* label;
+        int button;
+        std::vector<std::string> files;
+        // Typed once the dialog is in the folder; each file is reported, in this order.
+        std::string typed;
+        bool open;
+        DWORD flags;
+        const char* caption;
+    } cases[] = {
+        // OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT, and OFN_EXPLORER.
+        {"Open, two files at once",
+         1000,
+         {"b.txt", "a.txt"},
+         "\"b.txt\" \"a.txt\"",
+         true,
+         0x00080206u,
+         "GetNextPathName"},
+        // OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, and OFN_EXPLORER; the
+        // replace prompt is answered yes.
+        {"Save As, an existing file",
+         1001,
+         {"existing.txt"},
+         "existing.txt",
+         false,
+         0x00081802u,
+         "GetPathName"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Forget();
+        TempFolder folder("pp_demo_file", c.files);
+        Run({Click(c.button), TypeAndAccept(folder.Path()), TypeAndAccept(c.typed),
+             AnswerBoxesThenClose(c.files.size())});
+        ASSERT_EQ(g_fileDialogs.size(), 1u);
+        const FileDialogCall& call = g_fileDialogs[0];
+        EXPECT_EQ(call.open, c.open);
+        EXPECT_EQ(call.owner, g_hDemo);
+        EXPECT_EQ(call.flags, c.flags) << std::hex << call.flags;
+        EXPECT_EQ(call.filter, kAllFiles);
+        EXPECT_FALSE(call.defExt || call.initialDir || call.title);
+        std::vector<std::string> paths;
+        for (const std::string& file : c.files)
+            paths.push_back(folder.PathOf(file));
+        ExpectBoxes(c.caption, paths);
+    }
 }
 
 #ifndef UNICODE
@@ -332,33 +373,17 @@ TEST_F(DemoCommands, OpenSaysANameOutsideTheCodePageCannotBeShown)
 {
     if (GetACP() != 1252)
         GTEST_SKIP() << "written for code page 1252, not " << GetACP();
-    WideNamedFolder folder(L"pp_demo_alpha", {L"plain.txt", L"a.txt", L"\u03b1.txt"});
-    Run({Click(1000), TypeAndAccept(folder.NarrowPath()),
-         TypeWideAndAccept(QuotedWideList({L"plain.txt", L"\u03b1.txt"})),
-         AnswerBoxesThenClose(2)});
+    TempFolder folder("pp_demo_alpha", {"plain.txt", "a.txt", "α.txt"});
+    Run({Click(1000), TypeAndAccept(folder.Path()),
+         TypeAndAccept(ToWide(QuotedList({"plain.txt", "α.txt"}))), AnswerBoxesThenClose(2)});
     ASSERT_EQ(g_boxes.size(), 2u);
     EXPECT_EQ(g_boxes[0].caption, "GetNextPathName");
-    EXPECT_STRCASEEQ(g_boxes[0].text.c_str(), (folder.NarrowPath() + "\\plain.txt").c_str());
+    EXPECT_STRCASEEQ(g_boxes[0].text.c_str(), folder.PathOf("plain.txt").c_str());
     EXPECT_EQ(g_boxes[1].caption, "IsPathUnrepresentable");
     EXPECT_EQ(g_boxes[1].text,
               "The chosen name has letters this program cannot show in its character set.");
 }
 #endif
-
-TEST_F(DemoCommands, SaveAsksForAnExistingFileBeforeReplacingAndReportsItsPath)
-{
-    TempFolder folder("pp_demo_save", {"existing.txt"});
-    Run({Click(1001), TypeAndAccept(folder.PathOf("existing.txt")), AnswerBoxesThenClose(1)});
-    ASSERT_EQ(g_fileDialogs.size(), 1u);
-    const FileDialogCall& call = g_fileDialogs[0];
-    EXPECT_FALSE(call.open);
-    EXPECT_EQ(call.owner, g_hDemo);
-    // OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, and OFN_EXPLORER.
-    EXPECT_EQ(call.flags, 0x00081802u) << std::hex << call.flags;
-    EXPECT_EQ(call.filter, kAllFiles);
-    EXPECT_FALSE(call.defExt || call.initialDir || call.title);
-    ExpectBoxes("GetPathName", {folder.PathOf("existing.txt")});
-}
 
 TEST_F(DemoCommands, BrowseStartsOnDriveCWithItsTitleAndReportsTheFolder)
 {

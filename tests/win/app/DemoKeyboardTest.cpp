@@ -114,19 +114,9 @@ public:
     DWORD ExitCode() const { return m_process.ExitCode(); }
 
     // Null when it did not come, also when the program ended instead.
-    HWND WaitForPopup(Popup kind)
+    HWND WaitForPopup(Popup kind) const
     {
-        HWND found = nullptr;
-        PumpUntil(
-            [&]
-            {
-                for (HWND hwnd : TopLevelWindowsOf(m_process.ProcessId()))
-                    if (hwnd != Dialog() && IsWindowEnabled(hwnd) && IsKind(hwnd, kind))
-                        found = hwnd;
-                return found != nullptr || !Running();
-            },
-            kWaitMs);
-        return found;
+        return m_process.WaitForPopup([kind](HWND hwnd) { return IsKind(hwnd, kind); }, kWaitMs);
     }
 
     // Cancels the popup and waits until the demo is ready for the next key.

@@ -3,15 +3,13 @@
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/RemoteTree.h"
 #include "tests/win/support/DemoProcess.h"
-#include "tests/win/support/ScreenCapture.h"
+#include "tests/win/support/TestText.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <shellapi.h>
 
-#include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,104 +17,40 @@ namespace
 {
 using pp::test::ChildOfClass;
 using pp::test::ChildWithText;
-using pp::test::ClassName;
 using pp::test::DemoProcess;
+using pp::test::IsFileDialog;
+using pp::test::IsFolderBrowser;
 using pp::test::IsMessageBox;
 using pp::test::MessageBoxText;
+using pp::test::PostCommand;
 using pp::test::PumpFor;
 using pp::test::PumpUntil;
 using pp::test::QuotedList;
 using pp::test::RemoteTree;
-using pp::test::ScreenCapture;
+using pp::test::SendFileName;
+using pp::test::SendFileNameAndAccept;
+using pp::test::ShownBoxIcon;
 using pp::test::TempFolder;
-using pp::test::TopLevelWindowsOf;
+using pp::test::WideMessageBoxText;
 using pp::test::WindowText;
 
 constexpr int kOpenButton = 1000;
 constexpr int kSaveButton = 1001;
 constexpr int kBrowseButton = 1004;
-constexpr int kFileNameCombo = 0x47C;
 constexpr int kFileTypeCombo = 0x470;
 constexpr int kReadOnlyBox = 0x410;
 constexpr DWORD kWaitMs = 15000;
 
-void PostCommand(HWND dialog, int id)
+// A box of the demo's as the user reads it: its caption and its text.
+struct Shown
 {
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
+    std::string caption, text;
+    bool operator==(const Shown&) const = default;
+};
 
-HWND VisibleIconStatic(HWND box)
+void PrintTo(const Shown& shown, std::ostream* os)
 {
-    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT))
-    {
-        if (ClassName(child) == "Static" && IsWindowVisible(child) &&
-            (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-            return child;
-    }
-    return nullptr;
-}
-
-// How far what the screen shows in a window is from a system icon drawn on the window's own
-// background (taken from its corner): the sum of the channel differences.
-long DistanceFromSystemIcon(HWND iconWindow, LPCTSTR iconId)
-{
-    const ScreenCapture shown = ScreenCapture::OfWindow(iconWindow);
-    const int width = shown.Width(), height = shown.Height();
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    HBRUSH background = CreateSolidBrush(shown.At(0, 0));
-    const RECT all{0, 0, width, height};
-    FillRect(memory, &all, background);
-    DrawIconEx(memory, 0, 0, LoadIcon(nullptr, iconId), 0, 0, 0, nullptr, DI_NORMAL);
-    long distance = 0;
-    for (int y = 0; y < height; ++y)
-    {
-        for (int x = 0; x < width; ++x)
-        {
-            const COLORREF want = GetPixel(memory, x, y), got = shown.At(x, y);
-            distance += std::abs(GetRValue(want) - GetRValue(got)) +
-                        std::abs(GetGValue(want) - GetGValue(got)) +
-                        std::abs(GetBValue(want) - GetBValue(got));
-        }
-    }
-    SelectObject(memory, old);
-    DeleteObject(background);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return distance;
-}
-
-// The system icon that a message box shows on the screen is nearest to, or "none".
-std::string ShownBoxIcon(HWND box)
-{
-    HWND icon = VisibleIconStatic(box);
-    if (icon == nullptr)
-        return "none";
-    const struct
-    {
-        const char* name;
-        LPCTSTR id;
-    } icons[] = {{"information", IDI_INFORMATION},
-                 {"warning", IDI_WARNING},
-                 {"error", IDI_ERROR},
-                 {"question", IDI_QUESTION}};
-    std::string nearest = "none";
-    long best = 0;
-    for (const auto& candidate : icons)
-    {
-        const long distance = DistanceFromSystemIcon(icon, candidate.id);
-        if (nearest == "none" || distance < best)
-        {
-            nearest = candidate.name;
-            best = distance;
-        }
-    }
-    return nearest;
+    *os << shown.caption << ": \"" << shown.text << "\"";
 }
 
 class PickerCommands : public ::testing::Test
@@ -126,68 +60,44 @@ protected:
 
     void Click(int id) { PostMessageA(m_demo.Control(id), BM_CLICK, 0, 0); }
 
-    // The demo's popups other than its main dialog.
-    std::vector<HWND> Popups() const
-    {
-        std::vector<HWND> popups;
-        for (HWND hwnd : TopLevelWindowsOf(m_demo.ProcessId()))
-        {
-            if (hwnd != m_demo.Dialog())
-                popups.push_back(hwnd);
-        }
-        return popups;
-    }
-
-    HWND WaitForPopup(const std::function<bool(HWND)>& match, DWORD timeoutMs = kWaitMs) const
-    {
-        HWND found = nullptr;
-        PumpUntil(
-            [&]
-            {
-                for (HWND hwnd : Popups())
-                {
-                    if (IsWindowEnabled(hwnd) && match(hwnd))
-                        found = hwnd;
-                }
-                return found != nullptr;
-            },
-            timeoutMs);
-        return found;
-    }
-
-    HWND WaitForFileDialog() const
-    {
-        return WaitForPopup([](HWND hwnd) { return GetDlgItem(hwnd, kFileNameCombo) != nullptr; });
-    }
-
-    HWND WaitForFolderBrowser() const
-    {
-        return WaitForPopup([](HWND hwnd) { return ChildOfClass(hwnd, WC_TREEVIEWA) != nullptr; });
-    }
+    HWND WaitForFileDialog() const { return m_demo.WaitForPopup(IsFileDialog); }
+    HWND WaitForFolderBrowser() const { return m_demo.WaitForPopup(IsFolderBrowser); }
 
     HWND WaitForBox(const std::string& caption, DWORD timeoutMs = kWaitMs) const
     {
-        return WaitForPopup([&](HWND hwnd)
-                            { return IsMessageBox(hwnd) && WindowText(hwnd) == caption; },
-                            timeoutMs);
+        return m_demo.WaitForPopup([&](HWND hwnd)
+                                   { return IsMessageBox(hwnd) && WindowText(hwnd) == caption; },
+                                   timeoutMs);
     }
 
-    static void SetFileName(HWND fileDialog, const std::string& text)
+    // The demo's own boxes, not a prompt of the system dialog's.
+    HWND WaitForResultBox(DWORD timeoutMs = kWaitMs) const
     {
-        HWND combo = GetDlgItem(fileDialog, kFileNameCombo);
-        HWND edit = ChildOfClass(combo, "Edit");
-        SendMessageTimeoutA(edit != nullptr ? edit : combo, WM_SETTEXT, 0,
-                            reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
-                            nullptr);
+        return m_demo.WaitForPopup(
+            [this](HWND hwnd)
+            { return IsMessageBox(hwnd) && GetWindow(hwnd, GW_OWNER) == m_demo.Dialog(); },
+            timeoutMs);
     }
 
     // Sent, not posted: it returns once the dialog has moved to the folder.
     static void GoToFolder(HWND fileDialog, const std::string& folder)
     {
-        SetFileName(fileDialog, folder);
-        SendMessageTimeoutA(fileDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(GetDlgItem(fileDialog, IDOK)),
-                            SMTO_ABORTIFHUNG, 5000, nullptr);
+        SendFileNameAndAccept(fileDialog, folder, 5000);
+    }
+
+    // The Open dialog moved to the folder, and once it lists all its files, these chosen.
+    static void ChooseInFolder(HWND fileDialog, const TempFolder& folder, std::size_t files,
+                               const std::vector<std::string>& chosen)
+    {
+        GoToFolder(fileDialog, folder.Path());
+        HWND list = ChildOfClass(fileDialog, WC_LISTVIEWA);
+        const auto listed = static_cast<LRESULT>(files);
+        LRESULT count = 0;
+        EXPECT_TRUE(PumpUntil(
+            [&] { return (count = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) == listed; }, 5000))
+            << "the folder lists " << count << " of its " << listed << " files";
+        SendFileName(fileDialog, QuotedList(chosen));
+        PostCommand(fileDialog, IDOK);
     }
 
     // A result box as the user meets it: over the demo's dialog, with the information icon.
@@ -208,35 +118,46 @@ protected:
         EXPECT_EQ(WindowText(types), "All files");
     }
 
-    // The texts of the boxes with this caption, each closed in turn, until none follows.
-    std::vector<std::string> CloseBoxesInTurn(const std::string& caption)
+    // A result box read (its text through the wide message, whatever the code page holds) and
+    // closed.
+    Shown CloseBox(HWND box)
     {
-        std::vector<std::string> texts;
-        for (HWND box = WaitForBox(caption); box != nullptr; box = WaitForBox(caption, 3000))
-        {
-            texts.push_back(MessageBoxText(box));
-            ExpectDemoResultBox(box);
-            PostCommand(box, IDOK);
-            PumpUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); }, kWaitMs);
-            if (texts.size() > 100)
-                break;
-        }
-        return texts;
+        const Shown shown{WindowText(box), WideMessageBoxText(box)};
+        ExpectDemoResultBox(box);
+        PostCommand(box, IDOK);
+        PumpUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); }, kWaitMs);
+        return shown;
+    }
+
+    // The result boxes, each closed in turn, until none follows.
+    std::vector<Shown> CloseBoxesInTurn()
+    {
+        std::vector<Shown> shown;
+        for (HWND box = WaitForResultBox(); box != nullptr && shown.size() <= 100;
+             box = WaitForResultBox(3000))
+            shown.push_back(CloseBox(box));
+        return shown;
     }
 
     void ExpectNoPopupFor(DWORD ms)
     {
         PumpFor(ms);
-        for (HWND popup : Popups())
+        for (HWND popup : m_demo.Popups())
             ADD_FAILURE() << "unexpected window \"" << WindowText(popup) << "\" text \""
                           << MessageBoxText(popup) << "\"";
+    }
+
+    // The last box may still be on its way out.
+    void WaitUntilIdle()
+    {
+        PumpUntil([this] { return IsWindowEnabled(m_demo.Dialog()) && m_demo.Popups().empty(); },
+                  kWaitMs);
     }
 
     // The dialog takes the next click: it is enabled again and Open brings up its dialog.
     void ExpectReadyForNextClick()
     {
-        // The last box may still be on its way out.
-        PumpUntil([this] { return IsWindowEnabled(m_demo.Dialog()) && Popups().empty(); }, kWaitMs);
+        WaitUntilIdle();
         EXPECT_TRUE(IsWindowEnabled(m_demo.Dialog()));
         ExpectNoPopupFor(200);
         Click(kOpenButton);
@@ -261,6 +182,18 @@ std::string Lower(std::string text)
 {
     CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
     return text;
+}
+
+std::vector<Shown> Lower(std::vector<Shown> shown)
+{
+    for (Shown& box : shown)
+        box.text = Lower(box.text);
+    return shown;
+}
+
+bool Exists(const std::string& path)
+{
+    return GetFileAttributesW(ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 TEST_F(PickerCommands, OpenShowsOneBoxPerChosenFileInListOrder)
@@ -288,23 +221,12 @@ TEST_F(PickerCommands, OpenShowsOneBoxPerChosenFileInListOrder)
         ExpectAllFilesFilter(fileDialog);
         HWND readOnly = GetDlgItem(fileDialog, kReadOnlyBox);
         EXPECT_TRUE(readOnly == nullptr || !IsWindowVisible(readOnly)) << "read-only box shown";
-        GoToFolder(fileDialog, folder.Path());
-        HWND list = ChildOfClass(fileDialog, WC_LISTVIEWA);
-        const LRESULT listed = static_cast<LRESULT>(files.size());
-        LRESULT count = 0;
-        EXPECT_TRUE(PumpUntil(
-            [&] { return (count = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) == listed; }, 5000))
-            << "the folder lists " << count << " of its " << listed << " files";
-        SetFileName(fileDialog, QuotedList(c.names));
-        PostCommand(fileDialog, IDOK);
+        ChooseInFolder(fileDialog, folder, files.size(), c.names);
 
-        std::vector<std::string> expected;
+        std::vector<Shown> expected;
         for (const std::string& name : c.names)
-            expected.push_back(Lower(folder.PathOf(name)));
-        std::vector<std::string> shown = CloseBoxesInTurn("GetNextPathName");
-        for (std::string& text : shown)
-            text = Lower(text);
-        EXPECT_EQ(shown, expected);
+            expected.push_back({"GetNextPathName", Lower(folder.PathOf(name))});
+        EXPECT_EQ(Lower(CloseBoxesInTurn()), expected);
         ExpectReadyForNextClick();
     }
 }
@@ -341,12 +263,12 @@ TEST_F(PickerCommands, SaveAsExistingFileAsksToReplaceThenShowsItsPath)
     ASSERT_NE(fileDialog, nullptr);
     EXPECT_EQ(GetWindow(fileDialog, GW_OWNER), m_demo.Dialog());
     ExpectAllFilesFilter(fileDialog);
-    SetFileName(fileDialog, folder.PathOf("existing.txt"));
+    SendFileName(fileDialog, folder.PathOf("existing.txt"));
     PostCommand(fileDialog, IDOK);
 
-    HWND prompt =
-        WaitForPopup([fileDialog](HWND hwnd)
-                     { return GetWindow(hwnd, GW_OWNER) == fileDialog && IsMessageBox(hwnd); });
+    HWND prompt = m_demo.WaitForPopup(
+        [fileDialog](HWND hwnd)
+        { return GetWindow(hwnd, GW_OWNER) == fileDialog && IsMessageBox(hwnd); });
     ASSERT_NE(prompt, nullptr) << "no overwrite prompt";
     EXPECT_NE(MessageBoxText(prompt).find("already exists"), std::string::npos)
         << MessageBoxText(prompt);
@@ -354,9 +276,92 @@ TEST_F(PickerCommands, SaveAsExistingFileAsksToReplaceThenShowsItsPath)
 
     HWND box = WaitForBox("GetPathName");
     ASSERT_NE(box, nullptr);
-    ExpectDemoResultBox(box);
-    EXPECT_EQ(Lower(MessageBoxText(box)), Lower(folder.PathOf("existing.txt")));
-    PostCommand(box, IDOK);
+    EXPECT_EQ(Lower(CloseBox(box).text), Lower(folder.PathOf("existing.txt")));
+    ExpectReadyForNextClick();
+}
+
+// Names in four scripts and beyond the Basic Multilingual Plane. The wide program shows each
+// exactly; the 8-bit one, under code page 1252, those it holds, and says of the others that it
+// cannot show them rather than show a path that names no file or another one.
+struct ScriptName
+{
+    const char* label;
+    const char* name;
+    bool inCodePage1252;
+};
+const ScriptName kScriptNames[] = {
+    {"plain letters", "plain", true}, {"a Western accent", "café", true},
+    {"Greek", "αβγ", false},          {"Cyrillic", "жук", false},
+    {"Japanese", "日本語", false},    {"an emoji beyond the BMP", "\U0001F600", false},
+};
+constexpr bool kWideForm = sizeof(TCHAR) > 1;
+const char kCannotShow[] =
+    "The chosen name has letters this program cannot show in its character set.";
+
+// The box the demo shows for a chosen path: the path under its own caption, or what it says
+// of a name it cannot show.
+Shown ShownFor(const ScriptName& name, const char* caption, const std::string& path,
+               const char* cannotShowCaption)
+{
+    if (kWideForm || name.inCodePage1252)
+        return {caption, path};
+    return {cannotShowCaption, kCannotShow};
+}
+
+class PickerScriptNames : public PickerCommands
+{
+protected:
+    void SetUp() override
+    {
+        if (!kWideForm && GetACP() != 1252)
+            GTEST_SKIP() << "the 8-bit expectations are for code page 1252, not " << GetACP();
+        PickerCommands::SetUp();
+    }
+};
+
+TEST_F(PickerScriptNames, OpenShowsEachChosenFileExactly)
+{
+    std::vector<std::string> files;
+    for (const ScriptName& name : kScriptNames)
+        files.push_back(std::string(name.name) + ".txt");
+    TempFolder folder("pp_e2e_scripts", files);
+    Click(kOpenButton);
+    HWND fileDialog = WaitForFileDialog();
+    ASSERT_NE(fileDialog, nullptr);
+    ChooseInFolder(fileDialog, folder, files.size(), files);
+
+    std::vector<Shown> expected;
+    for (const ScriptName& name : kScriptNames)
+        expected.push_back(ShownFor(name, "GetNextPathName",
+                                    folder.PathOf(std::string(name.name) + ".txt"),
+                                    "IsPathUnrepresentable"));
+    const std::vector<Shown> shown = CloseBoxesInTurn();
+    EXPECT_EQ(shown, expected);
+    for (const Shown& box : shown)
+    {
+        EXPECT_TRUE(box.caption != "GetNextPathName" || Exists(box.text))
+            << box.text << " names no file";
+    }
+    ExpectReadyForNextClick();
+}
+
+TEST_F(PickerScriptNames, SaveAsShowsATypedNameExactly)
+{
+    TempFolder folder("pp_e2e_script_save", {});
+    for (const ScriptName& name : kScriptNames)
+    {
+        SCOPED_TRACE(name.label);
+        const std::string path = folder.PathOf(std::string(name.name) + ".txt");
+        Click(kSaveButton);
+        HWND fileDialog = WaitForFileDialog();
+        ASSERT_NE(fileDialog, nullptr);
+        SendFileName(fileDialog, path);
+        PostCommand(fileDialog, IDOK);
+        HWND box = WaitForResultBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(CloseBox(box), ShownFor(name, "GetPathName", path, "IsNameUnrepresentable"));
+        WaitUntilIdle();
+    }
     ExpectReadyForNextClick();
 }
 
@@ -367,64 +372,98 @@ std::string DisplayNameOf(const char* path)
     return info.szDisplayName;
 }
 
-// A folder in the root of drive C, so that it is one level under the browser's first selection.
-class RootFolder
+// The folders of a path below its drive, "C:\\a\\b" giving "a" and "b".
+std::vector<std::string> FoldersBelowDrive(const std::string& path)
 {
-public:
-    RootFolder() : m_name("pp_e2e_browse_" + std::to_string(GetCurrentProcessId()))
+    std::vector<std::string> folders;
+    for (std::size_t start = 3; start < path.size();)
     {
-        CreateDirectoryA(Path().c_str(), nullptr);
+        const std::size_t end = std::min(path.find('\\', start), path.size());
+        folders.push_back(path.substr(start, end - start));
+        start = end + 1;
     }
-    ~RootFolder() { RemoveDirectoryA(Path().c_str()); }
-    const std::string& Name() const { return m_name; }
-    std::string Path() const { return "C:\\" + m_name; }
+    return folders;
+}
 
-private:
-    std::string m_name;
-};
-
-TEST_F(PickerCommands, BrowseOpensOnDriveCAndShowsTheChosenFolder)
+// The folder browser as the demo opens it: drive C selected; then each folder of the path below
+// it expanded in turn (compared without case, as the tree shows what the disk holds), the last
+// selected and OK pressed. False, with the browser left up, when a step did not come in time.
+bool BrowseTo(HWND browser, const std::string& path)
 {
-    RootFolder folder;
-    Click(kBrowseButton);
-    HWND browser = WaitForFolderBrowser();
-    ASSERT_NE(browser, nullptr);
-    EXPECT_EQ(GetWindow(browser, GW_OWNER), m_demo.Dialog());
-    EXPECT_NE(ChildWithText(browser, "Please select a destination folder"), nullptr);
     RemoteTree tree(ChildOfClass(browser, WC_TREEVIEWA));
-    ASSERT_TRUE(tree.Usable());
-
+    EXPECT_TRUE(tree.Usable());
     const std::string driveC = DisplayNameOf("C:\\");
     std::string selected;
     EXPECT_TRUE(
         PumpUntil([&] { return (selected = tree.Text(tree.Selected())) == driveC; }, kWaitMs))
         << "selected \"" << selected << "\", drive C is \"" << driveC << "\"";
-
-    HTREEITEM drive = tree.Selected();
-    tree.Expand(drive);
-    HTREEITEM target = nullptr;
-    PumpUntil(
-        [&]
-        {
-            for (HTREEITEM child : tree.Children(drive))
+    HTREEITEM item = tree.Selected();
+    for (const std::string& folder : FoldersBelowDrive(path))
+    {
+        tree.Expand(item);
+        HTREEITEM parent = item;
+        item = nullptr;
+        PumpUntil(
+            [&]
             {
-                if (Lower(tree.Text(child)) == Lower(folder.Name()))
-                    target = child;
-            }
-            return target != nullptr;
-        },
-        kWaitMs);
-    ASSERT_NE(target, nullptr) << "no " << folder.Name() << " under " << driveC;
-    tree.Select(target);
-    ASSERT_TRUE(PumpUntil([&] { return tree.Selected() == target; }, kWaitMs));
+                for (HTREEITEM child : tree.Children(parent))
+                {
+                    if (lstrcmpiW(ToWide(tree.Text(child)).c_str(), ToWide(folder).c_str()) == 0)
+                        item = child;
+                }
+                return item != nullptr;
+            },
+            kWaitMs);
+        if (item == nullptr)
+        {
+            ADD_FAILURE() << "no " << folder << " on the way to " << path;
+            return false;
+        }
+    }
+    tree.Select(item);
+    if (!PumpUntil([&] { return tree.Selected() == item; }, kWaitMs))
+        return false;
+    // The browser takes the selection in its own time.
     PumpFor(300);
     PostCommand(browser, IDOK);
+    return true;
+}
+
+TEST_F(PickerCommands, BrowseOpensOnDriveCAndShowsTheChosenFolder)
+{
+    TempFolder folder("pp_e2e_browse", {}, {"chosen"});
+    Click(kBrowseButton);
+    HWND browser = WaitForFolderBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(GetWindow(browser, GW_OWNER), m_demo.Dialog());
+    EXPECT_NE(ChildWithText(browser, "Please select a destination folder"), nullptr);
+    ASSERT_TRUE(BrowseTo(browser, folder.PathOf("chosen")));
 
     HWND box = WaitForBox("GetSelectedFolder");
     ASSERT_NE(box, nullptr);
-    ExpectDemoResultBox(box);
-    EXPECT_EQ(Lower(MessageBoxText(box)), Lower(folder.Path()));
-    PostCommand(box, IDOK);
+    EXPECT_EQ(Lower(CloseBox(box).text), Lower(folder.PathOf("chosen")));
+    ExpectReadyForNextClick();
+}
+
+TEST_F(PickerScriptNames, BrowseShowsTheChosenFolderExactly)
+{
+    std::vector<std::string> folders;
+    for (const ScriptName& name : kScriptNames)
+        folders.push_back(name.name);
+    TempFolder folder("pp_e2e_script_browse", {}, folders);
+    for (const ScriptName& name : kScriptNames)
+    {
+        SCOPED_TRACE(name.label);
+        Click(kBrowseButton);
+        HWND browser = WaitForFolderBrowser();
+        ASSERT_NE(browser, nullptr);
+        ASSERT_TRUE(BrowseTo(browser, folder.PathOf(name.name)));
+        HWND box = WaitForResultBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(CloseBox(box), ShownFor(name, "GetSelectedFolder", folder.PathOf(name.name),
+                                          "IsNameUnrepresentable"));
+        WaitUntilIdle();
+    }
     ExpectReadyForNextClick();
 }
 } // namespace

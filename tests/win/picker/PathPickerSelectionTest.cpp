@@ -20,7 +20,7 @@ using namespace pp::test;
 
 namespace
 {
-const char kFilter[] = "All files\0*.*\0";
+const TCHAR kFilter[] = _T("All files\0*.*\0");
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT;
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE;
 
@@ -71,11 +71,17 @@ TEST(PathPickerSelection, AllOfAFolderThatFitsComesBackWhole)
     EXPECT_EQ(paths, expected);
 }
 
+// The wide form's own buffer holds far more: there a caller's buffer of as many characters as
+// the 8-bit form's own stands in for it.
 TEST(PathPickerSelection, AllOfAFolderTooLargeIsToldApartWithNoPath)
 {
     const std::vector<std::string> names = LongNames(2000);
     TempFolder folder("pp_large", names);
-    CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
+    std::vector<TCHAR> callerBuffer(32768);
+    const bool own = CPathPicker::kMultiSelectBufferSize == callerBuffer.size();
+    CPathPicker picker(TRUE, nullptr, own ? nullptr : callerBuffer.data(), kOpenFlags, kFilter,
+                       nullptr);
+    picker.m_openFileName.nMaxFile = static_cast<DWORD>(callerBuffer.size());
     EXPECT_EQ(ChooseAll(picker, folder, names), IDCANCEL);
     EXPECT_TRUE(picker.IsSelectionTooLarge());
     EXPECT_EQ(picker.GetStartPosition(), nullptr);
@@ -223,7 +229,8 @@ Step ChooseFolderAndAccept(const std::string& target, std::function<void()> befo
 int BrowseTo(CPathPicker& picker, const std::string& target, std::function<void()> beforeOk)
 {
     ModalSteps script({ChooseFolderAndAccept(target, std::move(beforeOk))});
-    const int result = picker.BrowseFolder("Pick one", target.c_str(), kBrowseFlags, nullptr);
+    const int result =
+        picker.BrowseFolder(_T("Pick one"), ToText(target).c_str(), kBrowseFlags, nullptr);
     EXPECT_TRUE(script.Finished()) << "not chosen: " << target;
     return result;
 }
@@ -253,7 +260,7 @@ TEST(PathPickerFolderPath, FolderWhosePathDoesNotFitIsNoChoice)
         const int result = BrowseTo(picker, target, [] {});
         EXPECT_EQ(result, c.chosen ? IDOK : IDCANCEL);
         EXPECT_EQ(picker.IsFolderPathTooLong(), !c.chosen);
-        EXPECT_EQ(Lower(picker.GetSelectedFolder().str()), c.chosen ? Lower(target) : "");
+        EXPECT_EQ(Lower(FromText(picker.GetSelectedFolder())), c.chosen ? Lower(target) : "");
     }
 }
 
@@ -265,6 +272,6 @@ TEST(PathPickerFolderPath, FolderGoneBeforeOkIsNoChoice)
     const int result = BrowseTo(picker, target, [&] { folders.Remove(target); });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_FALSE(picker.IsFolderPathTooLong());
-    EXPECT_EQ(picker.GetSelectedFolder(), "");
+    EXPECT_EQ(FromText(picker.GetSelectedFolder()), "");
 }
 } // namespace

@@ -26,7 +26,7 @@ using namespace pp::test;
 
 namespace
 {
-const char kFilter[] = "All files\0*.*\0";
+const TCHAR kFilter[] = _T("All files\0*.*\0");
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT;
 constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE;
@@ -35,9 +35,9 @@ class ExposedPicker : public CPathPicker
 {
 public:
     using CPathPicker::CPathPicker;
-    const char* OwnFileBuffer() const { return m_szFileBuffer; }
-    const char* TitleBuffer() const { return m_szTitleBuffer; }
-    const char* FolderBuffer() const { return m_szFolderBuffer; }
+    const TCHAR* OwnFileBuffer() const { return m_szFileBuffer; }
+    const TCHAR* TitleBuffer() const { return m_szTitleBuffer; }
+    const TCHAR* FolderBuffer() const { return m_szFolderBuffer; }
     BOOL IsOpenDialog() const { return m_bOpenDialog; }
 };
 
@@ -53,7 +53,7 @@ bool AllZero(const void* p, std::size_t size)
 }
 
 // The names of the fields in which two records differ.
-std::string RecordDifferences(const OPENFILENAMEA& got, const OPENFILENAMEA& want)
+std::string RecordDifferences(const OPENFILENAME& got, const OPENFILENAME& want)
 {
     std::string diff;
     auto field = [&diff](const char* name, auto a, auto b)
@@ -109,19 +109,19 @@ private:
 TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
 {
     OwnerWindow owner;
-    char callerBuffer[MAX_PATH] = "proposed.txt";
+    TCHAR callerBuffer[MAX_PATH] = _T("proposed.txt");
     struct Case
     {
         const char* label;
         BOOL open;
-        const char* defExt;
-        char* fileName;
+        LPCTSTR defExt;
+        LPTSTR fileName;
         DWORD flags;
-        const char* filter;
+        LPCTSTR filter;
         bool withParent;
     } cases[] = {
         {"Open, multiple selection, own buffer", TRUE, nullptr, nullptr, kOpenFlags, kFilter, true},
-        {"Save As, own buffer", FALSE, "txt", nullptr, kSaveFlags, kFilter, true},
+        {"Save As, own buffer", FALSE, _T("txt"), nullptr, kSaveFlags, kFilter, true},
         {"caller's buffer, multiple selection", TRUE, nullptr, callerBuffer, kOpenFlags, nullptr,
          false},
         {"OFN_EXPLORER already given", FALSE, nullptr, nullptr, OFN_EXPLORER | OFN_READONLY,
@@ -133,10 +133,10 @@ TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
         SCOPED_TRACE(c.label);
         ExposedPicker picker(c.open, c.defExt, c.fileName, c.flags, c.filter,
                              c.withParent ? owner.Wnd() : nullptr);
-        OPENFILENAMEA want{};
+        OPENFILENAME want{};
         want.hwndOwner = c.withParent ? owner.Handle() : nullptr;
         want.lpstrFilter = c.filter;
-        want.lpstrFileTitle = const_cast<char*>(picker.TitleBuffer());
+        want.lpstrFileTitle = const_cast<LPTSTR>(picker.TitleBuffer());
         want.nMaxFileTitle = MAX_PATH;
         want.Flags = c.flags | OFN_EXPLORER;
         want.lpstrDefExt = c.defExt;
@@ -144,7 +144,7 @@ TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
         if (c.fileName != nullptr)
             want.lpstrFile = c.fileName;
         else if ((c.flags & OFN_ALLOWMULTISELECT) == 0)
-            want.lpstrFile = const_cast<char*>(picker.OwnFileBuffer());
+            want.lpstrFile = const_cast<LPTSTR>(picker.OwnFileBuffer());
         else
             want.nMaxFile = CPathPicker::kMultiSelectBufferSize;
         if (want.lpstrFile == nullptr)
@@ -153,18 +153,18 @@ TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
             // 260-byte one.
             ASSERT_NE(picker.m_openFileName.lpstrFile, nullptr);
             EXPECT_NE(picker.m_openFileName.lpstrFile, picker.OwnFileBuffer());
-            EXPECT_TRUE(AllZero(picker.m_openFileName.lpstrFile, want.nMaxFile));
+            EXPECT_TRUE(AllZero(picker.m_openFileName.lpstrFile, want.nMaxFile * sizeof(TCHAR)));
             want.lpstrFile = picker.m_openFileName.lpstrFile;
         }
         EXPECT_EQ(RecordDifferences(picker.m_openFileName, want), "");
         EXPECT_EQ(picker.IsOpenDialog(), c.open);
-        EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), MAX_PATH));
-        EXPECT_TRUE(AllZero(picker.TitleBuffer(), MAX_PATH));
-        EXPECT_TRUE(AllZero(picker.FolderBuffer(), MAX_PATH));
+        EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), sizeof(TCHAR[MAX_PATH])));
+        EXPECT_TRUE(AllZero(picker.TitleBuffer(), sizeof(TCHAR[MAX_PATH])));
+        EXPECT_TRUE(AllZero(picker.FolderBuffer(), sizeof(TCHAR[MAX_PATH])));
         EXPECT_EQ(picker.GetStartPosition(),
                   reinterpret_cast<POSITION>(picker.m_openFileName.lpstrFile));
     }
-    EXPECT_STREQ(callerBuffer, "proposed.txt");
+    EXPECT_EQ(FromText(callerBuffer), "proposed.txt");
 }
 
 TEST(PathPickerRecord, DefaultConstructorLeavesEverythingZero)
@@ -172,11 +172,11 @@ TEST(PathPickerRecord, DefaultConstructorLeavesEverythingZero)
     ExposedPicker picker;
     EXPECT_TRUE(AllZero(&picker.m_openFileName, sizeof picker.m_openFileName));
     EXPECT_TRUE(picker.IsOpenDialog());
-    EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), MAX_PATH));
-    EXPECT_TRUE(AllZero(picker.FolderBuffer(), MAX_PATH));
+    EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), sizeof(TCHAR[MAX_PATH])));
+    EXPECT_TRUE(AllZero(picker.FolderBuffer(), sizeof(TCHAR[MAX_PATH])));
     EXPECT_EQ(picker.GetStartPosition(), nullptr);
-    EXPECT_EQ(picker.GetPathName(), "");
-    EXPECT_EQ(picker.GetSelectedFolder(), "");
+    EXPECT_EQ(FromText(picker.GetPathName()), "");
+    EXPECT_EQ(FromText(picker.GetSelectedFolder()), "");
 }
 
 TEST(PathPickerDoModal, CancelGivesIdCancelAndChangesOnlyTheRecordSize)
@@ -187,7 +187,7 @@ TEST(PathPickerDoModal, CancelGivesIdCancelAndChangesOnlyTheRecordSize)
         SCOPED_TRACE(open ? "Open" : "Save As");
         ExposedPicker picker(open, nullptr, nullptr, open ? kOpenFlags : kSaveFlags, kFilter,
                              owner.Wnd());
-        OPENFILENAMEA before = picker.m_openFileName;
+        OPENFILENAME before = picker.m_openFileName;
         HWND seenOwner = nullptr;
         int result = 0;
         {
@@ -200,13 +200,14 @@ TEST(PathPickerDoModal, CancelGivesIdCancelAndChangesOnlyTheRecordSize)
         // Wine's dialog writes the filter index and flags of its own (OFN_ENABLESIZING) back
         // into the record, as the system may; the caller's flags stay.
         EXPECT_EQ(picker.m_openFileName.Flags & before.Flags, before.Flags);
-        before.lStructSize = sizeof(OPENFILENAMEA);
+        before.lStructSize = sizeof(OPENFILENAME);
         before.nFilterIndex = picker.m_openFileName.nFilterIndex;
         before.Flags = picker.m_openFileName.Flags;
         EXPECT_EQ(RecordDifferences(picker.m_openFileName, before), "");
-        EXPECT_TRUE(AllZero(picker.m_openFileName.lpstrFile, picker.m_openFileName.nMaxFile));
-        EXPECT_TRUE(AllZero(picker.TitleBuffer(), MAX_PATH));
-        EXPECT_EQ(picker.GetPathName(), "");
+        EXPECT_TRUE(AllZero(picker.m_openFileName.lpstrFile,
+                            picker.m_openFileName.nMaxFile * sizeof(TCHAR)));
+        EXPECT_TRUE(AllZero(picker.TitleBuffer(), sizeof(TCHAR[MAX_PATH])));
+        EXPECT_EQ(FromText(picker.GetPathName()), "");
         // A walk after a cancel yields the empty buffer's one empty path.
         EXPECT_EQ(WalkAll(picker), std::vector<std::string>{""});
     }
@@ -215,7 +216,7 @@ TEST(PathPickerDoModal, CancelGivesIdCancelAndChangesOnlyTheRecordSize)
 TEST(PathPickerDoModal, CallersBufferIsProposedAndReceivesThePath)
 {
     TempFolder folder("pp_single", {"chosen.txt"});
-    char callerBuffer[MAX_PATH] = "proposed.txt";
+    TCHAR callerBuffer[MAX_PATH] = _T("proposed.txt");
     ExposedPicker picker(TRUE, nullptr, callerBuffer, OFN_HIDEREADONLY, kFilter, nullptr);
     std::string proposed;
     HWND seenOwner = GetDesktopWindow(); // never an owner here
@@ -237,12 +238,12 @@ TEST(PathPickerDoModal, CallersBufferIsProposedAndReceivesThePath)
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(proposed, "proposed.txt");
     EXPECT_EQ(seenOwner, nullptr);
-    EXPECT_STRCASEEQ(picker.GetPathName(), folder.PathOf("chosen.txt").c_str());
-    EXPECT_STRCASEEQ(callerBuffer, folder.PathOf("chosen.txt").c_str());
-    EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), MAX_PATH));
-    EXPECT_STREQ(picker.TitleBuffer(), "chosen.txt");
-    EXPECT_EQ(picker.m_openFileName.lStructSize, sizeof(OPENFILENAMEA));
-    EXPECT_EQ(WalkAll(picker), std::vector<std::string>{picker.GetPathName().str()});
+    EXPECT_STRCASEEQ(FromText(picker.GetPathName()).c_str(), folder.PathOf("chosen.txt").c_str());
+    EXPECT_STRCASEEQ(FromText(callerBuffer).c_str(), folder.PathOf("chosen.txt").c_str());
+    EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), sizeof(TCHAR[MAX_PATH])));
+    EXPECT_EQ(FromText(picker.TitleBuffer()), "chosen.txt");
+    EXPECT_EQ(picker.m_openFileName.lStructSize, sizeof(OPENFILENAME));
+    EXPECT_EQ(WalkAll(picker), std::vector<std::string>{FromText(picker.GetPathName())});
 }
 
 std::vector<std::string> NumberedNames(int count, const std::string& stem)
@@ -287,7 +288,7 @@ TEST(PathPickerDoModal, MultipleSelectionWalksEveryChosenFileInListOrder)
             EXPECT_STRCASEEQ(paths[i].c_str(), expected[i].c_str()) << "path " << i;
         if (c.names.size() > 1)
         {
-            EXPECT_STRCASEEQ(picker.GetPathName(), folder.Path().c_str());
+            EXPECT_STRCASEEQ(FromText(picker.GetPathName()).c_str(), folder.Path().c_str());
         }
         // The walk only reads: a second one gives the same paths.
         EXPECT_EQ(WalkAll(picker), paths);
@@ -317,8 +318,70 @@ TEST(PathPickerDoModal, SaveAsAsksBeforeReplacingAnExistingFile)
     }
     EXPECT_EQ(result, IDOK);
     EXPECT_NE(promptText, "");
-    EXPECT_STRCASEEQ(picker.GetPathName(), folder.PathOf("existing.txt").c_str());
+    EXPECT_STRCASEEQ(FromText(picker.GetPathName()).c_str(), folder.PathOf("existing.txt").c_str());
     EXPECT_EQ(seenOwner, owner.Handle());
+}
+
+// What a caller's hook is handed by the real dialog: WM_INITDIALOG's record and the record of
+// the dialog's notifications, with what it reads there in the build's text.
+struct HookSeen
+{
+    LPARAM initRecord = 0;
+    LPARAM custData = 0;
+    std::string proposed;
+    const void* initDoneRecord = nullptr;
+    const void* fileOkRecord = nullptr;
+    std::string fileOkPath;
+};
+HookSeen g_hookSeen;
+
+UINT_PTR CALLBACK RecordingHook(HWND, UINT msg, WPARAM, LPARAM lParam)
+{
+    if (msg == WM_INITDIALOG)
+    {
+        const auto* record = reinterpret_cast<const OPENFILENAME*>(lParam);
+        g_hookSeen.initRecord = lParam;
+        g_hookSeen.custData = record->lCustData;
+        g_hookSeen.proposed = FromText(record->lpstrFile);
+    }
+    else if (msg == WM_NOTIFY)
+    {
+        const auto* notify = reinterpret_cast<const OFNOTIFY*>(lParam);
+        if (notify->hdr.code == CDN_INITDONE)
+            g_hookSeen.initDoneRecord = notify->lpOFN;
+        if (notify->hdr.code == CDN_FILEOK)
+        {
+            g_hookSeen.fileOkRecord = notify->lpOFN;
+            g_hookSeen.fileOkPath = FromText(notify->lpOFN->lpstrFile);
+        }
+    }
+    return 0;
+}
+
+TEST(PathPickerHook, CallersHookIsHandedTheCallersRecord)
+{
+    TempFolder folder("pp_hook", {"chosen.txt"});
+    TCHAR callerBuffer[MAX_PATH] = _T("proposed.txt");
+    CPathPicker picker(TRUE, nullptr, callerBuffer, OFN_HIDEREADONLY | OFN_ENABLEHOOK, kFilter,
+                       nullptr);
+    picker.m_openFileName.lpfnHook = RecordingHook;
+    picker.m_openFileName.lCustData = 0x5EED;
+    g_hookSeen = {};
+    int result = 0;
+    {
+        ModalSteps script({TypeAndAccept(folder.PathOf("chosen.txt"))});
+        result = picker.DoModal();
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(result, IDOK);
+    const auto* own = &picker.m_openFileName;
+    EXPECT_EQ(g_hookSeen.initRecord, reinterpret_cast<LPARAM>(own));
+    EXPECT_EQ(g_hookSeen.custData, 0x5EED);
+    EXPECT_EQ(g_hookSeen.proposed, "proposed.txt");
+    EXPECT_EQ(g_hookSeen.initDoneRecord, own);
+    EXPECT_EQ(g_hookSeen.fileOkRecord, own);
+    EXPECT_STRCASEEQ(g_hookSeen.fileOkPath.c_str(), folder.PathOf("chosen.txt").c_str());
+    EXPECT_STRCASEEQ(FromText(picker.GetPathName()).c_str(), folder.PathOf("chosen.txt").c_str());
 }
 
 // The record passed to the browser's callback is the picker's own: call it directly on a window
@@ -345,7 +408,7 @@ TEST(PathPickerBrowseCallback, SelectsTheInitialFolderOnlyWhenInitialisedWithOne
     HWND hwnd = CreateWindowExA(0, "PickerRecorder", "", 0, 0, 0, 10, 10, nullptr, nullptr,
                                 wc.hInstance, nullptr);
     ASSERT_NE(hwnd, nullptr);
-    static const char kPath[] = "c:\\";
+    static const TCHAR kPath[] = _T("c:\\");
     const LPARAM path = reinterpret_cast<LPARAM>(kPath);
     struct Case
     {
@@ -370,7 +433,8 @@ TEST(PathPickerBrowseCallback, SelectsTheInitialFolderOnlyWhenInitialisedWithOne
             continue;
         }
         ASSERT_EQ(g_received.size(), 1u);
-        EXPECT_EQ(g_received[0].message, 1126u);
+        // BFFM_SETSELECTIONA, or BFFM_SETSELECTIONW in the wide form.
+        EXPECT_EQ(g_received[0].message, sizeof(TCHAR) == 1 ? 1126u : 1127u);
         EXPECT_EQ(g_received[0].wParam, static_cast<WPARAM>(TRUE));
         EXPECT_EQ(g_received[0].lParam, path);
     }
@@ -412,12 +476,13 @@ TEST(PathPickerBrowseFolder, PreselectsTheInitialFolderAndReturnsItsFullPath)
                                PostCommand(browser, IDOK);
                                return true;
                            }});
-        result = picker.BrowseFolder("Pick one", target.c_str(), kBrowseFlags, owner.Wnd());
+        result =
+            picker.BrowseFolder(_T("Pick one"), ToText(target).c_str(), kBrowseFlags, owner.Wnd());
         EXPECT_TRUE(script.Finished()) << "selection seen: " << selected;
     }
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(seenOwner, owner.Handle());
-    EXPECT_STRCASEEQ(picker.GetSelectedFolder(), target.c_str());
+    EXPECT_STRCASEEQ(FromText(picker.GetSelectedFolder()).c_str(), target.c_str());
 }
 
 TEST(PathPickerBrowseFolder, CancelWithoutInitialFolderGivesIdCancel)
@@ -439,8 +504,8 @@ TEST(PathPickerBrowseFolder, CancelWithoutInitialFolderGivesIdCancel)
                                PostCommand(browser, IDCANCEL);
                                return true;
                            }});
-        result = picker.BrowseFolder("Please select a destination folder", nullptr, kBrowseFlags,
-                                     nullptr);
+        result = picker.BrowseFolder(_T("Please select a destination folder"), nullptr,
+                                     kBrowseFlags, nullptr);
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(result, IDCANCEL);
@@ -511,7 +576,7 @@ TEST(PathPickerBrowseFolder, FolderWithoutFileSystemPathGivesIdCancel)
     {
         // Without BIF_RETURNONLYFSDIRS the browser lets a virtual folder be chosen.
         ModalSteps script(ChooseRootChild(computer, &chosen));
-        result = picker.BrowseFolder("t", nullptr, BIF_NEWDIALOGSTYLE, nullptr);
+        result = picker.BrowseFolder(_T("t"), nullptr, BIF_NEWDIALOGSTYLE, nullptr);
     }
     EXPECT_TRUE(chosen) << "could not choose " << computer;
     EXPECT_EQ(result, IDCANCEL);
@@ -555,7 +620,7 @@ TEST(PathPickerBrowseFolder, HoldsComForTheCallOnTopOfWhatTheShellHolds)
     {
         ModalSteps script({CountRefsAndCancel(spy, &pickerRefs)});
         CPathPicker picker;
-        EXPECT_EQ(picker.BrowseFolder("t", nullptr, kBrowseFlags, nullptr), IDCANCEL);
+        EXPECT_EQ(picker.BrowseFolder(_T("t"), nullptr, kBrowseFlags, nullptr), IDCANCEL);
         EXPECT_TRUE(script.Finished());
     }
     CoRevokeInitializeSpy(cookie);
@@ -588,10 +653,10 @@ TEST(PathPickerBrowseFolder, ThreadThatHasComKeepsItsApartment)
                                    PostCommand(browser, IDOK);
                                    return true;
                                }});
-            result = picker.BrowseFolder("t", "c:\\", kBrowseFlags, nullptr);
+            result = picker.BrowseFolder(_T("t"), _T("c:\\"), kBrowseFlags, nullptr);
         }
         EXPECT_EQ(result, IDOK);
-        EXPECT_STRCASEEQ(picker.GetSelectedFolder(), "C:\\");
+        EXPECT_STRCASEEQ(FromText(picker.GetSelectedFolder()).c_str(), "C:\\");
         // Still initialised, and in the same model: asking for it again only counts up.
         EXPECT_EQ(CoInitializeEx(nullptr, c.model), S_FALSE);
         CoUninitialize();
@@ -600,32 +665,40 @@ TEST(PathPickerBrowseFolder, ThreadThatHasComKeepsItsApartment)
 }
 
 // 0x95 0x5C is one character of code page 932, whose second byte is a backslash's value. The
-// test also runs under a Japanese locale (see CMakeLists.txt), which sets PP_EXPECT_ACP.
+// test also runs under a Japanese locale (see CMakeLists.txt), which sets PP_EXPECT_ACP. The
+// wide form holds that character, U+8868, in one unit whatever the code page.
 TEST(PathPickerLeadBytes, WalkUsesTheActiveCodePage)
 {
     if (const char* expected = std::getenv("PP_EXPECT_ACP"))
     {
         ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected)));
     }
+    constexpr bool kWide = sizeof(TCHAR) > 1;
     struct Case
     {
+        bool wide;
         UINT codePage;
         std::vector<std::string> paths;
     } cases[] = {
-        {932, {"C:\\\x95\x5C\\a.txt", "C:\\\x95\x5C\\b.txt"}},
-        {1252,
+        {false, 932, {"C:\\\x95\x5C\\a.txt", "C:\\\x95\x5C\\b.txt"}},
+        {false,
+         1252,
          {"C:\\\x95\x5C"
           "a.txt",
           "C:\\\x95\x5C"
           "b.txt"}},
+        {true, 0, {"C:\\\xE8\xA1\xA8\\a.txt", "C:\\\xE8\xA1\xA8\\b.txt"}},
     };
     for (const Case& c : cases)
     {
-        if (c.codePage != GetACP())
+        if (c.wide != kWide || (!c.wide && c.codePage != GetACP()))
             continue;
-        static const char kList[] = "C:\\\x95\x5C\0a.txt\0b.txt\0";
-        char buffer[MAX_PATH] = {};
-        std::memcpy(buffer, kList, sizeof kList);
+        static const char kBytes[] = "C:\\\x95\x5C\0a.txt\0b.txt\0";
+        static const char kUtf8[] = "C:\\\xE8\xA1\xA8\0a.txt\0b.txt\0";
+        const TestString list = kWide ? ToText(std::string_view(kUtf8, sizeof kUtf8))
+                                      : ToText(std::string_view(kBytes, sizeof kBytes));
+        TCHAR buffer[MAX_PATH] = {};
+        std::copy(list.begin(), list.end(), buffer);
         CPathPicker picker(TRUE, nullptr, buffer, OFN_ALLOWMULTISELECT, kFilter, nullptr);
         EXPECT_EQ(WalkAll(picker), c.paths);
         return;
@@ -693,14 +766,15 @@ TEST(PathPickerDoModal, WithoutWhatTheDialogNeedsGivesIdCancelAndShowsNothing)
          0},
         {"owner destroyed after construction", [&] { return ownedByGone.DoModal(); }, 0},
         {"browser with a parent whose window is destroyed",
-         [&] { return CPathPicker().BrowseFolder("t", "c:\\", kBrowseFlags, &gone); }, 0},
+         [&] { return CPathPicker().BrowseFolder(_T("t"), _T("c:\\"), kBrowseFlags, &gone); }, 0},
         // The stand-ins are reached when nothing is missing.
         {"Open with a live owner",
          [&]
          { return modal(CPathPicker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, live.Wnd())); },
          1},
         {"browser with a live parent",
-         [&] { return CPathPicker().BrowseFolder("t", "c:\\", kBrowseFlags, live.Wnd()); }, 1},
+         [&] { return CPathPicker().BrowseFolder(_T("t"), _T("c:\\"), kBrowseFlags, live.Wnd()); },
+         1},
     };
     for (const Case& c : cases)
     {
@@ -807,13 +881,13 @@ TEST(PathPickerBrowseFolder, FreesTheItemListOnceAndReleasesTheAllocator)
     struct Case
     {
         const char* label;
-        const char* initialFolder;
+        LPCTSTR initialFolder;
         std::vector<Step> steps;
         int result;
         bool itemList;
     } cases[] = {
         {"a folder with a path chosen",
-         "c:\\",
+         _T("c:\\"),
          {[]
           {
               HWND browser = FindFolderBrowser();
@@ -848,7 +922,7 @@ TEST(PathPickerBrowseFolder, FreesTheItemListOnceAndReleasesTheAllocator)
         {
             ModalSteps script(c.steps);
             // Without BIF_RETURNONLYFSDIRS, so that a virtual folder can be chosen.
-            result = picker.BrowseFolder("t", c.initialFolder, BIF_NEWDIALOGSTYLE, nullptr);
+            result = picker.BrowseFolder(_T("t"), c.initialFolder, BIF_NEWDIALOGSTYLE, nullptr);
             EXPECT_TRUE(script.Finished());
         }
         EXPECT_EQ(result, c.result);

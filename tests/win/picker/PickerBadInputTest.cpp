@@ -22,7 +22,7 @@ using namespace pp::test;
 
 namespace
 {
-const char kFilter[] = "All files\0*.*\0";
+const TCHAR kFilter[] = _T("All files\0*.*\0");
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT;
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
 // More calls than any list in these tests has names: a walk still going after this many
@@ -41,7 +41,7 @@ int CallsUntilNull(const CPathPicker& picker, POSITION pos, std::vector<std::str
     int calls = 0;
     while (pos != nullptr && calls < kWalkLimit)
     {
-        const std::string path = picker.GetNextPathName(pos).str();
+        const std::string path = FromText(picker.GetNextPathName(pos));
         if (paths != nullptr)
             paths->push_back(path);
         ++calls;
@@ -65,6 +65,27 @@ Step CloseEverything(HWND* seen = nullptr)
         }
         return false;
     };
+}
+
+// A caller's buffer of characters of the build's form between guard bytes.
+class GuardedText
+{
+public:
+    explicit GuardedText(std::size_t count, char fill = '\0') : m_bytes(count * sizeof(TCHAR), fill)
+    {
+    }
+    LPTSTR Data() { return reinterpret_cast<LPTSTR>(m_bytes.Data()); }
+    std::string GuardDamage() const { return m_bytes.GuardDamage(); }
+
+private:
+    GuardedBuffer m_bytes;
+};
+
+// A path that read on into the guard bytes holds their character.
+bool HoldsGuard(const std::string& path)
+{
+    const TCHAR guard = static_cast<TCHAR>(sizeof(TCHAR) == 1 ? 0x5A : 0x5A5A);
+    return path.find(FromText(TestString(1, guard))) != std::string::npos;
 }
 
 Step CancelBrowser(bool* shown, HWND* owner)
@@ -91,7 +112,7 @@ TEST(PathPickerBadInput, WalkEndsWithADefinedPathFromAnyPosition)
          {
              CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
              POSITION pos = nullptr;
-             EXPECT_EQ(picker.GetNextPathName(pos).str(), "");
+             EXPECT_EQ(FromText(picker.GetNextPathName(pos)), "");
              EXPECT_EQ(pos, nullptr);
          }},
         {"null position, default picker",
@@ -99,7 +120,7 @@ TEST(PathPickerBadInput, WalkEndsWithADefinedPathFromAnyPosition)
          {
              CPathPicker picker;
              POSITION pos = nullptr;
-             EXPECT_EQ(picker.GetNextPathName(pos).str(), "");
+             EXPECT_EQ(FromText(picker.GetNextPathName(pos)), "");
              EXPECT_EQ(pos, nullptr);
          }},
         {"a position on a default picker, which has no file buffer",
@@ -107,9 +128,9 @@ TEST(PathPickerBadInput, WalkEndsWithADefinedPathFromAnyPosition)
          {
              CPathPicker picker;
              EXPECT_EQ(picker.GetStartPosition(), nullptr);
-             char elsewhere[] = "C:\\x";
+             TCHAR elsewhere[] = _T("C:\\x");
              POSITION pos = reinterpret_cast<POSITION>(elsewhere);
-             EXPECT_EQ(picker.GetNextPathName(pos).str(), "");
+             EXPECT_EQ(FromText(picker.GetNextPathName(pos)), "");
              EXPECT_EQ(pos, nullptr);
          }},
         {"the file buffer taken away through the open record",
@@ -118,16 +139,16 @@ TEST(PathPickerBadInput, WalkEndsWithADefinedPathFromAnyPosition)
              CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
              POSITION stale = picker.GetStartPosition();
              picker.m_openFileName.lpstrFile = nullptr;
-             EXPECT_EQ(picker.GetPathName().str(), "");
+             EXPECT_EQ(FromText(picker.GetPathName()), "");
              EXPECT_EQ(picker.GetStartPosition(), nullptr);
-             EXPECT_EQ(picker.GetNextPathName(stale).str(), "");
+             EXPECT_EQ(FromText(picker.GetNextPathName(stale)), "");
              EXPECT_EQ(stale, nullptr);
          }},
         {"positions before, inside and far past a caller's list",
          []
          {
-             char list[MAX_PATH] = {};
-             std::memcpy(list, "C:\\Docs\0a.txt\0b.txt\0", 20);
+             TCHAR list[MAX_PATH] = {};
+             std::copy_n(_T("C:\\Docs\0a.txt\0b.txt\0"), 20, list);
              CPathPicker picker(TRUE, nullptr, list, kOpenFlags, kFilter, nullptr);
              // Positions the caller made up: not all of them point into any object. Outside
              // the buffer the walk reads nothing and gives the directory with an empty name;
@@ -149,7 +170,8 @@ TEST(PathPickerBadInput, WalkEndsWithADefinedPathFromAnyPosition)
              {
                  SCOPED_TRACE("offset " + std::to_string(p.offset));
                  const POSITION start = reinterpret_cast<POSITION>(
-                     reinterpret_cast<std::intptr_t>(static_cast<char*>(list)) + p.offset);
+                     reinterpret_cast<std::intptr_t>(static_cast<TCHAR*>(list)) +
+                     p.offset * static_cast<std::intptr_t>(sizeof(TCHAR)));
                  std::vector<std::string> paths;
                  EXPECT_LT(CallsUntilNull(picker, start, &paths), kWalkLimit);
                  EXPECT_EQ(paths, p.paths);
@@ -179,7 +201,7 @@ TEST(PathPickerBadInput, UnterminatedCallerBufferIsReadOnlyToItsEnd)
     {
         SCOPED_TRACE(c.label);
         // The guard bytes are not NUL either: a read past the buffer would lengthen the path.
-        GuardedBuffer buffer(MAX_PATH, 'x');
+        GuardedText buffer(MAX_PATH, 'x');
         CPathPicker picker(TRUE, nullptr, buffer.Data(), c.flags, kFilter, nullptr);
         if (c.oldStyle)
             picker.m_openFileName.Flags &= ~OFN_EXPLORER;
@@ -187,14 +209,14 @@ TEST(PathPickerBadInput, UnterminatedCallerBufferIsReadOnlyToItsEnd)
         std::vector<std::string> paths;
         EXPECT_LT(CallsUntilNull(picker, picker.GetStartPosition(), &paths), kWalkLimit);
         for (const std::string& path : paths)
-            EXPECT_EQ(path.find('\x5A'), std::string::npos) << "read past the buffer: " << path;
+            EXPECT_FALSE(HoldsGuard(path)) << "read past the buffer: " << path;
         EXPECT_EQ(buffer.GuardDamage(), "");
     }
 }
 
 TEST(PathPickerBadInput, FolderBrowserShowsAndCancelsWithOddArguments)
 {
-    const std::string longFolder = "C:\\" + std::string(10000, 'f');
+    const TestString longFolder = ToText("C:\\" + std::string(10000, 'f'));
     CWnd noWindow;
     struct BrowseCase
     {
@@ -203,11 +225,12 @@ TEST(PathPickerBadInput, FolderBrowserShowsAndCancelsWithOddArguments)
         LPCTSTR initialFolder;
         CWnd* parent;
     } cases[] = {
-        {"null title", nullptr, "C:\\", nullptr},
-        {"initial folder that does not exist", "Pick", "C:\\no\\such\\folder\\at\\all", nullptr},
-        {"initial folder of 10,000 characters", "Pick", longFolder.c_str(), nullptr},
-        {"empty initial folder", "Pick", "", nullptr},
-        {"parent object without a window", "Pick", nullptr, &noWindow},
+        {"null title", nullptr, _T("C:\\"), nullptr},
+        {"initial folder that does not exist", _T("Pick"), _T("C:\\no\\such\\folder\\at\\all"),
+         nullptr},
+        {"initial folder of 10,000 characters", _T("Pick"), longFolder.c_str(), nullptr},
+        {"empty initial folder", _T("Pick"), _T(""), nullptr},
+        {"parent object without a window", _T("Pick"), nullptr, &noWindow},
     };
     for (const BrowseCase& c : cases)
     {
@@ -258,7 +281,7 @@ TEST(PathPickerBadInput, FileDialogWithoutWhatItsFlagsNameGivesIdCancel)
             result = picker.DoModal();
         }
         EXPECT_EQ(result, IDCANCEL);
-        EXPECT_EQ(picker.GetPathName().str(), "");
+        EXPECT_EQ(FromText(picker.GetPathName()), "");
     }
 }
 
@@ -282,7 +305,7 @@ TEST(PathPickerBadInput, OwnerDestroyedBeforeTheDialogGivesIdCancel)
          [&]
          {
              ModalSteps script({CloseEverything()});
-             EXPECT_EQ(picker.BrowseFolder("Pick", "C:\\", kBrowseFlags, &owner), IDCANCEL);
+             EXPECT_EQ(picker.BrowseFolder(_T("Pick"), _T("C:\\"), kBrowseFlags, &owner), IDCANCEL);
          }},
     };
     for (const Case& c : cases)
@@ -300,7 +323,7 @@ TEST(PathPickerBadInput, ChoiceLongerThanTheCallersBufferStaysWithinIt)
 {
     const std::string longName(120, 'n');
     TempFolder folder("pp_bad_long", {longName + "1.txt", longName + "2.txt", longName + "3.txt"});
-    const std::string longExt(300, 'e');
+    const TestString longExt(300, 'e');
     struct LongCase
     {
         const char* label;
@@ -308,27 +331,25 @@ TEST(PathPickerBadInput, ChoiceLongerThanTheCallersBufferStaysWithinIt)
         DWORD flags;
         LPCTSTR defExt;
         std::vector<std::string> typed;
-        // Unset where the platforms differ: Windows refuses a list too long for the buffer,
-        // Wine 8 cuts it at the buffer's end and reports a choice.
-        std::optional<int> result;
+        bool tooLarge;
     } cases[] = {
         {"Open, three names that together pass 260 bytes",
          TRUE,
          kOpenFlags,
          nullptr,
          {folder.Path(), QuotedList({longName + "1.txt", longName + "2.txt", longName + "3.txt"})},
-         std::nullopt},
+         true},
         {"Save As, a default extension of 300 characters",
          FALSE,
          OFN_OVERWRITEPROMPT,
          longExt.c_str(),
          {folder.Path() + "\\plain"},
-         IDCANCEL},
+         true},
     };
     for (const LongCase& c : cases)
     {
         SCOPED_TRACE(c.label);
-        GuardedBuffer buffer(MAX_PATH);
+        GuardedText buffer(MAX_PATH);
         CPathPicker picker(c.bOpen, c.defExt, buffer.Data(), c.flags, kFilter, nullptr);
         std::vector<Step> steps;
         for (const std::string& text : c.typed)
@@ -339,14 +360,15 @@ TEST(PathPickerBadInput, ChoiceLongerThanTheCallersBufferStaysWithinIt)
             ModalSteps script(steps);
             result = picker.DoModal();
         }
-        if (c.result)
-        {
-            EXPECT_EQ(result, *c.result);
-        }
+        // The list goes to the wide dialog's own room, never straight into the caller's
+        // buffer, and what does not fit there is no choice: no cut name.
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(picker.IsSelectionTooLarge() != FALSE, c.tooLarge);
+        EXPECT_EQ(picker.GetStartPosition() == nullptr, c.tooLarge);
         EXPECT_EQ(buffer.GuardDamage(), "");
         std::vector<std::string> paths;
         EXPECT_LT(CallsUntilNull(picker, picker.GetStartPosition(), &paths), kWalkLimit);
         for (const std::string& path : paths)
-            EXPECT_EQ(path.find('\x5A'), std::string::npos) << "read past the buffer: " << path;
+            EXPECT_FALSE(HoldsGuard(path)) << "read past the buffer: " << path;
     }
 }

@@ -142,17 +142,7 @@ Step ChooseWideChildAndAccept(const std::string& parent, const std::wstring& lea
             return false;
         HWND tree = ChildOfClass(browser, WC_TREEVIEWA);
         auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-        auto text = [tree](HTREEITEM it)
-        {
-            wchar_t buffer[MAX_PATH] = {};
-            TVITEMW tvi{};
-            tvi.mask = TVIF_TEXT;
-            tvi.hItem = it;
-            tvi.pszText = buffer;
-            tvi.cchTextMax = MAX_PATH;
-            SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tvi));
-            return std::wstring(buffer);
-        };
+        auto text = [tree](HTREEITEM it) { return WideItemText(tree, it); };
         if (item == nullptr)
             return false;
         if (text(item) == leaf)

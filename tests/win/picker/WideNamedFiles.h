@@ -5,6 +5,7 @@
 #include "tests/win/support/WindowDriver.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -81,6 +82,19 @@ inline Step TypeWideAndAccept(const std::wstring& text)
         PostCommand(dialog, IDOK);
         return true;
     };
+}
+
+// The text of an item of this thread's tree view as the wide calls read it.
+inline std::wstring WideItemText(HWND tree, HTREEITEM item)
+{
+    wchar_t buffer[MAX_PATH] = {};
+    TVITEMW tvi{};
+    tvi.mask = TVIF_TEXT;
+    tvi.hItem = item;
+    tvi.pszText = buffer;
+    tvi.cchTextMax = MAX_PATH;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tvi));
+    return buffer;
 }
 
 inline std::wstring QuotedWideList(const std::vector<std::wstring>& names)

@@ -45,6 +45,34 @@ DemoProcess::~DemoProcess()
     CloseHandle(m_info.hProcess);
 }
 
+std::vector<HWND> DemoProcess::Popups() const
+{
+    std::vector<HWND> popups;
+    for (HWND hwnd : TopLevelWindowsOf(m_info.dwProcessId))
+    {
+        if (hwnd != m_hDialog)
+            popups.push_back(hwnd);
+    }
+    return popups;
+}
+
+HWND DemoProcess::WaitForPopup(const std::function<bool(HWND)>& match, DWORD timeoutMs) const
+{
+    HWND found = nullptr;
+    PumpUntil(
+        [&]
+        {
+            for (HWND hwnd : Popups())
+            {
+                if (IsWindowEnabled(hwnd) && match(hwnd))
+                    found = hwnd;
+            }
+            return found != nullptr || WaitForSingleObject(m_info.hProcess, 0) == WAIT_OBJECT_0;
+        },
+        timeoutMs);
+    return found;
+}
+
 bool DemoProcess::WaitForExit(DWORD timeoutMs)
 {
     return PumpUntil([this] { return WaitForSingleObject(m_info.hProcess, 0) == WAIT_OBJECT_0; },

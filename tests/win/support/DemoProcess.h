@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace pp::test
 {
@@ -23,6 +25,11 @@ public:
     HWND Dialog() const { return m_hDialog; }
     DWORD ProcessId() const { return m_info.dwProcessId; }
     HWND Control(int id) const { return GetDlgItem(m_hDialog, id); }
+
+    // Its visible dialog-class windows other than its main dialog.
+    std::vector<HWND> Popups() const;
+    // The last enabled popup that matches; null once the time is up or the program has ended.
+    HWND WaitForPopup(const std::function<bool(HWND)>& match, DWORD timeoutMs = 15000) const;
 
     // True once the process has ended within the time given.
     bool WaitForExit(DWORD timeoutMs);

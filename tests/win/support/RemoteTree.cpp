@@ -1,10 +1,12 @@
 #include "tests/win/support/RemoteTree.h"
 
+#include "tests/win/support/TestText.h"
+
 namespace pp::test
 {
 namespace
 {
-constexpr SIZE_T kBlockSize = sizeof(TVITEMA) + MAX_PATH;
+constexpr SIZE_T kBlockSize = sizeof(TVITEMW) + MAX_PATH * sizeof(wchar_t);
 
 LRESULT SendTree(HWND tree, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -40,19 +42,20 @@ std::string RemoteTree::Text(HTREEITEM item) const
 {
     if (item == nullptr || m_pRemote == nullptr)
         return {};
-    char* remoteText = static_cast<char*>(m_pRemote) + sizeof(TVITEMA);
-    TVITEMA tvi{};
+    // The wide message in either form, so that a name the code page cannot hold reads whole.
+    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_pRemote) + sizeof(TVITEMW));
+    TVITEMW tvi{};
     tvi.mask = TVIF_TEXT;
     tvi.hItem = item;
     tvi.pszText = remoteText;
     tvi.cchTextMax = MAX_PATH;
-    const char empty[1] = {};
+    const wchar_t empty[1] = {};
     WriteProcessMemory(m_hProcess, m_pRemote, &tvi, sizeof tvi, nullptr);
     WriteProcessMemory(m_hProcess, remoteText, empty, sizeof empty, nullptr);
-    SendTree(m_hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(m_pRemote));
-    char text[MAX_PATH + 1] = {};
-    ReadProcessMemory(m_hProcess, remoteText, text, MAX_PATH, nullptr);
-    return text;
+    SendTree(m_hTree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(m_pRemote));
+    wchar_t text[MAX_PATH + 1] = {};
+    ReadProcessMemory(m_hProcess, remoteText, text, MAX_PATH * sizeof(wchar_t), nullptr);
+    return FromWide(text);
 }
 
 std::vector<HTREEITEM> RemoteTree::Children(HTREEITEM item) const

@@ -20,6 +20,7 @@ public:
 
     bool Usable() const { return m_pRemote != nullptr; }
     HTREEITEM Selected() const;
+    // In UTF-8.
     std::string Text(HTREEITEM item) const;
     std::vector<HTREEITEM> Children(HTREEITEM item) const;
     void Expand(HTREEITEM item) const;

@@ -1,9 +1,13 @@
 #include "tests/win/support/SystemDialogs.h"
 
+#include "tests/win/support/Canvas.h"
 #include "tests/win/support/RemoteTree.h"
+#include "tests/win/support/ScreenCapture.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <commctrl.h>
+
+#include <cstdlib>
 
 namespace pp::test
 {
@@ -22,7 +26,7 @@ HWND FileNameEdit(HWND fileDialog)
 
 HWND FindFileDialog()
 {
-    return FindThreadDialog([](HWND hwnd) { return GetDlgItem(hwnd, kFileNameCombo) != nullptr; });
+    return FindThreadDialog(IsFileDialog);
 }
 
 HWND FindMessageBox()
@@ -37,7 +41,17 @@ bool IsMessageBox(HWND dialog)
 
 HWND FindFolderBrowser()
 {
-    return FindThreadDialog([](HWND hwnd) { return ChildOfClass(hwnd, WC_TREEVIEWA) != nullptr; });
+    return FindThreadDialog(IsFolderBrowser);
+}
+
+bool IsFileDialog(HWND dialog)
+{
+    return GetDlgItem(dialog, kFileNameCombo) != nullptr;
+}
+
+bool IsFolderBrowser(HWND dialog)
+{
+    return ChildOfClass(dialog, WC_TREEVIEWA) != nullptr;
 }
 
 std::string FileNameText(HWND fileDialog)
@@ -55,9 +69,14 @@ void SetFileNameText(HWND fileDialog, const std::string& text)
     SetWindowTextA(FileNameEdit(fileDialog), text.c_str());
 }
 
+void SetFileNameText(HWND fileDialog, const std::wstring& text)
+{
+    SetWindowTextW(FileNameEdit(fileDialog), text.c_str());
+}
+
 namespace
 {
-Step AnswerFileDialog(int id, const std::string& text, HWND* seenOwner)
+template <class Text> Step AnswerFileDialog(int id, const Text& text, HWND* seenOwner)
 {
     return [id, text, seenOwner]
     {
@@ -79,9 +98,109 @@ Step TypeAndAccept(const std::string& text, HWND* seenOwner)
     return AnswerFileDialog(IDOK, text, seenOwner);
 }
 
+Step TypeAndAccept(const std::wstring& text, HWND* seenOwner)
+{
+    return AnswerFileDialog(IDOK, text, seenOwner);
+}
+
 Step CancelFileDialog(HWND* seenOwner)
 {
-    return AnswerFileDialog(IDCANCEL, {}, seenOwner);
+    return AnswerFileDialog(IDCANCEL, std::string(), seenOwner);
+}
+
+void SendFileName(HWND fileDialog, const std::string& utf8)
+{
+    // Under Wine one WM_SETTEXT of a million characters leaves another process's box empty,
+    // where pieces of this size arrive. The box takes no more than 30,000 from EM_REPLACESEL
+    // until its limit is lifted; the dialog fills it without one from its own view's choice.
+    constexpr std::size_t kPiece = 150000;
+    const std::wstring text = ToWide(utf8);
+    HWND edit = FileNameEdit(fileDialog);
+    const auto send = [edit](UINT msg, WPARAM wParam, const void* lParam)
+    {
+        SendMessageTimeoutW(edit, msg, wParam, reinterpret_cast<LPARAM>(lParam), SMTO_ABORTIFHUNG,
+                            5000, nullptr);
+    };
+    send(WM_SETTEXT, 0, text.substr(0, kPiece).c_str());
+    if (text.size() > kPiece)
+        send(EM_LIMITTEXT, 0, nullptr);
+    for (std::size_t at = kPiece; at < text.size(); at += kPiece)
+    {
+        SendMessageTimeoutW(edit, EM_SETSEL, at, static_cast<LPARAM>(at), SMTO_ABORTIFHUNG, 5000,
+                            nullptr);
+        send(EM_REPLACESEL, FALSE, text.substr(at, kPiece).c_str());
+    }
+}
+
+void SendFileNameAndAccept(HWND fileDialog, const std::string& utf8, DWORD timeoutMs)
+{
+    SendFileName(fileDialog, utf8);
+    SendMessageTimeoutW(fileDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(fileDialog, IDOK)), SMTO_ABORTIFHUNG,
+                        timeoutMs, nullptr);
+}
+
+namespace
+{
+HWND VisibleIconStatic(HWND box)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+    {
+        if (ClassName(child) == "Static" && IsWindowVisible(child) &&
+            (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            return child;
+    }
+    return nullptr;
+}
+
+// How far what the screen shows is from a system icon drawn on the shown background (taken
+// from its corner): the sum of the channel differences.
+long DistanceFromSystemIcon(const ScreenCapture& shown, LPCTSTR iconId)
+{
+    const Canvas drawn(shown.Width(), shown.Height(), shown.At(0, 0));
+    DrawIconEx(drawn.Dc(), 0, 0, LoadIcon(nullptr, iconId), 0, 0, 0, nullptr, DI_NORMAL);
+    long distance = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+    {
+        for (int x = 0; x < shown.Width(); ++x)
+        {
+            const COLORREF want = drawn.At(x, y), got = shown.At(x, y);
+            distance += std::abs(GetRValue(want) - GetRValue(got)) +
+                        std::abs(GetGValue(want) - GetGValue(got)) +
+                        std::abs(GetBValue(want) - GetBValue(got));
+        }
+    }
+    return distance;
+}
+} // namespace
+
+std::string ShownBoxIcon(HWND box)
+{
+    HWND icon = VisibleIconStatic(box);
+    if (icon == nullptr)
+        return "none";
+    const ScreenCapture shown = ScreenCapture::OfWindow(icon);
+    const struct
+    {
+        const char* name;
+        LPCTSTR id;
+    } icons[] = {{"information", IDI_INFORMATION},
+                 {"warning", IDI_WARNING},
+                 {"error", IDI_ERROR},
+                 {"question", IDI_QUESTION}};
+    std::string nearest = "none";
+    long best = 0;
+    for (const auto& candidate : icons)
+    {
+        const long distance = DistanceFromSystemIcon(shown, candidate.id);
+        if (nearest == "none" || distance < best)
+        {
+            nearest = candidate.name;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 std::string SelectedFolderText(HWND browser)
@@ -96,7 +215,7 @@ bool SelectChildWithText(HWND tree, HTREEITEM parent, const std::string& text)
     remote.Expand(parent);
     for (HTREEITEM item : remote.Children(parent))
     {
-        if (lstrcmpiA(remote.Text(item).c_str(), text.c_str()) == 0)
+        if (lstrcmpiW(ToWide(remote.Text(item)).c_str(), ToWide(text).c_str()) == 0)
         {
             remote.Select(item);
             return true;
@@ -105,29 +224,43 @@ bool SelectChildWithText(HWND tree, HTREEITEM parent, const std::string& text)
     return false;
 }
 
-TempFolder::TempFolder(const std::string& name, const std::vector<std::string>& files)
+TempFolder::TempFolder(const std::string& name, const std::vector<std::string>& files,
+                       const std::vector<std::string>& folders)
 {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(sizeof temp, temp);
-    char longTemp[MAX_PATH] = {};
-    GetLongPathNameA(temp, longTemp, sizeof longTemp);
-    m_path = std::string(longTemp) + name + "_" + std::to_string(GetCurrentProcessId());
-    CreateDirectoryA(m_path.c_str(), nullptr);
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    wchar_t longTemp[MAX_PATH] = {};
+    GetLongPathNameW(temp, longTemp, MAX_PATH);
+    m_widePath = longTemp + ToWide(name) + L"_" + std::to_wstring(GetCurrentProcessId());
+    m_path = FromWide(m_widePath);
+    CreateDirectoryW(m_widePath.c_str(), nullptr);
     for (const std::string& file : files)
     {
-        HANDLE h = CreateFileA(PathOf(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        m_files.push_back(WidePathOf(file));
+        HANDLE h = CreateFileW(m_files.back().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE)
             CloseHandle(h);
-        m_files.push_back(PathOf(file));
+    }
+    for (const std::string& folder : folders)
+    {
+        m_folders.push_back(WidePathOf(folder));
+        CreateDirectoryW(m_folders.back().c_str(), nullptr);
     }
 }
 
 TempFolder::~TempFolder()
 {
-    for (const std::string& file : m_files)
-        DeleteFileA(file.c_str());
-    RemoveDirectoryA(m_path.c_str());
+    for (const std::wstring& file : m_files)
+        DeleteFileW(file.c_str());
+    for (const std::wstring& folder : m_folders)
+        RemoveDirectoryW(folder.c_str());
+    RemoveDirectoryW(m_widePath.c_str());
+}
+
+std::wstring TempFolder::WidePathOf(const std::string& name) const
+{
+    return m_widePath + L"\\" + ToWide(name);
 }
 
 std::string QuotedList(const std::vector<std::string>& names)

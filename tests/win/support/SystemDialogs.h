@@ -18,15 +18,31 @@ HWND FindMessageBox();
 // A message box of any process: a dialog with the static 0xFFFF for its text.
 bool IsMessageBox(HWND dialog);
 HWND FindFolderBrowser();
+// An Open or Save As dialog, or a folder browser, of any process.
+bool IsFileDialog(HWND dialog);
+bool IsFolderBrowser(HWND dialog);
 
 // The file name box of an Open or Save As dialog.
 std::string FileNameText(HWND fileDialog);
 void SetFileNameText(HWND fileDialog, const std::string& text);
+void SetFileNameText(HWND fileDialog, const std::wstring& text);
 
 // Steps for the Open or Save As dialog: the name box filled and accepted, or the dialog
 // cancelled. The owner is read while the dialog is up: once it is gone there is none to read.
 Step TypeAndAccept(const std::string& text, HWND* seenOwner = nullptr);
+// Typed with the wide calls, for names the 8-bit code page may not hold.
+Step TypeAndAccept(const std::wstring& text, HWND* seenOwner = nullptr);
 Step CancelFileDialog(HWND* seenOwner = nullptr);
+
+// Another process's Open or Save As dialog: its name box given UTF-8 text through the wide
+// message, and then OK. Sent, not posted, so that each returns once the dialog has acted (moved
+// to a folder typed, say); a dialog that hangs is given up after the time.
+void SendFileName(HWND fileDialog, const std::string& utf8);
+void SendFileNameAndAccept(HWND fileDialog, const std::string& utf8, DWORD timeoutMs = 10000);
+
+// The system icon a message box shows on the screen nearest to ("information", "warning",
+// "error", "question"), or "none". The box must be visible and on top.
+std::string ShownBoxIcon(HWND box);
 
 // The text of the folder browser's selected tree item, empty when none is.
 std::string SelectedFolderText(HWND browser);
@@ -34,21 +50,28 @@ std::string SelectedFolderText(HWND browser);
 // it has none.
 bool SelectChildWithText(HWND tree, HTREEITEM parent, const std::string& text);
 
-// A folder under the temporary directory with empty files in it, removed with its files.
+// A folder under the temporary directory with empty files and empty folders in it, removed
+// with them. Names are UTF-8 and made through the wide calls, so they may hold any letter;
+// paths come as UTF-8 (for plain names, what the 8-bit calls take as it is) and wide.
 class TempFolder
 {
 public:
-    TempFolder(const std::string& name, const std::vector<std::string>& files);
+    TempFolder(const std::string& name, const std::vector<std::string>& files,
+               const std::vector<std::string>& folders = {});
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Path() const { return m_path; }
-    std::string PathOf(const std::string& file) const { return m_path + "\\" + file; }
+    const std::wstring& WidePath() const { return m_widePath; }
+    std::string PathOf(const std::string& name) const { return m_path + "\\" + name; }
+    std::wstring WidePathOf(const std::string& name) const;
 
 private:
     std::string m_path;
-    std::vector<std::string> m_files;
+    std::wstring m_widePath;
+    std::vector<std::wstring> m_files;
+    std::vector<std::wstring> m_folders;
 };
 
 // Names as the Open dialog's file name box takes a list: each in double quotes.

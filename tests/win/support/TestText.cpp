@@ -42,6 +42,11 @@ std::string FromText(const TCHAR* text)
     return text != nullptr ? Convert(std::basic_string_view<TCHAR>(text)) : std::string();
 }
 
+std::wstring ToWide(std::string_view utf8)
+{
+    return Read<wchar_t>(utf8);
+}
+
 std::string FromWide(std::wstring_view text)
 {
     const int len = static_cast<int>(text.size());

@@ -15,5 +15,6 @@ TestString ToText(std::string_view utf8);
 std::string FromText(std::basic_string_view<TCHAR> text);
 // Up to the first NUL of a buffer of the build's characters.
 std::string FromText(const TCHAR* text);
-// Wide text, as the W calls read it in either form, in UTF-8.
+// Wide text, as the W calls read it in either form, in UTF-8, and back.
 std::string FromWide(std::wstring_view text);
+std::wstring ToWide(std::string_view utf8);

@@ -1,8 +1,10 @@
 #include "tests/win/support/WindowDriver.h"
 
 #include "framework/CWnd.h"
+#include "tests/win/support/TestText.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace pp::test
 {
@@ -48,6 +50,14 @@ std::string WindowText(HWND hwnd)
     SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
                         SMTO_ABORTIFHUNG, 2000, nullptr);
     return text;
+}
+
+std::string WideWindowText(HWND hwnd)
+{
+    wchar_t text[1024] = L"";
+    SendMessageTimeoutW(hwnd, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 2000, nullptr);
+    return FromWide(text);
 }
 
 std::string ClassName(HWND hwnd)
@@ -183,6 +193,11 @@ HWND FindThreadDialog(const std::function<bool(HWND)>& match)
 std::string MessageBoxText(HWND box)
 {
     return WindowText(GetDlgItem(box, 0xFFFF));
+}
+
+std::string WideMessageBoxText(HWND box)
+{
+    return WideWindowText(GetDlgItem(box, 0xFFFF));
 }
 
 void PostCommand(HWND dialog, int id)

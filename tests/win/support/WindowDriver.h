@@ -18,6 +18,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs, HWND hWndDial
 void PumpFor(DWORD ms, HWND hWndDialog = nullptr);
 
 std::string WindowText(HWND hwnd);
+// Read through the wide message, in UTF-8: whole whatever the code page holds.
+std::string WideWindowText(HWND hwnd);
 std::string ClassName(HWND hwnd);
 // Every descendant of a window, parents before their children.
 std::vector<HWND> Descendants(HWND parent);
@@ -37,6 +39,7 @@ std::vector<HWND> ThreadDialogs();
 HWND FindThreadDialog(const std::function<bool(HWND)>& match = {});
 // The text of a message box: its static control 0xFFFF.
 std::string MessageBoxText(HWND box);
+std::string WideMessageBoxText(HWND box);
 // Posts a button's click to its dialog, as the dialog's own loop would get it.
 void PostCommand(HWND dialog, int id);
 
