@@ -2,9 +2,9 @@
 // system would map some of their letters to look-alikes that name other files.
 #include "picker/CPathPicker.h"
 
-#include "tests/win/picker/WideNamedFiles.h"
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/TestText.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -61,20 +61,14 @@ std::vector<WalkedPath> WalkTellingApart(const CPathPicker& picker)
 TEST_F(LookAlikeNames, OpenGivesHeldNamesExactlyAndTellsTheOthersApart)
 {
     // "a.txt" beside "α.txt", where the 8-bit dialog's "α" would read as "a".
-    const std::vector<std::wstring> names = {L"plain.txt",
-                                             L"caf\u00e9.txt",
-                                             L"\u03b1\u03b2\u03b3.txt",
-                                             L"\u0436\u0443\u043a.txt",
-                                             L"\u65e5\u672c.txt",
-                                             L"\U0001F600.txt",
-                                             L"a.txt",
-                                             L"\u03b1.txt"};
-    WideNamedFolder folder(L"pp_lookalike", names);
-    const std::string dir = folder.NarrowPath();
+    const std::vector<std::string> names = {"plain.txt", "café.txt",       "αβγ.txt", "жук.txt",
+                                            "日本.txt",  "\U0001F600.txt", "a.txt",   "α.txt"};
+    TempFolder folder("pp_lookalike", names);
+    const std::string dir = folder.Path();
     const struct
     {
         const char* label;
-        std::vector<std::wstring> chosen;
+        std::vector<std::string> chosen;
         // Empty for a name the code page cannot hold.
         std::vector<std::string> expected;
     } cases[] = {
@@ -90,7 +84,7 @@ TEST_F(LookAlikeNames, OpenGivesHeldNamesExactlyAndTellsTheOthersApart)
         CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
         int result = 0;
         {
-            ModalSteps script({TypeAndAccept(dir), TypeWideAndAccept(QuotedWideList(c.chosen))});
+            ModalSteps script({TypeAndAccept(dir), TypeAndAccept(ToWide(QuotedList(c.chosen)))});
             result = picker.DoModal();
             EXPECT_TRUE(script.Finished());
         }
@@ -114,26 +108,27 @@ TEST_F(LookAlikeNames, OpenGivesHeldNamesExactlyAndTellsTheOthersApart)
 
 TEST_F(LookAlikeNames, SaveAsAlphaBesideAIsToldApartAndNamesNoFile)
 {
-    WideNamedFolder folder(L"pp_lookalike_save", {L"a.txt"});
+    TempFolder folder("pp_lookalike_save", {"a.txt"});
     CPathPicker picker(FALSE, nullptr, nullptr, OFN_OVERWRITEPROMPT, kFilter, nullptr);
     int result = 0;
     {
         // A replace prompt for "a.txt" would stand in the way of the last step.
-        ModalSteps script({TypeAndAccept(folder.NarrowPath()), TypeWideAndAccept(L"\u03b1.txt")});
+        ModalSteps script({TypeAndAccept(folder.Path()), TypeAndAccept(ToWide("α.txt"))});
         result = picker.DoModal();
         EXPECT_TRUE(script.Finished());
     }
     ASSERT_EQ(result, IDOK);
     EXPECT_TRUE(picker.IsNameUnrepresentable());
     const std::string path = picker.GetPathName().str();
-    EXPECT_NE(path, folder.NarrowPath() + "\\a.txt");
+    EXPECT_NE(path, folder.PathOf("a.txt"));
     EXPECT_FALSE(NamesAFile(path)) << path;
-    EXPECT_EQ(picker.m_openFileName.nFileOffset, folder.NarrowPath().size() + 1);
+    EXPECT_EQ(picker.m_openFileName.nFileOffset, folder.Path().size() + 1);
 }
 
-// In this thread's browser: a child of the parent folder, chosen by its wide text. Wine's
-// browser rebuilds its tree after the shell reports new folders: the parent is selected again.
-Step ChooseWideChildAndAccept(const std::string& parent, const std::wstring& leaf)
+// In this thread's browser: a child of the parent folder, chosen by its text (UTF-8) as the
+// wide calls read it. Wine's browser rebuilds its tree after the shell reports new folders:
+// the parent is selected again.
+Step ChooseChildAndAccept(const std::string& parent, const std::string& leaf)
 {
     return [parent, leaf]
     {
@@ -142,43 +137,31 @@ Step ChooseWideChildAndAccept(const std::string& parent, const std::wstring& lea
             return false;
         HWND tree = ChildOfClass(browser, WC_TREEVIEWA);
         auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-        auto text = [tree](HTREEITEM it) { return WideItemText(tree, it); };
         if (item == nullptr)
             return false;
-        if (text(item) == leaf)
+        if (SelectedFolderText(browser) == leaf)
         {
             PostCommand(browser, IDOK);
             return true;
         }
-        SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
-        for (auto child = reinterpret_cast<HTREEITEM>(
-                 SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
-             child != nullptr;
-             child = reinterpret_cast<HTREEITEM>(
-                 SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child))))
-        {
-            if (text(child) == leaf)
-            {
-                SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(child));
-                return false;
-            }
-        }
-        SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(parent.c_str()));
+        if (!SelectChildWithText(tree, item, leaf))
+            SendMessageA(browser, BFFM_SETSELECTIONA, TRUE,
+                         reinterpret_cast<LPARAM>(parent.c_str()));
         return false;
     };
 }
 
 TEST_F(LookAlikeNames, BrowserNeverGivesFolderAForAlpha)
 {
-    WideNamedFolder base(L"pp_lookalike_dirs", {}, {L"a", L"\u03b1"});
+    TempFolder base("pp_lookalike_dirs", {}, {"a", "α"});
     const struct
     {
         const char* label;
-        std::wstring leaf;
+        std::string leaf;
         bool chosen;
     } cases[] = {
-        {"the folder a", L"a", true},
-        {"the folder alpha", L"\u03b1", false},
+        {"the folder a", "a", true},
+        {"the folder alpha", "α", false},
     };
     for (const auto& c : cases)
     {
@@ -186,14 +169,14 @@ TEST_F(LookAlikeNames, BrowserNeverGivesFolderAForAlpha)
         CPathPicker picker;
         int result = 0;
         {
-            ModalSteps script({ChooseWideChildAndAccept(base.NarrowPath(), c.leaf)});
-            result = picker.BrowseFolder("Pick one", base.NarrowPath().c_str(),
+            ModalSteps script({ChooseChildAndAccept(base.Path(), c.leaf)});
+            result = picker.BrowseFolder("Pick one", base.Path().c_str(),
                                          BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE, nullptr);
             EXPECT_TRUE(script.Finished());
         }
         EXPECT_EQ(result, c.chosen ? IDOK : IDCANCEL);
         EXPECT_EQ(picker.IsNameUnrepresentable() != FALSE, !c.chosen);
-        EXPECT_EQ(picker.GetSelectedFolder().str(), c.chosen ? base.NarrowPath() + "\\a" : "");
+        EXPECT_EQ(picker.GetSelectedFolder().str(), c.chosen ? base.PathOf("a") : "");
     }
 }
 } // namespace

@@ -2,7 +2,6 @@
 // dialogs, chosen in the real dialogs of the wide form.
 #include "picker/CPathPicker.h"
 
-#include "tests/win/picker/WideNamedFiles.h"
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/TestText.h"
@@ -10,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -28,28 +26,26 @@ constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT;
 
 // Greek, Cyrillic, Japanese, and an emoji outside the Basic Multilingual Plane, which takes a
 // surrogate pair.
-const std::vector<std::wstring> kNames = {L"\u03b1\u03b2\u03b3.txt", L"\u0436\u0443\u043a.txt",
-                                          L"\u65e5\u672c\u8a9e.txt", L"\U0001F600.txt"};
+const std::vector<std::string> kNames = {"αβγ.txt", "жук.txt", "日本語.txt", "\U0001F600.txt"};
 
 bool NamesAFile(const std::string& path)
 {
     return GetFileAttributesW(ToText(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::vector<std::string> PathsIn(const WideNamedFolder& folder,
-                                 const std::vector<std::wstring>& names)
+std::vector<std::string> PathsIn(const TempFolder& folder, const std::vector<std::string>& names)
 {
     std::vector<std::string> paths;
-    for (const std::wstring& name : names)
-        paths.push_back(FromWide(folder.PathOf(name)));
+    for (const std::string& name : names)
+        paths.push_back(folder.PathOf(name));
     return paths;
 }
 
-int ChooseInOpen(CPathPicker& picker, const WideNamedFolder& folder,
-                 const std::vector<std::wstring>& names)
+int ChooseInOpen(CPathPicker& picker, const TempFolder& folder,
+                 const std::vector<std::string>& names)
 {
-    ModalSteps script(
-        {TypeAndAccept(folder.NarrowPath()), TypeWideAndAccept(QuotedWideList(names))}, 60000);
+    ModalSteps script({TypeAndAccept(folder.Path()), TypeAndAccept(ToWide(QuotedList(names)))},
+                      60000);
     const int result = picker.DoModal();
     EXPECT_TRUE(script.Finished()) << "steps done: " << script.StepsDone();
     return result;
@@ -57,7 +53,7 @@ int ChooseInOpen(CPathPicker& picker, const WideNamedFolder& folder,
 
 TEST(PathPickerWideNames, OpenGivesEachChosenNameExactly)
 {
-    WideNamedFolder folder(L"pp_wide_open", kNames);
+    TempFolder folder("pp_wide_open", kNames);
     CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
     ASSERT_EQ(ChooseInOpen(picker, folder, kNames), IDOK);
     EXPECT_FALSE(picker.IsNameUnrepresentable());
@@ -70,30 +66,30 @@ TEST(PathPickerWideNames, OpenGivesEachChosenNameExactly)
 TEST(PathPickerWideNames, SaveAsGivesTheTypedNameAndItsPiecesExactly)
 {
     // Five units before the dot: the emoji is two.
-    const std::wstring name = L"\u03b1\u0436\u65e5\U0001F600.txt";
-    WideNamedFolder folder(L"pp_wide_save", {});
+    const std::string name = "αж日\U0001F600.txt";
+    TempFolder folder("pp_wide_save", {});
     CPathPicker picker(FALSE, nullptr, nullptr, OFN_OVERWRITEPROMPT, kFilter, nullptr);
     int result = 0;
     {
-        ModalSteps script({TypeAndAccept(folder.NarrowPath()), TypeWideAndAccept(name)});
+        ModalSteps script({TypeAndAccept(folder.Path()), TypeAndAccept(ToWide(name))});
         result = picker.DoModal();
         EXPECT_TRUE(script.Finished());
     }
     ASSERT_EQ(result, IDOK);
-    EXPECT_EQ(FromText(picker.GetPathName()), FromWide(folder.PathOf(name)));
-    const std::size_t nameOffset = folder.Path().size() + 1;
+    EXPECT_EQ(FromText(picker.GetPathName()), folder.PathOf(name));
+    const std::size_t nameOffset = folder.WidePath().size() + 1;
     EXPECT_EQ(picker.m_openFileName.nFileOffset, nameOffset);
     EXPECT_EQ(picker.m_openFileName.nFileExtension, nameOffset + 6);
-    EXPECT_EQ(FromText(picker.m_openFileName.lpstrFileTitle), FromWide(name));
+    EXPECT_EQ(FromText(picker.m_openFileName.lpstrFileTitle), name);
 }
 
 // Wine's browser rebuilds its tree, losing the selection, when the shell reports a folder made
 // shortly before it opened: then the step selects the folder again as the picker did.
 TEST(PathPickerWideNames, BrowserReturnsThePreselectedFolderExactly)
 {
-    const std::wstring leaf = L"\u03b1\u0436\u65e5\U0001F600";
-    WideNamedFolder base(L"pp_wide_dirs", {}, {leaf});
-    const std::wstring target = base.PathOf(leaf);
+    const std::string leaf = "αж日\U0001F600";
+    TempFolder base("pp_wide_dirs", {}, {leaf});
+    const std::wstring target = base.WidePathOf(leaf);
     CPathPicker picker;
     int result = 0;
     {
@@ -102,15 +98,13 @@ TEST(PathPickerWideNames, BrowserReturnsThePreselectedFolderExactly)
                                HWND browser = FindFolderBrowser();
                                if (browser == nullptr)
                                    return false;
-                               HWND tree = ChildOfClass(browser, WC_TREEVIEWA);
-                               auto selected = reinterpret_cast<HTREEITEM>(
-                                   SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-                               if (selected != nullptr && WideItemText(tree, selected) == leaf)
+                               const std::string selected = SelectedFolderText(browser);
+                               if (selected == leaf)
                                {
                                    PostCommand(browser, IDOK);
                                    return true;
                                }
-                               if (selected != nullptr)
+                               if (!selected.empty())
                                    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE,
                                                 reinterpret_cast<LPARAM>(target.c_str()));
                                return false;
@@ -121,22 +115,23 @@ TEST(PathPickerWideNames, BrowserReturnsThePreselectedFolderExactly)
     }
     EXPECT_EQ(result, IDOK);
     EXPECT_FALSE(picker.IsNameUnrepresentable());
-    EXPECT_EQ(FromText(picker.GetSelectedFolder()), FromWide(target));
+    EXPECT_EQ(FromText(picker.GetSelectedFolder()), base.PathOf(leaf));
 }
 
 // 60 characters each: the list, some 122,000 characters, is far past what the 8-bit dialogs
 // hold.
 TEST(PathPickerWideNames, TwoThousandLongNamesComeBackWholeInOrder)
 {
-    std::vector<std::wstring> names;
+    std::vector<std::string> names;
     for (int i = 0; i < 2000; ++i)
     {
-        wchar_t stem[64] = {};
-        wsprintfW(stem, L"\u03b1_wide_selection_%04d_", i);
-        names.push_back(std::wstring(stem) + std::wstring(56 - lstrlenW(stem), L'x') + L".txt");
+        char number[8] = {};
+        wsprintfA(number, "%04d", i);
+        names.push_back("α_wide_selection_" + std::string(number) + "_" + std::string(34, 'x') +
+                        ".txt");
     }
-    ASSERT_EQ(names.front().size(), 60u);
-    WideNamedFolder folder(L"pp_wide_many", names);
+    ASSERT_EQ(ToWide(names.front()).size(), 60u);
+    TempFolder folder("pp_wide_many", names);
     CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
     ASSERT_EQ(ChooseInOpen(picker, folder, names), IDOK);
     EXPECT_FALSE(picker.IsSelectionTooLarge());
