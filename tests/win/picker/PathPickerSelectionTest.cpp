@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -187,43 +186,6 @@ std::string TempBase(const char* name)
     char longTemp[MAX_PATH] = {};
     GetLongPathNameA(temp, longTemp, sizeof longTemp);
     return std::string(longTemp) + name + "_" + std::to_string(GetCurrentProcessId());
-}
-
-// Selects the item with this text among the children of the selected item or of its parent.
-bool SelectChildOfSelectedOrItsParent(HWND browser, const std::string& text)
-{
-    HWND tree = ChildOfClass(browser, WC_TREEVIEWA);
-    auto selected = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-    if (selected == nullptr)
-        return false;
-    auto parent = reinterpret_cast<HTREEITEM>(
-        SendMessageA(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(selected)));
-    return SelectChildWithText(tree, selected, text) || SelectChildWithText(tree, parent, text);
-}
-
-// A step: the target chosen in the browser, then OK; `beforeOk` acts on the target just
-// before. Wine's browser rebuilds its tree, losing the selection, after the shell reports new
-// folders, and cuts a path past MAX_PATH: the folder is chosen in its parent, as a user would.
-Step ChooseFolderAndAccept(const std::string& target, std::function<void()> beforeOk)
-{
-    const std::string parent = target.substr(0, target.find_last_of('\\'));
-    const std::string leaf = target.substr(parent.size() + 1);
-    return [parent, leaf, beforeOk]
-    {
-        HWND browser = FindFolderBrowser();
-        if (browser == nullptr)
-            return false;
-        if (lstrcmpiA(SelectedFolderText(browser).c_str(), leaf.c_str()) == 0)
-        {
-            beforeOk();
-            PostCommand(browser, IDOK);
-            return true;
-        }
-        if (!SelectChildOfSelectedOrItsParent(browser, leaf))
-            SendMessageA(browser, BFFM_SETSELECTIONA, TRUE,
-                         reinterpret_cast<LPARAM>(parent.c_str()));
-        return false;
-    };
 }
 
 int BrowseTo(CPathPicker& picker, const std::string& target, std::function<void()> beforeOk)

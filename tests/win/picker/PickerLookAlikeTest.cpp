@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -125,32 +124,6 @@ TEST_F(LookAlikeNames, SaveAsAlphaBesideAIsToldApartAndNamesNoFile)
     EXPECT_EQ(picker.m_openFileName.nFileOffset, folder.Path().size() + 1);
 }
 
-// In this thread's browser: a child of the parent folder, chosen by its text (UTF-8) as the
-// wide calls read it. Wine's browser rebuilds its tree after the shell reports new folders:
-// the parent is selected again.
-Step ChooseChildAndAccept(const std::string& parent, const std::string& leaf)
-{
-    return [parent, leaf]
-    {
-        HWND browser = FindFolderBrowser();
-        if (browser == nullptr)
-            return false;
-        HWND tree = ChildOfClass(browser, WC_TREEVIEWA);
-        auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-        if (item == nullptr)
-            return false;
-        if (SelectedFolderText(browser) == leaf)
-        {
-            PostCommand(browser, IDOK);
-            return true;
-        }
-        if (!SelectChildWithText(tree, item, leaf))
-            SendMessageA(browser, BFFM_SETSELECTIONA, TRUE,
-                         reinterpret_cast<LPARAM>(parent.c_str()));
-        return false;
-    };
-}
-
 TEST_F(LookAlikeNames, BrowserNeverGivesFolderAForAlpha)
 {
     TempFolder base("pp_lookalike_dirs", {}, {"a", "α"});
@@ -169,7 +142,7 @@ TEST_F(LookAlikeNames, BrowserNeverGivesFolderAForAlpha)
         CPathPicker picker;
         int result = 0;
         {
-            ModalSteps script({ChooseChildAndAccept(base.Path(), c.leaf)});
+            ModalSteps script({ChooseFolderAndAccept(base.PathOf(c.leaf))});
             result = picker.BrowseFolder("Pick one", base.Path().c_str(),
                                          BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE, nullptr);
             EXPECT_TRUE(script.Finished());

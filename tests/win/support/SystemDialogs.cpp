@@ -6,6 +6,7 @@
 #include "tests/win/support/WindowDriver.h"
 
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <cstdlib>
 
@@ -222,6 +223,45 @@ bool SelectChildWithText(HWND tree, HTREEITEM parent, const std::string& text)
         }
     }
     return false;
+}
+
+namespace
+{
+// Selects the item with this text among the children of the selected item or of its parent.
+bool SelectChildOfSelectedOrItsParent(HWND browser, const std::string& text)
+{
+    HWND tree = ChildOfClass(browser, WC_TREEVIEWA);
+    const RemoteTree remote(tree);
+    const HTREEITEM selected = remote.Selected();
+    if (selected == nullptr)
+        return false;
+    auto parent = reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(selected)));
+    return SelectChildWithText(tree, selected, text) || SelectChildWithText(tree, parent, text);
+}
+} // namespace
+
+Step ChooseFolderAndAccept(const std::string& target, std::function<void()> beforeOk)
+{
+    const std::string parent = target.substr(0, target.find_last_of('\\'));
+    const std::string leaf = target.substr(parent.size() + 1);
+    return [parent, leaf, beforeOk]
+    {
+        HWND browser = FindFolderBrowser();
+        if (browser == nullptr)
+            return false;
+        if (lstrcmpiW(ToWide(SelectedFolderText(browser)).c_str(), ToWide(leaf).c_str()) == 0)
+        {
+            if (beforeOk)
+                beforeOk();
+            PostCommand(browser, IDOK);
+            return true;
+        }
+        if (!SelectChildOfSelectedOrItsParent(browser, leaf))
+            SendMessageW(browser, BFFM_SETSELECTIONW, TRUE,
+                         reinterpret_cast<LPARAM>(ToWide(parent).c_str()));
+        return false;
+    };
 }
 
 TempFolder::TempFolder(const std::string& name, const std::vector<std::string>& files,

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ std::string SelectedFolderText(HWND browser);
 // Expands the item and selects its child with this text (compared without case); false while
 // it has none.
 bool SelectChildWithText(HWND tree, HTREEITEM parent, const std::string& text);
+// A step for this thread's folder browser: the folder (a UTF-8 path) chosen, then OK, with
+// `beforeOk` run just before. Wine's browser rebuilds its tree, losing the selection, after the
+// shell reports new folders, and cuts a path past MAX_PATH: the folder is chosen in its parent,
+// as a user would.
+Step ChooseFolderAndAccept(const std::string& target, std::function<void()> beforeOk = nullptr);
 
 // A folder under the temporary directory with empty files and empty folders in it, removed
 // with them. Names are UTF-8 and made through the wide calls, so they may hold any letter;
