@@ -32,8 +32,9 @@ public:
     // IsSelectionTooLarge tells it apart.
     virtual int DoModal();
     // TRUE after a DoModal whose selection did not fit in the file buffer, whether the system
-    // failed the call (FNERR_BUFFERTOOSMALL) or returned success with the list cut at the
-    // buffer's end. No cut name is handed out: GetStartPosition then gives null.
+    // failed the call (FNERR_BUFFERTOOSMALL), returned success with the list cut at the
+    // buffer's end, or the picker cancelled the dialog at OK because the list would not fit.
+    // No cut name is handed out: GetStartPosition then gives null.
     BOOL IsSelectionTooLarge() const;
     // Empty without a file buffer; reads no further than nMaxFile bytes.
     CString GetPathName() const;
@@ -65,10 +66,11 @@ public:
     static int CALLBACK BrowseCallback(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
 
     // The wide dialog behind a multiple selection gets this many characters, whatever the
-    // caller's buffer: Wine writes the whole list to it without heeding its size, so a
-    // selection larger than the buffer overwrites memory past it. A million characters hold
-    // some 16,000 names of 60 characters; what does not fit the caller's buffer in the end is
-    // a selection too large, as before.
+    // caller's buffer, so that a selection far past the 8-bit dialogs' 32 KiB comes back: a
+    // million characters hold some 17,000 names of 60 characters. Wine writes a whole list
+    // without heeding the buffer's size, so a list that would not fit is refused at OK,
+    // before it is written; what does not fit the caller's buffer in the end is a selection
+    // too large, as before.
     static constexpr DWORD kWideMultiSelectBufferSize = 1 << 20;
     // A multiple selection gets this much room when the caller brings no buffer: 260
     // characters hold only a few names once the directory is counted. The 8-bit dialogs cap a
