@@ -186,3 +186,15 @@ shade("hardbump-tall", 1, 47616, 7, 255, 255, 11, 0)
 shade("soft-bump-tall", 2, 50000, 6, 8, 20, 5, 0)
 shade("metal-beyond-32767", 33000, 2, 8, 8, 20, 5, 0)
 shade("rand-max", 8, 8, 4, 0, 20, 5, 0, randoms=u16(0xFFFF) * 64)
+
+
+def bound(name, folder, def_ext, separators, names):
+    write("selection_bound", name, u16(folder) + u8(def_ext) + u8(separators) + b"\xff".join(names))
+
+
+bound("two-names", 4, 0, 1, [b"a.txt", b"bb.txt"])
+bound("one-name", 4, 0, 1, [b"a.txt"])
+bound("names-without-dots", 4, 3, 1, [b"a", b"b.c", b"d"])
+bound("dot-in-folder-part", 4, 3, 0, [b"x.y\\a"])
+bound("empty-name", 4, 0, 2, [b"", b"a"])
+bound("full-path-name", 4, 0, 1, [b"a", b"C:\\o\\b"])
