@@ -36,11 +36,11 @@ std::size_t WrittenList(std::size_t folder, const std::vector<std::wstring>& nam
 void CheckQuotedList(std::size_t folder, std::size_t defExt, std::uint8_t separators,
                      const std::vector<std::wstring>& names)
 {
-    std::wstring spec;
+    std::wstring nameBox;
     const std::wstring gap(separators % 4, L' ');
     for (const std::wstring& name : names)
-        spec += gap + L"\"" + name + L"\"";
-    const std::size_t length = picker::SelectionListLength(folder, spec, defExt);
+        nameBox += gap + L"\"" + name + L"\"";
+    const std::size_t length = picker::SelectionListLength(folder, nameBox, defExt);
     if (names.size() == 1)
     {
         const std::size_t single = folder + 1 + names[0].size() + 1;
@@ -64,10 +64,10 @@ void CheckQuotedList(std::size_t folder, std::size_t defExt, std::uint8_t separa
             "each name gains at most the extension");
 }
 
-void CheckAnyText(std::size_t folder, std::size_t defExt, std::wstring_view spec)
+void CheckAnyText(std::size_t folder, std::size_t defExt, std::wstring_view nameBox)
 {
-    const std::size_t length = picker::SelectionListLength(folder, spec, defExt);
-    if (spec.empty())
+    const std::size_t length = picker::SelectionListLength(folder, nameBox, defExt);
+    if (nameBox.empty())
     {
         RequireEqual(length, 0, "an empty name box writes nothing");
         return;
@@ -75,9 +75,9 @@ void CheckAnyText(std::size_t folder, std::size_t defExt, std::wstring_view spec
     // Every name written comes from the text, and each costs at least one character of it
     // beyond its own: a quote, or the one unquoted name's place of its NUL.
     std::size_t names = 0;
-    for (const wchar_t c : spec)
+    for (const wchar_t c : nameBox)
         names += c == L'"' ? 1 : 0;
-    const std::size_t most = folder + 1 + spec.size() + 1 + (names / 2 + 1) * (defExt + 1) + 1;
+    const std::size_t most = folder + 1 + nameBox.size() + 1 + (names / 2 + 1) * (defExt + 1) + 1;
     Require(length <= most, "never more than the text, its names' extensions and the NULs");
 }
 } // namespace

@@ -93,10 +93,10 @@ LRESULT CALLBACK CSelectionSizeGuard::DialogProc(HWND hwnd, UINT message, WPARAM
 bool CSelectionSizeGuard::ListOverflows(HWND dialog) const
 {
     const LRESULT folder = SendMessageW(dialog, CDM_GETFOLDERPATH, 0, 0);
-    const LRESULT spec = SendMessageW(dialog, CDM_GETSPEC, 0, 0);
-    if (folder <= 0 || spec <= 0)
+    const LRESULT nameBox = SendMessageW(dialog, CDM_GETSPEC, 0, 0);
+    if (folder <= 0 || nameBox <= 0)
         return false;
-    std::wstring text(static_cast<std::size_t>(spec) + 1, L'\0');
+    std::wstring text(static_cast<std::size_t>(nameBox) + 1, L'\0');
     if (SendMessageW(dialog, CDM_GETSPEC, static_cast<WPARAM>(text.size()),
                      reinterpret_cast<LPARAM>(text.data())) <= 0)
         return false;

@@ -17,7 +17,7 @@ std::size_t ExtensionRoom(std::wstring_view name, std::size_t defExtLength)
 }
 } // namespace
 
-std::size_t SelectionListLength(std::size_t folderLength, std::wstring_view spec,
+std::size_t SelectionListLength(std::size_t folderLength, std::wstring_view nameBox,
                                 std::size_t defExtLength)
 {
     std::size_t names = 0;
@@ -29,13 +29,13 @@ std::size_t SelectionListLength(std::size_t folderLength, std::wstring_view spec
         lastName = name.size() + ExtensionRoom(name, defExtLength);
         listed += lastName + 1;
     };
-    if (spec.find(L'"') == npos && !spec.empty())
-        add(spec);
-    for (std::size_t open = spec.find(L'"'); open != npos;)
+    if (nameBox.find(L'"') == npos && !nameBox.empty())
+        add(nameBox);
+    for (std::size_t open = nameBox.find(L'"'); open != npos;)
     {
-        const std::size_t close = spec.find(L'"', open + 1);
-        add(spec.substr(open + 1, close == npos ? npos : close - open - 1));
-        open = close == npos ? npos : spec.find(L'"', close + 1);
+        const std::size_t close = nameBox.find(L'"', open + 1);
+        add(nameBox.substr(open + 1, close == npos ? npos : close - open - 1));
+        open = close == npos ? npos : nameBox.find(L'"', close + 1);
     }
     if (names == 0)
         return 0;

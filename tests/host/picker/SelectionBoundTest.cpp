@@ -14,7 +14,7 @@ struct ListCase
 {
     const char* label;
     std::size_t folder;
-    std::wstring spec;
+    std::wstring nameBox;
     std::size_t defExt;
     std::size_t expected;
 };
@@ -40,19 +40,19 @@ TEST(SelectionListLength, CountsWhatTheDialogWritesForTheNameBox)
         {"a root folder", 3, L"\"a\" \"b\"", 0, 9},
     };
     ForEachRow(cases, [](const ListCase& c)
-               { EXPECT_EQ(SelectionListLength(c.folder, c.spec, c.defExt), c.expected); });
+               { EXPECT_EQ(SelectionListLength(c.folder, c.nameBox, c.defExt), c.expected); });
 }
 
 // The case the guard exists for: 5,000 names of 220 characters, quoted and spaced, in a
 // folder of 20 characters need 1,105,022 characters, more than the million the picker gives.
 TEST(SelectionListLength, CountsEveryNameOfALargeSelection)
 {
-    std::wstring spec;
+    std::wstring nameBox;
     for (int i = 0; i < 5000; ++i)
-        spec += L"\"" + std::wstring(220, L'n') + L"\" ";
-    ASSERT_EQ(spec.size(), 1'115'000u);
-    EXPECT_EQ(SelectionListLength(20, spec, 0), 1'105'022u);
+        nameBox += L"\"" + std::wstring(220, L'n') + L"\" ";
+    ASSERT_EQ(nameBox.size(), 1'115'000u);
+    EXPECT_EQ(SelectionListLength(20, nameBox, 0), 1'105'022u);
     // Never more than the name box's own text and the folder with its NULs.
-    EXPECT_LE(SelectionListLength(20, spec, 0), 20 + spec.size() + 2);
+    EXPECT_LE(SelectionListLength(20, nameBox, 0), 20 + nameBox.size() + 2);
 }
 } // namespace
