@@ -286,6 +286,68 @@ UINT_PTR CALLBACK ForwardToCallersHook(HWND hdlg, UINT msg, WPARAM wParam, LPARA
     return record->lpfnHook(hdlg, msg, wParam, reinterpret_cast<LPARAM>(&own));
 }
 
+// The wide dialog's record made from the caller's, with the converted texts and the buffers
+// it points into; it stays where it is made.
+struct WideRecord
+{
+    explicit WideRecord(const OPENFILENAME& caller)
+        : filter(WidenedText(caller.lpstrFilter, true)),
+          defExt(WidenedText(caller.lpstrDefExt, false)),
+          initialDir(WidenedText(caller.lpstrInitialDir, false)),
+          title(WidenedText(caller.lpstrTitle, false)),
+          templateName(IS_INTRESOURCE(caller.lpTemplateName)
+                           ? std::nullopt
+                           : WidenedText(caller.lpTemplateName, false)),
+          file(Widened(caller.lpstrFile, BoundedLength(caller.lpstrFile, caller.nMaxFile))),
+          fileTitle(caller.lpstrFileTitle != nullptr ? caller.nMaxFileTitle : 0, L'\0')
+    {
+        const bool multiple = (caller.Flags & OFN_ALLOWMULTISELECT) != 0;
+        file.resize(multiple ? std::max(caller.nMaxFile, CPathPicker::kWideMultiSelectBufferSize)
+                             : caller.nMaxFile,
+                    L'\0');
+        if (caller.lpstrCustomFilter != nullptr)
+        {
+            customFilter = Widened(caller.lpstrCustomFilter, caller.nMaxCustFilter);
+            customFilter.resize(caller.nMaxCustFilter, L'\0');
+        }
+
+        record.lStructSize = caller.lStructSize;
+        record.hwndOwner = caller.hwndOwner;
+        record.hInstance = caller.hInstance;
+        record.lpstrFilter = PointerTo(filter);
+        record.lpstrCustomFilter = customFilter.empty() ? nullptr : customFilter.data();
+        record.nMaxCustFilter = static_cast<DWORD>(customFilter.size());
+        record.nFilterIndex = caller.nFilterIndex;
+        record.lpstrFile = file.data();
+        record.nMaxFile = static_cast<DWORD>(file.size());
+        record.lpstrFileTitle = fileTitle.empty() ? nullptr : fileTitle.data();
+        record.nMaxFileTitle = static_cast<DWORD>(fileTitle.size());
+        record.lpstrInitialDir = PointerTo(initialDir);
+        record.lpstrTitle = PointerTo(title);
+        record.Flags = caller.Flags;
+        record.lpstrDefExt = PointerTo(defExt);
+        const bool hooked = (caller.Flags & OFN_ENABLEHOOK) != 0;
+        // The caller's hook is reached through the picker's, which finds the caller's record here.
+        record.lCustData = hooked ? reinterpret_cast<LPARAM>(&caller) : caller.lCustData;
+        record.lpfnHook = hooked ? ForwardToCallersHook : nullptr;
+        record.lpTemplateName =
+            templateName ? templateName->c_str() : reinterpret_cast<LPCWSTR>(caller.lpTemplateName);
+        record.FlagsEx = caller.FlagsEx;
+    }
+    WideRecord(const WideRecord&) = delete;
+    WideRecord& operator=(const WideRecord&) = delete;
+
+    const std::optional<std::wstring> filter;
+    const std::optional<std::wstring> defExt;
+    const std::optional<std::wstring> initialDir;
+    const std::optional<std::wstring> title;
+    const std::optional<std::wstring> templateName;
+    std::wstring file;
+    std::wstring fileTitle;
+    std::wstring customFilter;
+    OPENFILENAMEW record{};
+};
+
 CString TextUpToNul(LPCTSTR text, std::size_t capacity)
 {
     if (text == nullptr)
@@ -337,54 +399,15 @@ int CPathPicker::DoModal()
     OPENFILENAME& record = m_openFileName;
     record.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
 
-    const std::optional<std::wstring> filter = WidenedText(record.lpstrFilter, true);
-    const std::optional<std::wstring> defExt = WidenedText(record.lpstrDefExt, false);
-    const std::optional<std::wstring> initialDir = WidenedText(record.lpstrInitialDir, false);
-    const std::optional<std::wstring> title = WidenedText(record.lpstrTitle, false);
-    const std::optional<std::wstring> templateName =
-        IS_INTRESOURCE(record.lpTemplateName) ? std::nullopt
-                                              : WidenedText(record.lpTemplateName, false);
-    std::wstring file = Widened(record.lpstrFile, BoundedLength(record.lpstrFile, record.nMaxFile));
-    const bool multiple = (record.Flags & OFN_ALLOWMULTISELECT) != 0;
-    file.resize(multiple ? std::max(record.nMaxFile, kWideMultiSelectBufferSize) : record.nMaxFile,
-                L'\0');
-    std::wstring fileTitle(record.lpstrFileTitle != nullptr ? record.nMaxFileTitle : 0, L'\0');
-    std::wstring customFilter;
-    if (record.lpstrCustomFilter != nullptr)
-    {
-        customFilter = Widened(record.lpstrCustomFilter, record.nMaxCustFilter);
-        customFilter.resize(record.nMaxCustFilter, L'\0');
-    }
-
-    OPENFILENAMEW wide{};
-    wide.lStructSize = record.lStructSize;
-    wide.hwndOwner = record.hwndOwner;
-    wide.hInstance = record.hInstance;
-    wide.lpstrFilter = PointerTo(filter);
-    wide.lpstrCustomFilter = customFilter.empty() ? nullptr : customFilter.data();
-    wide.nMaxCustFilter = static_cast<DWORD>(customFilter.size());
-    wide.nFilterIndex = record.nFilterIndex;
-    wide.lpstrFile = file.data();
-    wide.nMaxFile = static_cast<DWORD>(file.size());
-    wide.lpstrFileTitle = fileTitle.empty() ? nullptr : fileTitle.data();
-    wide.nMaxFileTitle = static_cast<DWORD>(fileTitle.size());
-    wide.lpstrInitialDir = PointerTo(initialDir);
-    wide.lpstrTitle = PointerTo(title);
-    wide.Flags = record.Flags;
-    wide.lpstrDefExt = PointerTo(defExt);
-    const bool hooked = (record.Flags & OFN_ENABLEHOOK) != 0;
-    wide.lCustData = hooked ? reinterpret_cast<LPARAM>(&record) : record.lCustData;
-    wide.lpfnHook = hooked ? ForwardToCallersHook : nullptr;
-    wide.lpTemplateName =
-        templateName ? templateName->c_str() : reinterpret_cast<LPCWSTR>(record.lpTemplateName);
-    wide.FlagsEx = record.FlagsEx;
-
+    WideRecord dialog(record);
+    OPENFILENAMEW& wide = dialog.record;
     const CSelectionSizeGuard guard(m_bOpenDialog, wide);
     const BOOL chosen = m_bOpenDialog ? GetOpenFileNameW(&wide) : GetSaveFileNameW(&wide);
     record.Flags = wide.Flags;
     record.nFilterIndex = wide.nFilterIndex;
-    if (!customFilter.empty())
-        CopyWithNul(Narrow(customFilter).text, record.lpstrCustomFilter, record.nMaxCustFilter);
+    if (!dialog.customFilter.empty())
+        CopyWithNul(Narrow(dialog.customFilter).text, record.lpstrCustomFilter,
+                    record.nMaxCustFilter);
     if (!chosen)
     {
         m_bSelectionTooLarge = guard.HasRefused() || CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
