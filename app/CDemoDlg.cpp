@@ -1,7 +1,7 @@
 #include "app/CDemoDlg.h"
 
 #include "app/resource.h"
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 
 namespace
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/link_label/CLinkLabel.h"
-#include "controls/shaded_button/CShadedButton.h"
-#include "framework/Afx.h"
+#include <pathpicker/controls/link_label/CLinkLabel.h>
+#include <pathpicker/controls/shaded_button/CShadedButton.h>
+#include <pathpicker/framework/Afx.h>
 
 class CDemoDlg : public CDialog
 {

@@ -11,3 +11,9 @@ target_compile_options(pp_warnings INTERFACE -Wall -Wextra $<$<BOOL:${PP_WERROR}
 
 # The install rules and the PathPicker:: names, which the fuzz build meets in the folders too.
 include(${CMAKE_CURRENT_LIST_DIR}/PathPickerPackage.cmake)
+
+# The tests, tools and benchmarks reach their own helpers by their place in the tree
+# ("tests/win/support/..."); the libraries do not, so that they include each other only by
+# the names a consumer uses.
+add_library(pp_source_tree INTERFACE)
+target_include_directories(pp_source_tree INTERFACE ${PP_SOURCE_ROOT})

@@ -20,39 +20,60 @@ else()
   message(FATAL_ERROR "PP_CHARSET=${PP_CHARSET}: the forms are mbcs and unicode")
 endif()
 
-set(PP_INSTALL_INCLUDEDIR include/pathpicker)
+# A consumer includes every header by the project's name, <pathpicker/picker/CPathPicker.h>,
+# with the install's include/ on its path, so folder names as common as framework/ cannot
+# clash with its own. The source tree keeps its folders; the build maps them (below).
+set(PP_INSTALL_INCLUDEDIR include)
 set(PP_INSTALL_LIBDIR lib)
 set(PP_INSTALL_CMAKEDIR ${PP_INSTALL_LIBDIR}/cmake/PathPicker)
 set(PP_INSTALL_DOCDIR share/doc/PathPicker)
+# The build's view of the headers: a forwarding header under pathpicker/ for each of ours.
+set(PP_BUILD_INCLUDEDIR ${PROJECT_BINARY_DIR}/include)
+
+# pp_forward_headers(header...): include/pathpicker/<folder>/<name> in the build, which
+# includes the source header by its full path. A forwarder rather than a copy, so an edited
+# header is seen at once, and rather than a link, which Windows gives only to some users.
+function(pp_forward_headers)
+  foreach(header ${ARGN})
+    get_filename_component(source ${header} ABSOLUTE)
+    file(RELATIVE_PATH relative ${PP_SOURCE_ROOT} ${source})
+    set(forwarder ${PP_BUILD_INCLUDEDIR}/pathpicker/${relative})
+    # configure_file keeps the forwarder's time when its text is unchanged: no rebuild.
+    set(PP_FORWARDED_HEADER ${source})
+    configure_file(${PP_SOURCE_ROOT}/cmake/ForwardingHeader.h.in ${forwarder} @ONLY)
+  endforeach()
+endfunction()
 
 # pp_package_library(TARGET [PUBLIC_HEADERS h...] [PRIVATE_HEADERS h...]): one of our
-# libraries, named the same in this tree and in the installed package. Its headers are
-# its FILE_SETs: the public ones (a header that a public header includes is public) are
-# installed under include/pathpicker, the private ones stay here. In this tree it is
-# found from the source root and compiled with our warnings; neither reaches the package.
+# libraries, named the same in this tree and in the installed package. The public headers
+# (a header that a public header includes is public) are installed under
+# include/pathpicker/<folder>, the private ones stay here; in this tree both are found
+# through the forwarders. It is compiled with our warnings, which do not reach the package.
 function(pp_package_library target)
   cmake_parse_arguments(ARG "" "" "PUBLIC_HEADERS;PRIVATE_HEADERS" ${ARGN})
-  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PP_SOURCE_ROOT}>)
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PP_BUILD_INCLUDEDIR}>
+    $<INSTALL_INTERFACE:${PP_INSTALL_INCLUDEDIR}>)
+  # The headers use C++20 (defaulted comparisons, using enum): a consumer gets it with them.
+  target_compile_features(${target} PUBLIC cxx_std_20)
   target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:pp_warnings>)
   if(PP_CHARSET_DEFINITIONS)
     target_compile_definitions(${target} PUBLIC ${PP_CHARSET_DEFINITIONS})
   endif()
-  if(ARG_PUBLIC_HEADERS)
-    target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${PP_SOURCE_ROOT}
-      FILES ${ARG_PUBLIC_HEADERS})
-  endif()
-  if(ARG_PRIVATE_HEADERS)
-    target_sources(${target} PRIVATE FILE_SET private_headers TYPE HEADERS
-      BASE_DIRS ${PP_SOURCE_ROOT} FILES ${ARG_PRIVATE_HEADERS})
-  endif()
+  pp_forward_headers(${ARG_PUBLIC_HEADERS} ${ARG_PRIVATE_HEADERS})
+  target_sources(${target} PRIVATE ${ARG_PUBLIC_HEADERS} ${ARG_PRIVATE_HEADERS})
+  foreach(header ${ARG_PUBLIC_HEADERS})
+    get_filename_component(source ${header} ABSOLUTE)
+    file(RELATIVE_PATH relative ${PP_SOURCE_ROOT} ${source})
+    get_filename_component(folder ${relative} DIRECTORY)
+    install(FILES ${source} DESTINATION ${PP_INSTALL_INCLUDEDIR}/pathpicker/${folder})
+  endforeach()
   add_library(PathPicker::${target} ALIAS ${target})
   # A library file name that cannot clash in a shared lib folder.
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${target}
     OUTPUT_NAME pathpicker_${target}${PP_LIBRARY_SUFFIX})
   install(TARGETS ${target} EXPORT PathPickerTargets
     ARCHIVE DESTINATION ${PP_INSTALL_LIBDIR}
-    OBJECTS DESTINATION ${PP_INSTALL_LIBDIR}/pathpicker-objects${PP_LIBRARY_SUFFIX}
-    FILE_SET HEADERS DESTINATION ${PP_INSTALL_INCLUDEDIR})
+    OBJECTS DESTINATION ${PP_INSTALL_LIBDIR}/pathpicker-objects${PP_LIBRARY_SUFFIX})
 endfunction()
 
 # pp_install_package(): the export set, the package's config and version files, the

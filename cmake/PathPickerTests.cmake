@@ -4,7 +4,8 @@
 function(pp_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RESOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${ARG_RESOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main pp_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main pp_warnings
+    pp_source_tree)
   # Each case in a process of its own (label "each"), and the whole program in one process
   # (label "whole"): state one test leaves behind must not change another's.
   if(WIN32)

@@ -1,4 +1,4 @@
-#include "framework/AfxTempMap.h"
+#include <pathpicker/framework/AfxTempMap.h>
 
 #include <algorithm>
 #include <vector>

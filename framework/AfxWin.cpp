@@ -1,8 +1,8 @@
-#include "framework/AfxWin.h"
+#include <pathpicker/framework/AfxWin.h>
 
-#include "framework/CException.h"
-#include "framework/CString.h"
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CException.h>
+#include <pathpicker/framework/CString.h>
+#include <pathpicker/framework/CWnd.h>
 
 #include <new>
 

@@ -1,5 +1,5 @@
-#include "framework/AfxWin.h"
-#include "framework/CWinApp.h"
+#include <pathpicker/framework/AfxWin.h>
+#include <pathpicker/framework/CWinApp.h>
 
 #include <tchar.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/CDC.h"
-#include "framework/CGdiObject.h"
+#include <pathpicker/framework/CDC.h>
+#include <pathpicker/framework/CGdiObject.h>
 
 class CBitmap : public CGdiObjectOf<CBitmap, HBITMAP>
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CGdiObject.h"
+#include <pathpicker/framework/CGdiObject.h>
 
 class CBrush : public CGdiObjectOf<CBrush, HBRUSH>
 {

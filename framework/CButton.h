@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/COwnerDrawCtrl.h"
+#include <pathpicker/framework/COwnerDrawCtrl.h>
 
 // A button; an owner-drawn one paints in DrawItem.
 class CButton : public COwnerDrawCtrl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CWnd.h>
 
 // A DC for the client area of a window, released with the object.
 class CClientDC : public CDC

@@ -1,4 +1,4 @@
-#include "framework/CCmdTarget.h"
+#include <pathpicker/framework/CCmdTarget.h>
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
 {

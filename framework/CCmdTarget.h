@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/AfxMsgMap.h"
-#include "framework/AfxTypes.h"
+#include <pathpicker/framework/AfxMsgMap.h>
+#include <pathpicker/framework/AfxTypes.h>
 
 // Base of every class with a message map.
 class CCmdTarget

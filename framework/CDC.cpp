@@ -1,4 +1,4 @@
-#include "framework/CDC.h"
+#include <pathpicker/framework/CDC.h>
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC)
 {

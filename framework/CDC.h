@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/CBrush.h"
-#include "framework/CRect.h"
-#include "framework/CString.h"
+#include <pathpicker/framework/CBrush.h>
+#include <pathpicker/framework/CRect.h>
+#include <pathpicker/framework/CString.h>
 
 #include <concepts>
 

@@ -1,7 +1,7 @@
-#include "framework/CDataExchange.h"
+#include <pathpicker/framework/CDataExchange.h>
 
-#include "framework/CException.h"
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CException.h>
+#include <pathpicker/framework/CWnd.h>
 
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)

@@ -1,9 +1,11 @@
-#include "framework/CDialog.h"
+#include <pathpicker/framework/CDialog.h>
 
-#include "framework/AfxTempMap.h"
-#include "framework/AfxWin.h"
-#include "framework/CWinApp.h"
-#include "framework/DialogPlacement.h"
+#include <pathpicker/framework/AfxTempMap.h>
+#include <pathpicker/framework/AfxWin.h>
+#include <pathpicker/framework/CWinApp.h>
+#include <pathpicker/framework/DialogPlacement.h>
+
+using namespace pathpicker;
 
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

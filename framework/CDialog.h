@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CWnd.h>
 
 // A dialog from a dialog template resource, modal (DoModal, with the layer's
 // own modal loop) or modeless (Create).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/AfxWin.h"
-#include "framework/CString.h"
+#include <pathpicker/framework/AfxWin.h>
+#include <pathpicker/framework/CString.h>
 
 // Base of the class library's exceptions. They are thrown by value; the
 // program's own code does not catch them, the window-procedure and entry-point

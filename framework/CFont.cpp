@@ -1,6 +1,6 @@
-#include "framework/CFont.h"
+#include <pathpicker/framework/CFont.h>
 
-#include "framework/CDC.h"
+#include <pathpicker/framework/CDC.h>
 
 #include <cstdlib>
 

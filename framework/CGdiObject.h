@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/AfxTempMap.h"
-#include "framework/CException.h"
+#include <pathpicker/framework/AfxTempMap.h>
+#include <pathpicker/framework/CException.h>
 
 #include <windows.h>
 

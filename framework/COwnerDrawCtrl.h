@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CWnd.h>
 
 // A control that paints itself: the parent's WM_DRAWITEM reaches DrawItem by
 // reflection.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CWnd.h>
 
 // BeginPaint in the constructor, EndPaint in the destructor.
 class CPaintDC : public CDC

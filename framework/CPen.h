@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CGdiObject.h"
+#include <pathpicker/framework/CGdiObject.h>
 
 class CPen : public CGdiObjectOf<CPen, HPEN>
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CSize.h"
+#include <pathpicker/framework/CSize.h>
 
 class CPoint : public POINT
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CPoint.h"
+#include <pathpicker/framework/CPoint.h>
 
 class CRect : public RECT
 {

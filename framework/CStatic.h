@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/COwnerDrawCtrl.h"
+#include <pathpicker/framework/COwnerDrawCtrl.h>
 
 // A static control; an SS_OWNERDRAW one paints in DrawItem.
 class CStatic : public COwnerDrawCtrl

@@ -1,13 +1,15 @@
-#include "framework/CString.h"
+#include <pathpicker/framework/CString.h>
 
-#include "framework/AfxWin.h"
-#include "framework/MbcsText.h"
+#include <pathpicker/framework/AfxWin.h>
+#include <pathpicker/framework/MbcsText.h>
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+
+using namespace pathpicker;
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "framework/CToolTipCtrl.h"
+#include <pathpicker/framework/CToolTipCtrl.h>
 
 #include <vector>
 

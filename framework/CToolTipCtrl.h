@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CWnd.h>
 
 #include <commctrl.h>
 

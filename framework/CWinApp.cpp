@@ -1,7 +1,7 @@
-#include "framework/CWinApp.h"
+#include <pathpicker/framework/CWinApp.h>
 
-#include "framework/AfxWin.h"
-#include "framework/CWnd.h"
+#include <pathpicker/framework/AfxWin.h>
+#include <pathpicker/framework/CWnd.h>
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/CCmdTarget.h"
-#include "framework/CString.h"
+#include <pathpicker/framework/CCmdTarget.h>
+#include <pathpicker/framework/CString.h>
 
 class CWnd;
 

@@ -1,12 +1,14 @@
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CWnd.h>
 
-#include "framework/AfxTempMap.h"
-#include "framework/CDataExchange.h"
-#include "framework/CWinApp.h"
-#include "framework/DialogPlacement.h"
-#include "framework/GeometryConvert.h"
+#include <pathpicker/framework/AfxTempMap.h>
+#include <pathpicker/framework/CDataExchange.h>
+#include <pathpicker/framework/CWinApp.h>
+#include <pathpicker/framework/DialogPlacement.h>
+#include <pathpicker/framework/GeometryConvert.h>
 
 #include <unordered_map>
+
+using namespace pathpicker;
 
 namespace
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/AfxWin.h"
-#include "framework/CCmdTarget.h"
-#include "framework/CDC.h"
-#include "framework/CRect.h"
-#include "framework/CString.h"
+#include <pathpicker/framework/AfxWin.h>
+#include <pathpicker/framework/CCmdTarget.h>
+#include <pathpicker/framework/CDC.h>
+#include <pathpicker/framework/CRect.h>
+#include <pathpicker/framework/CString.h>
 
 class CDataExchange;
 

@@ -1,10 +1,12 @@
-#include "framework/CWndAccessible.h"
+#include <pathpicker/framework/CWndAccessible.h>
 
-#include "framework/AfxWin.h"
-#include "framework/CWnd.h"
-#include "framework/MnemonicText.h"
+#include <pathpicker/framework/AfxWin.h>
+#include <pathpicker/framework/CWnd.h>
+#include <pathpicker/framework/MnemonicText.h>
 
 #include <string>
+
+using namespace pathpicker;
 
 namespace
 {

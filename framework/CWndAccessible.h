@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CString.h"
+#include <pathpicker/framework/CString.h>
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CWnd.h>
 
-#include "framework/AfxTempMap.h"
+#include <pathpicker/framework/AfxTempMap.h>
 
 namespace
 {

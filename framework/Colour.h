@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace pathpicker
+{
 // 0x00BBGGRR, as COLORREF: red in the low byte.
 using Colour = std::uint32_t;
 
@@ -24,3 +26,5 @@ constexpr std::uint8_t BlueOf(Colour c)
 {
     return std::uint8_t(c >> 16);
 }
+
+} // namespace pathpicker

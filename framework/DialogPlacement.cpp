@@ -1,5 +1,7 @@
-#include "framework/DialogPlacement.h"
+#include <pathpicker/framework/DialogPlacement.h>
 
+namespace pathpicker
+{
 bool DialogWantsCentring(unsigned long templateStyle, int templateX, int templateY)
 {
     if (templateX != 0 || templateY != 0)
@@ -59,3 +61,5 @@ bool ReadDialogTemplateOrigin(const unsigned char* data, unsigned long size,
     origin = {ReadU32(data), ReadI16(data + 10), ReadI16(data + 12)};
     return true;
 }
+
+} // namespace pathpicker

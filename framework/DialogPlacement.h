@@ -2,8 +2,10 @@
 
 // Where a dialog opens. Pure arithmetic over plain values.
 
-#include "framework/Geometry.h"
+#include <pathpicker/framework/Geometry.h>
 
+namespace pathpicker
+{
 // Style bits of a dialog template that choose its position themselves.
 inline constexpr unsigned long kDsAbsAlign = 0x01;
 inline constexpr unsigned long kDsCenter = 0x0800;
@@ -29,3 +31,5 @@ struct DialogTemplateOrigin
 // little-endian). False when size is too small for the header.
 bool ReadDialogTemplateOrigin(const unsigned char* data, unsigned long size,
                               DialogTemplateOrigin& origin);
+
+} // namespace pathpicker

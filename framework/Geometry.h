@@ -1,5 +1,7 @@
 #pragma once
 
+namespace pathpicker
+{
 // The platform's POINT, SIZE and RECT as plain values, for rules that include no
 // <windows.h>. framework/GeometryConvert.h converts them to and from CPoint, CSize and CRect.
 
@@ -46,3 +48,5 @@ struct Rect
 
     bool operator==(const Rect&) const = default;
 };
+
+} // namespace pathpicker

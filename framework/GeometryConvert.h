@@ -2,9 +2,11 @@
 
 // The one conversion each way between the rules' plain geometry and the class library's.
 
-#include "framework/CRect.h"
-#include "framework/Geometry.h"
+#include <pathpicker/framework/CRect.h>
+#include <pathpicker/framework/Geometry.h>
 
+namespace pathpicker
+{
 inline Point ToPoint(POINT p)
 {
     return {p.x, p.y};
@@ -34,3 +36,5 @@ inline CRect ToCRect(const Rect& r)
 {
     return CRect(r.left, r.top, r.right, r.bottom);
 }
+
+} // namespace pathpicker

@@ -1,5 +1,7 @@
-#include "framework/MbcsText.h"
+#include <pathpicker/framework/MbcsText.h>
 
+namespace pathpicker
+{
 namespace
 {
 template <class C> C AsciiLower(C c)
@@ -157,3 +159,5 @@ int MbcsCompareNoCase(std::wstring_view a, std::wstring_view b, LeadByteTest isL
 {
     return CompareNoCase(a, b, isLead);
 }
+
+} // namespace pathpicker

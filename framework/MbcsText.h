@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace pathpicker
+{
 using LeadByteTest = bool (*)(unsigned char);
 
 inline constexpr std::size_t kMbcsNotFound = static_cast<std::size_t>(-1);
@@ -45,3 +47,5 @@ void MbcsMakeLower(std::wstring& text, LeadByteTest isLead);
 // <0, 0, >0 as the texts compare with ASCII letters folded to lower case.
 int MbcsCompareNoCase(std::string_view a, std::string_view b, LeadByteTest isLead);
 int MbcsCompareNoCase(std::wstring_view a, std::wstring_view b, LeadByteTest isLead);
+
+} // namespace pathpicker

@@ -1,5 +1,7 @@
-#include "framework/MnemonicText.h"
+#include <pathpicker/framework/MnemonicText.h>
 
+namespace pathpicker
+{
 namespace
 {
 // Where the first marked character starts, or the caption's length.
@@ -73,3 +75,5 @@ std::wstring MnemonicShortcut(std::wstring_view caption, LeadByteTest isLead)
 {
     return Shortcut(caption, isLead);
 }
+
+} // namespace pathpicker

@@ -1,7 +1,9 @@
-#include "framework/ShellTarget.h"
+#include <pathpicker/framework/ShellTarget.h>
 
 #include <vector>
 
+namespace pathpicker
+{
 namespace
 {
 template <class C> bool IsUrlText(std::basic_string_view<C> target)
@@ -111,3 +113,5 @@ std::optional<std::wstring> HandlerTarget(std::wstring_view target, LeadByteTest
 {
     return Handed(target, isLeadByte);
 }
+
+} // namespace pathpicker

@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "framework/MbcsText.h"
+#include <pathpicker/framework/MbcsText.h>
 
+namespace pathpicker
+{
 // A scheme (a letter, then letters, digits, '+', '-' or '.') of two characters or more, and a
 // colon: "C:\x" is a drive, not a URL.
 bool IsUrl(std::string_view target);
@@ -24,3 +26,5 @@ bool IsUrl(std::wstring_view target);
 // lead bytes.
 std::optional<std::string> HandlerTarget(std::string_view target, LeadByteTest isLeadByte);
 std::optional<std::wstring> HandlerTarget(std::wstring_view target, LeadByteTest isLeadByte);
+
+} // namespace pathpicker

@@ -1,7 +1,7 @@
 // Sequences of image operations on two images, with any sizes, depths, coordinates, indexes and
 // percentages. Every operation may change only the bytes it is for; ASan guards the rest of the
 // heap. Input: a list of operations, each an opcode byte followed by its arguments.
-#include "controls/shaded_button/DibBlock.h"
+#include <pathpicker/controls/shaded_button/DibBlock.h>
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzSizes.h"
@@ -10,6 +10,8 @@
 #include <cstring>
 #include <new>
 #include <vector>
+
+using namespace pathpicker;
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The browser command built from a registered open command and a link target, and the
 // character-aware search under it. Input: lead-byte set, command length (2 bytes), the
 // command, a pattern length (1 byte), the pattern, then the target.
-#include "controls/link_label/LinkOpenRules.h"
+#include <pathpicker/controls/link_label/LinkOpenRules.h>
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzLeadBytes.h"
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+using namespace pathpicker;
 
 namespace
 {

@@ -1,9 +1,11 @@
 // Fitting a label's window to its text, for any rectangles, extents and style bits within the
 // platform's coordinate space. Input: style (4 bytes), window and client rectangles (4 x 4
 // bytes each), text extent (2 x 4 bytes).
-#include "controls/link_label/LinkFitRules.h"
+#include <pathpicker/controls/link_label/LinkFitRules.h>
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
+
+using namespace pathpicker;
 
 namespace
 {

@@ -1,5 +1,5 @@
 // The target as the shell and the fallback are given it. Input: lead-byte set, then the target.
-#include "controls/link_label/LinkOpenRules.h"
+#include <pathpicker/controls/link_label/LinkOpenRules.h>
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzLeadBytes.h"
@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+using namespace pathpicker;
 
 namespace
 {

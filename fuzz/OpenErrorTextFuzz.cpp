@@ -1,10 +1,12 @@
 // The failure texts for any open result, and the help viewer's path for any Windows directory
 // and buffer size. Input: the code (4 bytes), the buffer size (2 bytes), then the directory.
-#include "controls/link_label/LinkOpenRules.h"
+#include <pathpicker/controls/link_label/LinkOpenRules.h>
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 
 #include <string>
+
+using namespace pathpicker;
 
 namespace
 {

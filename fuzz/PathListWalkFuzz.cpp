@@ -4,12 +4,14 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzLeadBytes.h"
-#include "picker/PathListWalk.h"
+#include <pathpicker/picker/PathListWalk.h>
 
 #include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
+
+using namespace pathpicker;
 
 namespace
 {

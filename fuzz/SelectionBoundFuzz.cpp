@@ -4,12 +4,14 @@
 // same bytes, read as the name box's own text, are checked once more as they stand.
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
-#include "picker/SelectionBound.h"
+#include <pathpicker/picker/SelectionBound.h>
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
+
+using namespace pathpicker;
 
 namespace
 {

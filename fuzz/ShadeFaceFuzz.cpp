@@ -3,7 +3,7 @@
 // the levels and colour tables worked out step by step from the rules of each style. Input: width,
 // height (2 bytes each), style, granularity, highlight, colouring, tint, the three system colours,
 // then random values.
-#include "controls/shaded_button/ShadeFace.h"
+#include <pathpicker/controls/shaded_button/ShadeFace.h>
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/RandomTape.h"
@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using namespace pathpicker;
 
 namespace
 {

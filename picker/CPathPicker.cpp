@@ -1,10 +1,10 @@
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 
-#include "framework/AfxWin.h"
-#include "framework/CWnd.h"
-#include "picker/CSelectionSizeGuard.h"
-#include "picker/FileDialogVersion.h"
-#include "picker/PathListWalk.h"
+#include <pathpicker/framework/AfxWin.h>
+#include <pathpicker/framework/CWnd.h>
+#include <pathpicker/picker/CSelectionSizeGuard.h>
+#include <pathpicker/picker/FileDialogVersion.h>
+#include <pathpicker/picker/PathListWalk.h>
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+using namespace pathpicker;
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "framework/AfxTypes.h"
-#include "framework/CString.h"
+#include <pathpicker/framework/AfxTypes.h>
+#include <pathpicker/framework/CString.h>
 
 #include <cstddef>
 #include <vector>

@@ -1,12 +1,14 @@
-#include "picker/CSelectionSizeGuard.h"
+#include <pathpicker/picker/CSelectionSizeGuard.h>
 
-#include "picker/SelectionBound.h"
+#include <pathpicker/picker/SelectionBound.h>
 
 #include <commctrl.h>
 #include <dlgs.h>
 
 #include <cwchar>
 #include <string>
+
+using namespace pathpicker;
 
 namespace
 {

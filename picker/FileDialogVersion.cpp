@@ -1,6 +1,6 @@
-#include "picker/FileDialogVersion.h"
+#include <pathpicker/picker/FileDialogVersion.h>
 
-namespace picker
+namespace pathpicker::picker
 {
 std::uint32_t OpenFileNameSizeFor(std::uint32_t version, OpenFileNameSizes sizes)
 {
@@ -8,4 +8,4 @@ std::uint32_t OpenFileNameSizeFor(std::uint32_t version, OpenFileNameSizes sizes
     const std::uint32_t major = version & 0xFF;
     return major < 5 ? sizes.before2000 : sizes.full;
 }
-} // namespace picker
+} // namespace pathpicker::picker

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace picker
+namespace pathpicker::picker
 {
 // The open-file record's size without the three fields Windows 2000 added, and with them.
 struct OpenFileNameSizes
@@ -17,4 +17,4 @@ inline constexpr OpenFileNameSizes kOpenFileNameSizes64{136, 152};
 
 // The record size the file dialogs of the system that reported this version value accept.
 std::uint32_t OpenFileNameSizeFor(std::uint32_t version, OpenFileNameSizes sizes);
-} // namespace picker
+} // namespace pathpicker::picker

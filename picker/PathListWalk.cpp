@@ -1,8 +1,8 @@
-#include "picker/PathListWalk.h"
+#include <pathpicker/picker/PathListWalk.h>
 
 #include <type_traits>
 
-namespace picker
+namespace pathpicker::picker
 {
 namespace
 {
@@ -219,4 +219,4 @@ bool AnswerEndsInside(std::wstring_view buffer, std::uint32_t flags)
 {
     return AnswerEndsInsideIn(buffer, flags);
 }
-} // namespace picker
+} // namespace pathpicker::picker

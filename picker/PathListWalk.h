@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/MbcsText.h"
+#include <pathpicker/framework/MbcsText.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 // The multiple-selection walk in both character forms: 8-bit text in a multibyte code page,
 // stepped with a lead-byte test, and wide text, where every unit is a character of its own.
-namespace picker
+namespace pathpicker::picker
 {
 // The two file-dialog flags the walk reads, with the platform's values.
 inline constexpr std::uint32_t kExplorerFlag = 0x00080000;
@@ -71,4 +71,4 @@ bool IsFullPath(std::wstring_view name);
 // test: no character takes a NUL as its second byte.
 bool AnswerEndsInside(std::string_view buffer, std::uint32_t flags);
 bool AnswerEndsInside(std::wstring_view buffer, std::uint32_t flags);
-} // namespace picker
+} // namespace pathpicker::picker

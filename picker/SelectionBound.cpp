@@ -1,6 +1,6 @@
-#include "picker/SelectionBound.h"
+#include <pathpicker/picker/SelectionBound.h>
 
-namespace picker
+namespace pathpicker::picker
 {
 namespace
 {
@@ -41,4 +41,4 @@ std::size_t SelectionListLength(std::size_t folderLength, std::wstring_view name
         return 0;
     return folderLength + 1 + (names == 1 ? lastName : listed) + 1;
 }
-} // namespace picker
+} // namespace pathpicker::picker

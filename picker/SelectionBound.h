@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace picker
+namespace pathpicker::picker
 {
 // How many characters, every NUL counted, the Open dialog writes into its file buffer when it
 // accepts `nameBox`, the text of its name box, in a folder whose path is `folderLength`
@@ -16,4 +16,4 @@ namespace picker
 // relative to the folder and no default extension. 0 for an empty text, which writes nothing.
 std::size_t SelectionListLength(std::size_t folderLength, std::wstring_view nameBox,
                                 std::size_t defExtLength);
-} // namespace picker
+} // namespace pathpicker::picker

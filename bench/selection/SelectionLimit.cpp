@@ -7,7 +7,7 @@
 // back whole, choosing the first names of the too-large folder, to find the largest. Exits
 // non-zero when the picker handed out a choice that is not the selection: a path lost, cut or
 // naming no chosen file.
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"

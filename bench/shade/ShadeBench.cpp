@@ -1,4 +1,4 @@
-#include "controls/shaded_button/ShadeFace.h"
+#include <pathpicker/controls/shaded_button/ShadeFace.h>
 #include "tools/facesheet/CrtRandom.h"
 
 #include <benchmark/benchmark.h>
@@ -7,7 +7,7 @@
 
 namespace
 {
-using namespace shade;
+using namespace pathpicker::shade;
 
 // The demo's buttons, 76 x 35 dialog units: with MS Sans Serif 8 on Windows,
 // and with the wider Tahoma that Wine puts in its place.

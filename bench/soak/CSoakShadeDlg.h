@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/shaded_button/CShadedButton.h"
-#include "framework/Afx.h"
+#include <pathpicker/controls/shaded_button/CShadedButton.h>
+#include <pathpicker/framework/Afx.h>
 
 // A modeless dialog with one shaded button, for calling its setters many times.
 class CSoakShadeDlg : public CDialog

@@ -7,7 +7,7 @@
 #include "bench/soak/IconCount.h"
 #include "bench/soak/ProcessProbe.h"
 #include "bench/soak/SoakModes.h"
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 
 #include "tests/win/support/WindowDriver.h"
 

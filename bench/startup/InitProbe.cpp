@@ -4,7 +4,7 @@
 #include "app/resource.h"
 #include "bench/startup/ProbeLine.h"
 #include "bench/startup/Stopwatch.h"
-#include "framework/Afx.h"
+#include <pathpicker/framework/Afx.h>
 
 #include <commctrl.h>
 

@@ -8,7 +8,7 @@
 #include "app/resource.h"
 #include "bench/startup/ProbeLine.h"
 #include "bench/startup/Stopwatch.h"
-#include "controls/shaded_button/ShadeFace.h"
+#include <pathpicker/controls/shaded_button/ShadeFace.h>
 
 #include <windows.h>
 
@@ -24,6 +24,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+
+using namespace pathpicker;
 
 // The demo imports these for its commands and its accessible objects: the loader maps and
 // starts the same DLLs and binds the same entries here. Its picker calls the wide dialogs in

@@ -1,4 +1,4 @@
-#include "picker/PathListWalk.h"
+#include <pathpicker/picker/PathListWalk.h>
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+using namespace pathpicker;
 
 namespace
 {

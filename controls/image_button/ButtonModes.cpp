@@ -1,6 +1,6 @@
-#include "controls/image_button/ButtonModes.h"
+#include <pathpicker/controls/image_button/ButtonModes.h>
 
-namespace imgbtn
+namespace pathpicker::imgbtn
 {
 namespace
 {
@@ -47,4 +47,4 @@ bool DrawsFocusMark(bool focused, bool flatLook, bool flatFocusMark, bool cuesHi
 {
     return focused && (!flatLook || flatFocusMark || !cuesHidden);
 }
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn

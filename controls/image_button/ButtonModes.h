@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace imgbtn
+namespace pathpicker::imgbtn
 {
 struct ButtonModes
 {
@@ -35,4 +35,4 @@ std::uint32_t DialogCode(std::uint32_t systemCode, bool checkMode, bool isDefaul
 // The raised look marks the focus always; the flat look when asked for, or
 // whenever the window shows its keyboard cues.
 bool DrawsFocusMark(bool focused, bool flatLook, bool flatFocusMark, bool cuesHidden);
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn

@@ -1,6 +1,6 @@
-#include "controls/image_button/CButtonImages.h"
+#include <pathpicker/controls/image_button/CButtonImages.h>
 
-#include "framework/CBitmap.h"
+#include <pathpicker/framework/CBitmap.h>
 
 namespace
 {

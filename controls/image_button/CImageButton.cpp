@@ -1,19 +1,21 @@
-#include "controls/image_button/CImageButton.h"
+#include <pathpicker/controls/image_button/CImageButton.h>
 
-#include "controls/image_button/CImageButtonAccessible.h"
+#include <pathpicker/controls/image_button/CImageButtonAccessible.h>
 
-#include "controls/image_button/ButtonModes.h"
-#include "controls/image_button/EdgePixels.h"
-#include "controls/image_button/HoverTracking.h"
-#include "controls/image_button/ImagePlacement.h"
-#include "framework/GeometryConvert.h"
-#include "framework/ShellTarget.h"
+#include <pathpicker/controls/image_button/ButtonModes.h>
+#include <pathpicker/controls/image_button/EdgePixels.h>
+#include <pathpicker/controls/image_button/HoverTracking.h>
+#include <pathpicker/controls/image_button/ImagePlacement.h>
+#include <pathpicker/framework/GeometryConvert.h>
+#include <pathpicker/framework/ShellTarget.h>
 
 #include <commctrl.h>
 #include <shellapi.h>
 
 #include <algorithm>
 #include <iterator>
+
+using namespace pathpicker;
 
 namespace
 {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "controls/image_button/CButtonImages.h"
-#include "controls/image_button/ImagePlacement.h"
-#include "framework/Afx.h"
-#include "framework/CWndAccessible.h"
+#include <pathpicker/controls/image_button/CButtonImages.h>
+#include <pathpicker/controls/image_button/ImagePlacement.h>
+#include <pathpicker/framework/Afx.h>
+#include <pathpicker/framework/CWndAccessible.h>
 
 #include <optional>
 
 class CImageButton : public CButton
 {
 public:
-    using enum imgbtn::ImageLayout;
+    using enum pathpicker::imgbtn::ImageLayout;
     static constexpr int kLinkTargetSize = 260;
     static constexpr DWORD kRepeatDelayMs = 100;
 

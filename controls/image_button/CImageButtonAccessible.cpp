@@ -1,6 +1,6 @@
-#include "controls/image_button/CImageButtonAccessible.h"
+#include <pathpicker/controls/image_button/CImageButtonAccessible.h>
 
-#include "controls/image_button/CImageButton.h"
+#include <pathpicker/controls/image_button/CImageButton.h>
 
 CWndAccessible::Ptr CImageButtonAccessible::Create(CImageButton* pButton)
 {

@@ -1,6 +1,6 @@
-#include "controls/image_button/EdgePixels.h"
+#include <pathpicker/controls/image_button/EdgePixels.h>
 
-namespace imgbtn
+namespace pathpicker::imgbtn
 {
 namespace
 {
@@ -69,4 +69,4 @@ std::vector<ColourRect> Draw3dRectPixels(const Rect& r, Colour topLeft, Colour b
     AddFilled(out, {x, y + cy - 1, x + cx, y + cy}, bottomRight);
     return out;
 }
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn

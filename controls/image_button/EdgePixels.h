@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/Colour.h"
-#include "framework/Geometry.h"
+#include <pathpicker/framework/Colour.h>
+#include <pathpicker/framework/Geometry.h>
 
 #include <vector>
 
-namespace imgbtn
+namespace pathpicker::imgbtn
 {
 struct ColourRect
 {
@@ -34,4 +34,4 @@ std::vector<ColourRect> RaisedEdge(const Rect& item, const RaisedEdgeColours& co
 // then right and bottom (owning the top-right and bottom-left corners) in the
 // bottom-right colour. Empty rectangles are skipped.
 std::vector<ColourRect> Draw3dRectPixels(const Rect& r, Colour topLeft, Colour bottomRight);
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn

@@ -1,6 +1,6 @@
-#include "controls/image_button/HoverTracking.h"
+#include <pathpicker/controls/image_button/HoverTracking.h>
 
-namespace imgbtn
+namespace pathpicker::imgbtn
 {
 HoverReaction OnHoverMouseMove(const HoverState& s, const MouseMove& m)
 {
@@ -36,4 +36,4 @@ HoverReaction OnHoverLeave(const HoverState& s)
         return {false, false, false, true};
     return {s.hover, false, false, false};
 }
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace imgbtn
+namespace pathpicker::imgbtn
 {
 enum class PointerOver
 {
@@ -39,4 +39,4 @@ HoverReaction OnHoverMouseMove(const HoverState& s, const MouseMove& m);
 HoverReaction OnHoverCaptureLost(const HoverState& s);
 // Focus lost, cancel mode, disabled, deactivated: the capture stays.
 HoverReaction OnHoverLeave(const HoverState& s);
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn

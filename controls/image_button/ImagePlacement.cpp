@@ -1,6 +1,6 @@
-#include "controls/image_button/ImagePlacement.h"
+#include <pathpicker/controls/image_button/ImagePlacement.h>
 
-namespace imgbtn
+namespace pathpicker::imgbtn
 {
 namespace
 {
@@ -72,4 +72,4 @@ int ChooseImageRecord(bool pushed, bool hover, bool checkMode, bool hasIdleRecor
         return 0;
     return hasIdleRecord ? 1 : 0;
 }
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Geometry.h"
+#include <pathpicker/framework/Geometry.h>
 
-namespace imgbtn
+namespace pathpicker::imgbtn
 {
 enum ImageLayout
 {
@@ -34,4 +34,4 @@ Size CaptionCentring(const Rect& box, const Rect& measured);
 
 // 0: the hot record, 1: the idle record.
 int ChooseImageRecord(bool pushed, bool hover, bool checkMode, bool hasIdleRecord);
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn

@@ -1,11 +1,13 @@
-#include "controls/link_label/CLinkLabel.h"
+#include <pathpicker/controls/link_label/CLinkLabel.h>
 
-#include "controls/link_label/CLinkLabelAccessible.h"
-#include "controls/link_label/LinkFitRules.h"
-#include "controls/link_label/LinkOpenRules.h"
-#include "framework/GeometryConvert.h"
+#include <pathpicker/controls/link_label/CLinkLabelAccessible.h>
+#include <pathpicker/controls/link_label/LinkFitRules.h>
+#include <pathpicker/controls/link_label/LinkOpenRules.h>
+#include <pathpicker/framework/GeometryConvert.h>
 
 #include <array>
+
+using namespace pathpicker;
 
 namespace
 {

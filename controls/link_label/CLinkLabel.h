@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/link_label/LinkHoverRules.h"
-#include "framework/Afx.h"
-#include "framework/CWndAccessible.h"
+#include <pathpicker/controls/link_label/LinkHoverRules.h>
+#include <pathpicker/framework/Afx.h>
+#include <pathpicker/framework/CWndAccessible.h>
 
 #include <memory>
 #include <type_traits>
@@ -10,7 +10,7 @@
 class CLinkLabel : public CStatic
 {
 public:
-    using enum link_label::UnderlineMode;
+    using enum pathpicker::link_label::UnderlineMode;
 
     // Posted to the label, opens its target as a click does.
     static constexpr UINT kActivateMessage = WM_USER + 0x100;
@@ -89,8 +89,8 @@ private:
     };
     using OwnedCursor = std::unique_ptr<std::remove_pointer_t<HCURSOR>, CursorDestroyer>;
 
-    void ApplyHoverEvent(link_label::HoverEvent event);
-    void ApplyFont(link_label::LinkFont font);
+    void ApplyHoverEvent(pathpicker::link_label::HoverEvent event);
+    void ApplyFont(pathpicker::link_label::LinkFont font);
     void Repaint();
     CSize MeasureText(const CString& text);
 

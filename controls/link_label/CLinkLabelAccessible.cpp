@@ -1,6 +1,6 @@
-#include "controls/link_label/CLinkLabelAccessible.h"
+#include <pathpicker/controls/link_label/CLinkLabelAccessible.h>
 
-#include "controls/link_label/CLinkLabel.h"
+#include <pathpicker/controls/link_label/CLinkLabel.h>
 
 CWndAccessible::Ptr CLinkLabelAccessible::Create(CLinkLabel* pLabel)
 {

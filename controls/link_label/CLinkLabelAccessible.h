@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CWndAccessible.h"
+#include <pathpicker/framework/CWndAccessible.h>
 
 class CLinkLabel;
 

@@ -1,6 +1,6 @@
-#include "controls/link_label/LinkFitRules.h"
+#include <pathpicker/controls/link_label/LinkFitRules.h>
 
-namespace link_label
+namespace pathpicker::link_label
 {
 Rect FitRectToText(const Rect& window, const Rect& client, Size text, std::uint32_t style)
 {
@@ -36,4 +36,4 @@ Rect FitRectToText(const Rect& window, const Rect& client, Size text, std::uint3
     }
     return r;
 }
-} // namespace link_label
+} // namespace pathpicker::link_label

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/Geometry.h"
+#include <pathpicker/framework/Geometry.h>
 
 #include <cstdint>
 
-namespace link_label
+namespace pathpicker::link_label
 {
 // Static control style bits the fit looks at (values of SS_CENTER, SS_RIGHT, SS_CENTERIMAGE).
 inline constexpr std::uint32_t kStyleCenter = 0x0001;
@@ -15,4 +15,4 @@ inline constexpr std::uint32_t kStyleCenterImage = 0x0200;
 // edge (or centre) that the alignment in the style asks for. window and client are in the
 // same coordinates; the difference of their sizes is the border.
 Rect FitRectToText(const Rect& window, const Rect& client, Size text, std::uint32_t style);
-} // namespace link_label
+} // namespace pathpicker::link_label

@@ -1,6 +1,6 @@
-#include "controls/link_label/LinkHoverRules.h"
+#include <pathpicker/controls/link_label/LinkHoverRules.h>
 
-namespace link_label
+namespace pathpicker::link_label
 {
 Colour PickTextColor(bool pointerInside, bool visited, const LinkColours& colours)
 {
@@ -49,4 +49,4 @@ Point PointFromMessagePos(std::uint32_t pos)
 {
     return {static_cast<std::int16_t>(pos & 0xFFFFu), static_cast<std::int16_t>(pos >> 16)};
 }
-} // namespace link_label
+} // namespace pathpicker::link_label

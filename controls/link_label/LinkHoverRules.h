@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/Colour.h"
-#include "framework/Geometry.h"
+#include <pathpicker/framework/Colour.h>
+#include <pathpicker/framework/Geometry.h>
 
 #include <cstdint>
 
-namespace link_label
+namespace pathpicker::link_label
 {
 struct LinkColours
 {
@@ -86,4 +86,4 @@ HoverStep NextHoverState(HoverState state, HoverEvent event, int mode);
 // A message position: x in the low and y in the high 16 bits, each signed (screens left
 // of or above the primary one have negative coordinates).
 Point PointFromMessagePos(std::uint32_t pos);
-} // namespace link_label
+} // namespace pathpicker::link_label

@@ -1,6 +1,6 @@
-#include "controls/link_label/LinkOpenRules.h"
+#include <pathpicker/controls/link_label/LinkOpenRules.h>
 
-namespace link_label
+namespace pathpicker::link_label
 {
 namespace
 {
@@ -139,4 +139,4 @@ std::optional<std::wstring> HelpViewerPath(std::wstring_view windowsDirectory,
 {
     return ViewerPath(windowsDirectory, bufferUnits);
 }
-} // namespace link_label
+} // namespace pathpicker::link_label

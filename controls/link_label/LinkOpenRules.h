@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "framework/MbcsText.h"
-#include "framework/ShellTarget.h"
+#include <pathpicker/framework/MbcsText.h>
+#include <pathpicker/framework/ShellTarget.h>
 
-namespace link_label
+namespace pathpicker::link_label
 {
 // The command line is run from a buffer of this size, terminator included.
 inline constexpr std::size_t kCommandLineBytes = 520;
@@ -29,8 +29,8 @@ std::optional<std::wstring> BuildFallbackCommand(std::wstring_view command,
 inline constexpr int kUnsafeTargetCode = 13;
 
 // IsUrl and HandlerTarget: the shell's rules, shared with the image button's link target.
-using ::HandlerTarget;
-using ::IsUrl;
+using pathpicker::HandlerTarget;
+using pathpicker::IsUrl;
 
 // Wine's shell joins a name to each folder of the search path in 1024 characters and overruns
 // its stack beyond that: on such a platform a target that leaves no room for a folder of 260
@@ -49,4 +49,4 @@ std::optional<std::string> HelpViewerPath(std::string_view windowsDirectory,
                                           std::size_t bufferBytes);
 std::optional<std::wstring> HelpViewerPath(std::wstring_view windowsDirectory,
                                            std::size_t bufferUnits);
-} // namespace link_label
+} // namespace pathpicker::link_label

@@ -1,9 +1,11 @@
-#include "controls/shaded_button/CDibImage.h"
+#include <pathpicker/controls/shaded_button/CDibImage.h>
 
-#include "framework/CException.h"
+#include <pathpicker/framework/CException.h>
 
 #include <cstddef>
 #include <new>
+
+using namespace pathpicker;
 
 // The block is handed to the platform as its BITMAPINFO.
 static_assert(sizeof(shade::DibHeader) == sizeof(BITMAPINFOHEADER));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/shaded_button/DibBlock.h"
+#include <pathpicker/controls/shaded_button/DibBlock.h>
 
 #include <windows.h>
 
@@ -35,9 +35,9 @@ public:
     // FALSE, drawing nothing, without storage or without a DC.
     BOOL Draw(HDC hdc, int x, int y);
 
-    shade::DibBlock& Block() { return m_block; }
-    const shade::DibBlock& Block() const { return m_block; }
+    pathpicker::shade::DibBlock& Block() { return m_block; }
+    const pathpicker::shade::DibBlock& Block() const { return m_block; }
 
 private:
-    shade::DibBlock m_block;
+    pathpicker::shade::DibBlock m_block;
 };

@@ -1,7 +1,9 @@
-#include "controls/shaded_button/CShadedButton.h"
+#include <pathpicker/controls/shaded_button/CShadedButton.h>
 
 #include <cstdlib>
 #include <new>
+
+using namespace pathpicker;
 
 namespace
 {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "controls/image_button/CImageButton.h"
-#include "controls/shaded_button/CDibImage.h"
-#include "controls/shaded_button/ShadeFace.h"
+#include <pathpicker/controls/image_button/CImageButton.h>
+#include <pathpicker/controls/shaded_button/CDibImage.h>
+#include <pathpicker/controls/shaded_button/ShadeFace.h>
 
 // An image button whose face is a generated 8-bit picture, drawn lighter
 // while the pointer is over it.
 class CShadedButton : public CImageButton
 {
 public:
-    using enum shade::ShadeStyle;
+    using enum pathpicker::shade::ShadeStyle;
 
     CShadedButton();
     ~CShadedButton() override;

@@ -1,11 +1,11 @@
-#include "controls/shaded_button/DibBlock.h"
+#include <pathpicker/controls/shaded_button/DibBlock.h>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
 
-namespace shade
+namespace pathpicker::shade
 {
 namespace
 {
@@ -165,4 +165,4 @@ void DibBlock::FillPixels(std::uint8_t value)
     if (m_pBlock)
         std::memset(GetBits(), value, m_header.biSizeImage);
 }
-} // namespace shade
+} // namespace pathpicker::shade

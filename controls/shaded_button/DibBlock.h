@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/Colour.h"
+#include <pathpicker/framework/Colour.h>
 
 #include <cstdint>
 #include <memory>
 
-namespace shade
+namespace pathpicker::shade
 {
 // Byte for byte the platform's BITMAPINFOHEADER, so the block can be handed
 // to the device-independent bitmap functions as it is.
@@ -77,4 +77,4 @@ private:
     std::int32_t m_nRowBytes = 0;
     std::uint16_t m_nPaletteEntries = 0;
 };
-} // namespace shade
+} // namespace pathpicker::shade

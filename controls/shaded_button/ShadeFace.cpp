@@ -1,11 +1,11 @@
-#include "controls/shaded_button/ShadeFace.h"
+#include <pathpicker/controls/shaded_button/ShadeFace.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <new>
 #include <vector>
 
-namespace shade
+namespace pathpicker::shade
 {
 namespace
 {
@@ -346,4 +346,4 @@ std::uint32_t MakeFaces(DibBlock& face, DibBlock& hotFace, int width, int height
     hotFace.BlendPalette(colours.highlight, params.byHighlight);
     return hotFace.GetBlock() ? hotFace.GetTotalBytes() : 0;
 }
-} // namespace shade
+} // namespace pathpicker::shade

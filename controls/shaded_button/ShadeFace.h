@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controls/shaded_button/DibBlock.h"
+#include <pathpicker/controls/shaded_button/DibBlock.h>
 
 #include <cstdint>
 #include <functional>
 
-namespace shade
+namespace pathpicker::shade
 {
 enum ShadeStyle : unsigned
 {
@@ -72,4 +72,4 @@ void WriteLevels(DibBlock& face, unsigned nStyle, std::uint8_t byGranularity,
 std::uint32_t MakeFaces(DibBlock& face, DibBlock& hotFace, int width, int height,
                         const ShadeParams& params, const ButtonColours& colours,
                         const RandomSource& next);
-} // namespace shade
+} // namespace pathpicker::shade

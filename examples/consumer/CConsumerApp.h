@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Afx.h"
+#include <pathpicker/framework/Afx.h>
 
 // Runs the dialog; with /check REPORT DEMO_EXE it drives the dialog itself and exits with 0
 // when every check passed; with /record TEXT it appends TEXT to consumer-record.log beside

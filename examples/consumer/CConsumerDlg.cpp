@@ -1,6 +1,6 @@
 #include "CConsumerDlg.h"
 
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CConsumerDlg, CDialog)

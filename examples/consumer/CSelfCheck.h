@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Afx.h"
+#include <pathpicker/framework/Afx.h>
 
 #include <functional>
 #include <string>

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 
+using namespace pathpicker;
+
 namespace facesheet
 {
 namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/shaded_button/ShadeFace.h"
+#include <pathpicker/controls/shaded_button/ShadeFace.h>
 #include "tools/facesheet/RgbImage.h"
 
 #include <string>
@@ -12,18 +12,19 @@ namespace facesheet
 struct FaceSettings
 {
     // The demo's buttons, at the size they have in its dialog.
-    shade::ShadeParams params{shade::ShadeHorizontalBump, 8, 20, 5, 0x00FF3737};
+    pathpicker::shade::ShadeParams params{pathpicker::shade::ShadeHorizontalBump, 8, 20, 5,
+                                          0x00FF3737};
     int width = 114;
     int height = 57;
     // The classic grey highlight, face and shadow.
-    shade::ButtonColours colours{0xFFFFFF, 0xC0C0C0, 0x808080};
+    pathpicker::shade::ButtonColours colours{0xFFFFFF, 0xC0C0C0, 0x808080};
     unsigned seed = 1;
 };
 
 const char* StyleName(unsigned style);
 
 // Every pixel through the face's colour table, the top row first.
-RgbImage RenderFace(const shade::DibBlock& face);
+RgbImage RenderFace(const pathpicker::shade::DibBlock& face);
 
 struct FacePair
 {
@@ -31,7 +32,7 @@ struct FacePair
     RgbImage hot;
 };
 FacePair MakeFacePair(const FaceSettings& settings, unsigned style,
-                      const shade::RandomSource& next);
+                      const pathpicker::shade::RandomSource& next);
 
 // All nine styles, each as its normal and hot face side by side, labelled;
 // the style in the settings is not used.

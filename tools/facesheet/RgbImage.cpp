@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+using namespace pathpicker;
+
 namespace facesheet
 {
 RgbImage::RgbImage(int w, int h, Colour fill)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Colour.h"
+#include <pathpicker/framework/Colour.h>
 
 #include <vector>
 
@@ -14,10 +14,10 @@ struct RgbImage
     std::vector<std::uint8_t> rgb;
 
     RgbImage() = default;
-    RgbImage(int w, int h, Colour fill = 0);
+    RgbImage(int w, int h, pathpicker::Colour fill = 0);
     // Positions outside the image are skipped.
-    void Put(int x, int y, Colour colour);
-    Colour At(int x, int y) const;
+    void Put(int x, int y, pathpicker::Colour colour);
+    pathpicker::Colour At(int x, int y) const;
     void Paste(const RgbImage& part, int x, int y);
 };
 } // namespace facesheet

@@ -1,9 +1,11 @@
-#include "framework/DialogPlacement.h"
+#include <pathpicker/framework/DialogPlacement.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using namespace pathpicker;
 
 TEST(DialogCentring, OnlyATemplateAtZeroWithoutPlacementStyleIsCentred)
 {

@@ -1,7 +1,9 @@
-#include "framework/Geometry.h"
+#include <pathpicker/framework/Geometry.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
+
+using namespace pathpicker;
 
 TEST(Rect, RightAndBottomEdgesAreOutside)
 {

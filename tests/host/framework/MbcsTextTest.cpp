@@ -1,7 +1,9 @@
-#include "framework/MbcsText.h"
+#include <pathpicker/framework/MbcsText.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
+
+using namespace pathpicker;
 
 namespace
 {

@@ -1,7 +1,9 @@
-#include "framework/MnemonicText.h"
+#include <pathpicker/framework/MnemonicText.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
+
+using namespace pathpicker;
 
 namespace
 {

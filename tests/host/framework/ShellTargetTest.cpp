@@ -1,10 +1,12 @@
-#include "framework/ShellTarget.h"
+#include <pathpicker/framework/ShellTarget.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+using namespace pathpicker;
 
 namespace
 {

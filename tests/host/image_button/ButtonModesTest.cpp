@@ -1,22 +1,22 @@
-#include "controls/image_button/ButtonModes.h"
+#include <pathpicker/controls/image_button/ButtonModes.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace imgbtn
+namespace pathpicker::imgbtn
 {
 std::ostream& operator<<(std::ostream& os, const ButtonModes& m)
 {
     return os << "default " << m.defaultLook << " check " << m.checkMode << " style 0x" << std::hex
               << m.ownerDrawStyle;
 }
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn
 
 namespace
 {
-using namespace imgbtn;
+using namespace pathpicker::imgbtn;
 
 TEST(ButtonModes, StyleBitsGiveModesAndOwnerDrawStyle)
 {

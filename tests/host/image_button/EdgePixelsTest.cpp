@@ -1,4 +1,4 @@
-#include "controls/image_button/EdgePixels.h"
+#include <pathpicker/controls/image_button/EdgePixels.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
@@ -6,17 +6,19 @@
 #include <string>
 #include <vector>
 
-namespace imgbtn
+using namespace pathpicker;
+
+namespace pathpicker::imgbtn
 {
 std::ostream& operator<<(std::ostream& os, const ColourRect& r)
 {
     return os << r.rect << " in " << r.colour;
 }
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn
 
 namespace
 {
-using namespace imgbtn;
+using namespace pathpicker::imgbtn;
 
 // Paints the colour rectangles in order onto a grid of letters ('.' where
 // nothing is drawn); each colour value is a letter.

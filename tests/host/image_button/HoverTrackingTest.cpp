@@ -1,22 +1,22 @@
-#include "controls/image_button/HoverTracking.h"
+#include <pathpicker/controls/image_button/HoverTracking.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace imgbtn
+namespace pathpicker::imgbtn
 {
 std::ostream& operator<<(std::ostream& os, const HoverReaction& r)
 {
     return os << "hover " << r.hover << " take " << r.takeCapture << " release " << r.releaseCapture
               << " repaint " << r.repaint;
 }
-} // namespace imgbtn
+} // namespace pathpicker::imgbtn
 
 namespace
 {
-using namespace imgbtn;
+using namespace pathpicker::imgbtn;
 using P = PointerOver;
 
 TEST(HoverTracking, MouseMoveTransitions)

@@ -1,11 +1,13 @@
-#include "controls/image_button/ImagePlacement.h"
+#include <pathpicker/controls/image_button/ImagePlacement.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
+using namespace pathpicker;
+
 namespace
 {
-using namespace imgbtn;
+using namespace pathpicker::imgbtn;
 
 struct PlaceCase
 {

@@ -1,7 +1,9 @@
-#include "controls/link_label/LinkFitRules.h"
+#include <pathpicker/controls/link_label/LinkFitRules.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
+
+using namespace pathpicker;
 
 namespace
 {

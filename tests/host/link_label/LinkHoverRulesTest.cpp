@@ -1,11 +1,13 @@
-#include "controls/link_label/LinkHoverRules.h"
+#include <pathpicker/controls/link_label/LinkHoverRules.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace link_label
+using namespace pathpicker;
+
+namespace pathpicker::link_label
 {
 std::ostream& operator<<(std::ostream& os, const HoverStep& s)
 {
@@ -13,11 +15,11 @@ std::ostream& operator<<(std::ostream& os, const HoverStep& s)
               << ", timer " << static_cast<int>(s.timer) << ", repaint "
               << static_cast<int>(s.repaint) << "}";
 }
-} // namespace link_label
+} // namespace pathpicker::link_label
 
 namespace
 {
-using namespace link_label;
+using namespace pathpicker::link_label;
 
 TEST(PickTextColor, HoverWinsOverVisitedWhichWinsOverLink)
 {

@@ -1,10 +1,12 @@
-#include "controls/link_label/LinkOpenRules.h"
+#include <pathpicker/controls/link_label/LinkOpenRules.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+using namespace pathpicker;
 
 namespace
 {

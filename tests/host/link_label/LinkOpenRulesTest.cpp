@@ -1,4 +1,4 @@
-#include "controls/link_label/LinkOpenRules.h"
+#include <pathpicker/controls/link_label/LinkOpenRules.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,8 @@
 #include <climits>
 #include <optional>
 #include <string>
+
+using namespace pathpicker;
 
 namespace
 {

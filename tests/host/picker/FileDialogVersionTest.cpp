@@ -1,6 +1,8 @@
-#include "picker/FileDialogVersion.h"
+#include <pathpicker/picker/FileDialogVersion.h>
 
 #include <gtest/gtest.h>
+
+using namespace pathpicker;
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "picker/PathListWalk.h"
+#include <pathpicker/picker/PathListWalk.h>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using namespace pathpicker;
 
 using namespace std::string_literals;
 

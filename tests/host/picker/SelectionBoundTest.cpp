@@ -1,10 +1,12 @@
-#include "picker/SelectionBound.h"
+#include <pathpicker/picker/SelectionBound.h>
 
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace pathpicker;
 
 namespace
 {

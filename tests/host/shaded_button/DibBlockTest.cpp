@@ -1,4 +1,4 @@
-#include "controls/shaded_button/DibBlock.h"
+#include <pathpicker/controls/shaded_button/DibBlock.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +8,11 @@
 #include <new>
 #include <vector>
 
+using namespace pathpicker;
+
 namespace
 {
-using namespace shade;
+using namespace pathpicker::shade;
 
 std::vector<std::uint8_t> Pixels(const DibBlock& dib)
 {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+using namespace pathpicker;
+
 namespace
 {
 using namespace facesheet;

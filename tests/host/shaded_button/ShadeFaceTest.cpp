@@ -1,4 +1,4 @@
-#include "controls/shaded_button/ShadeFace.h"
+#include <pathpicker/controls/shaded_button/ShadeFace.h>
 #include "tests/host/support/HostTest.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace
 {
-using namespace shade;
+using namespace pathpicker::shade;
 
 using Rows = std::vector<std::vector<int>>; // stored order: the bottom row first
 

@@ -3,8 +3,8 @@
 // What the host tests share: labelled tables of cases, the plain geometry printed as numbers
 // when an expectation fails, and the lead-byte tests of the code pages they run the rules under.
 
-#include "framework/Geometry.h"
-#include "framework/MbcsText.h"
+#include <pathpicker/framework/Geometry.h>
+#include <pathpicker/framework/MbcsText.h>
 
 #include <gtest/gtest.h>
 
@@ -43,10 +43,13 @@ struct TextCase
 {
     const char* label;
     std::string text;
-    LeadByteTest lead;
+    pathpicker::LeadByteTest lead;
     std::optional<std::string> expected;
 };
 
+// Beside the types, so that GoogleTest finds them.
+namespace pathpicker
+{
 inline std::ostream& operator<<(std::ostream& os, const Point& p)
 {
     return os << "(" << p.x << ", " << p.y << ")";
@@ -61,6 +64,7 @@ inline std::ostream& operator<<(std::ostream& os, const Rect& r)
 {
     return os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
 }
+} // namespace pathpicker
 
 namespace lead_bytes
 {

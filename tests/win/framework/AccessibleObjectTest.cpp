@@ -1,8 +1,8 @@
 // The controls' accessible objects in this process: check mode, which the demo
 // does not use, and the objects' lifetime, which the counts of this process show.
 #include "AccessTestIds.h"
-#include "controls/image_button/CImageButton.h"
-#include "controls/link_label/CLinkLabel.h"
+#include <pathpicker/controls/image_button/CImageButton.h>
+#include <pathpicker/controls/link_label/CLinkLabel.h>
 #include "tests/win/support/ApartmentCountSpy.h"
 #include "tests/win/support/AccessibleReader.h"
 #include "tests/win/support/ModelessDialog.h"

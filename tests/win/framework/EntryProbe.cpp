@@ -1,6 +1,6 @@
 // A program on the layer's own entry point; its command line picks what
 // InitInstance does, its exit code shows what WinMain returned.
-#include "framework/Afx.h"
+#include <pathpicker/framework/Afx.h>
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 // Compiled, not run: each PP_CASE binds one handler to the entry whose
 // signature it must have. Case 0 binds them all rightly and must compile; every
 // other case gets one wrong and must not.
-#include "framework/Afx.h"
+#include <pathpicker/framework/Afx.h>
 
 #ifndef PP_CASE
 #define PP_CASE 0

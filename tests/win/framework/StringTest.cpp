@@ -1,4 +1,4 @@
-#include "framework/Afx.h"
+#include <pathpicker/framework/Afx.h>
 
 #include "FrameworkTestIds.h"
 

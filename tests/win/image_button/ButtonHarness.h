@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/image_button/CImageButton.h"
+#include <pathpicker/controls/image_button/CImageButton.h>
 #include "tests/win/support/Canvas.h"
 #include "tests/win/support/ControlProbes.h"
 #include "tests/win/support/ModalSteps.h"

@@ -1,4 +1,4 @@
-#include "controls/link_label/CLinkLabel.h"
+#include <pathpicker/controls/link_label/CLinkLabel.h>
 
 #include "LinkTestResource.h"
 #include "tests/win/support/Canvas.h"

@@ -1,6 +1,6 @@
 // What comes back from the real dialogs when a selection does not fit, when a typed name is a
 // full path of its own, and when a chosen folder's path is longer than MAX_PATH.
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"

@@ -1,6 +1,6 @@
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CWnd.h>
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/RemoteTree.h"
 #include "tests/win/support/SystemDialogs.h"

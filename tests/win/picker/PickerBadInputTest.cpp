@@ -1,7 +1,7 @@
 #include "tests/win/support/BadInputHarness.h"
 
-#include "framework/CWnd.h"
-#include "picker/CPathPicker.h"
+#include <pathpicker/framework/CWnd.h>
+#include <pathpicker/picker/CPathPicker.h>
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/WindowDriver.h"

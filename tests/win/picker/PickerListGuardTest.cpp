@@ -1,6 +1,6 @@
 // A multiple selection whose list would not fit the wide Open dialog's buffer: Wine writes the
 // whole list regardless, so the picker must turn it away before the dialog writes a character.
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 
 #include "tests/win/support/ImportHook.h"
 #include "tests/win/support/ModalSteps.h"

@@ -1,6 +1,6 @@
 // Names the 8-bit code page cannot hold, chosen in the real dialogs under code page 1252: the
 // system would map some of their letters to look-alikes that name other files.
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"

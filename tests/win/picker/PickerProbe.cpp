@@ -1,7 +1,7 @@
 // A picker in a process of its own, for the Windows version Wine fixes when a process starts:
 // picker_probe REPORT FILE runs the Open dialog, chooses FILE and writes to REPORT the major
 // version, the record size DoModal handed over, the result and the path.
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/TestText.h"

@@ -1,6 +1,6 @@
 // Names that no 8-bit code page holds, and a selection far past the 32 KiB of the 8-bit
 // dialogs, chosen in the real dialogs of the wide form.
-#include "picker/CPathPicker.h"
+#include <pathpicker/picker/CPathPicker.h>
 
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"

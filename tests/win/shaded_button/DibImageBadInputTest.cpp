@@ -1,7 +1,7 @@
 #include "tests/win/support/BadInputHarness.h"
 
-#include "controls/shaded_button/CDibImage.h"
-#include "framework/CException.h"
+#include <pathpicker/controls/shaded_button/CDibImage.h>
+#include <pathpicker/framework/CException.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ShadeHarness.h"
 
-#include "framework/CException.h"
+#include <pathpicker/framework/CException.h>
 
 #include <gtest/gtest.h>
 

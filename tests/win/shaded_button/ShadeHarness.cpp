@@ -3,6 +3,8 @@
 #include "tests/win/support/ModelessDialog.h"
 #include "tests/win/support/WindowDriver.h"
 
+using namespace pathpicker;
+
 namespace shade_test
 {
 ShadeDialog::ShadeDialog(UINT nTemplate, int firstId, int count)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/shaded_button/CShadedButton.h"
+#include <pathpicker/controls/shaded_button/CShadedButton.h>
 #include "tests/win/support/Canvas.h"
 #include "tests/win/support/ControlProbes.h"
 #include "tests/win/support/WindowDriver.h"

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace pathpicker;
+
 namespace
 {
 using namespace shade_test;

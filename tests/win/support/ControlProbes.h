@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/image_button/CImageButton.h"
-#include "controls/link_label/CLinkLabel.h"
-#include "controls/shaded_button/CShadedButton.h"
+#include <pathpicker/controls/image_button/CImageButton.h>
+#include <pathpicker/controls/link_label/CLinkLabel.h>
+#include <pathpicker/controls/shaded_button/CShadedButton.h>
 
 namespace pp::test
 {

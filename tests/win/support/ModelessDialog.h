@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Afx.h"
+#include <pathpicker/framework/Afx.h>
 
 namespace pp::test
 {

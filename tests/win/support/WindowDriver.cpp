@@ -1,6 +1,6 @@
 #include "tests/win/support/WindowDriver.h"
 
-#include "framework/CWnd.h"
+#include <pathpicker/framework/CWnd.h>
 #include "tests/win/support/TestText.h"
 
 #include <algorithm>
