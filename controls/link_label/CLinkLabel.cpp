@@ -6,6 +6,9 @@
 #include <pathpicker/framework/GeometryConvert.h>
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 using namespace pathpicker;
 
@@ -24,6 +27,52 @@ bool ShellOverrunsLongNames()
     static const bool bWine =
         ::GetProcAddress(::GetModuleHandle(_T("ntdll.dll")), "wine_get_version") != nullptr;
     return bWine;
+}
+
+using TString = std::basic_string<TCHAR>;
+
+// The file the system starts for a name the registered command gives its program, found as the
+// system finds a program (a full path as it is, a bare name in the program's and the system's
+// folders and on the search path); a folder is no program.
+std::optional<TString> ProgramFile(std::basic_string_view<TCHAR> name)
+{
+    const TString wanted(name);
+    TString found(MAX_PATH, _T('\0'));
+    for (;;)
+    {
+        const DWORD n = ::SearchPath(nullptr, wanted.c_str(), nullptr,
+                                     static_cast<DWORD>(found.size()), found.data(), nullptr);
+        if (n == 0)
+            return std::nullopt;
+        if (n < found.size())
+        {
+            found.resize(n);
+            break;
+        }
+        found.assign(n, _T('\0'));
+    }
+    const DWORD attributes = ::GetFileAttributes(found.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return found;
+}
+
+// The environment's variables put in, as the registry's expandable strings mean them.
+std::optional<TString> ExpandedText(const TString& text)
+{
+    TString out(text.size() + 1, _T('\0'));
+    for (;;)
+    {
+        const DWORD n =
+            ::ExpandEnvironmentStrings(text.c_str(), out.data(), static_cast<DWORD>(out.size()));
+        if (n == 0)
+            return std::nullopt;
+        if (n <= out.size())
+            break;
+        out.assign(n, _T('\0'));
+    }
+    out.resize(std::char_traits<TCHAR>::length(out.c_str()));
+    return out;
 }
 
 // The fallback as WinExec runs it: the program is found from the line's first word, and the
@@ -390,9 +439,24 @@ int CLinkLabel::OpenLinkTarget(LPCTSTR target, int show)
         ERROR_SUCCESS)
         return shellResult;
 
+    // Only the program the command names is started, by its full name, so the system does not
+    // try a shorter name first (C:\Program.exe for an unquoted C:\Program Files\...).
+    const TString& registered = command.str();
+    const auto part = link_label::FindProgramPart(
+        registered,
+        [](std::basic_string_view<TCHAR> name) { return ProgramFile(name).has_value(); },
+        AfxIsLeadByte);
+    if (!part)
+        return ERROR_FILE_NOT_FOUND;
+    const auto program = ProgramFile(part->name);
+    if (!program)
+        return ERROR_FILE_NOT_FOUND;
+
     // A line too long for the buffer of kCommandLineBytes is not run: the shell's own answer
     // stands.
-    const auto line = link_label::BuildFallbackCommand(command.str(), *handed, AfxIsLeadByte);
+    const auto line = link_label::BuildProgramCommand(
+        *program, std::basic_string_view<TCHAR>(registered).substr(part->end), *handed,
+        AfxIsLeadByte);
     if (!line)
         return shellResult;
     return RunCommandLine(*line, show);
@@ -407,12 +471,25 @@ LONG CLinkLabel::ReadRegistryDefault(HKEY root, LPCTSTR subKey, CString& value)
     // One byte beyond the size given stays NUL, so a value stored without its terminator
     // still ends inside the buffer.
     std::array<TCHAR, kValueChars + 1> buffer{};
-    LONG size = kValueChars * sizeof(TCHAR);
-    rc = ::RegQueryValue(hKey, nullptr, buffer.data(), &size);
+    DWORD type = REG_NONE;
+    DWORD size = kValueChars * sizeof(TCHAR);
+    rc = ::RegQueryValueEx(hKey, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
+                           &size);
     ::RegCloseKey(hKey);
     if (rc != ERROR_SUCCESS)
         return rc;
-    value = buffer.data();
+    if (type == REG_SZ)
+    {
+        value = buffer.data();
+        return ERROR_SUCCESS;
+    }
+    if (type != REG_EXPAND_SZ)
+        return ERROR_UNSUPPORTED_TYPE;
+    // A command kept as %SystemDrive%\... names its program only once expanded.
+    const auto expanded = ExpandedText(buffer.data());
+    if (!expanded)
+        return ERROR_INVALID_DATA;
+    value = expanded->c_str();
     return ERROR_SUCCESS;
 }
 

@@ -71,6 +71,7 @@ protected:
     void LoadHandCursor();
 
     static int OpenLinkTarget(LPCTSTR target, int show);
+    // The key's default value: a string, an expandable one expanded; another type is refused.
     static LONG ReadRegistryDefault(HKEY root, LPCTSTR subKey, CString& value);
     static void ShowOpenError(int code);
 

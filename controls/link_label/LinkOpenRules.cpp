@@ -1,5 +1,7 @@
 #include <pathpicker/controls/link_label/LinkOpenRules.h>
 
+#include <vector>
+
 namespace pathpicker::link_label
 {
 namespace
@@ -54,6 +56,114 @@ std::optional<std::basic_string<C>> FallbackCommand(std::basic_string_view<C> co
     return line;
 }
 
+template <class C> bool IsBlank(C c)
+{
+    return c == ' ' || c == '\t';
+}
+
+template <class C> bool StartsWith(std::basic_string_view<C> text, std::size_t pos, const C* what)
+{
+    return text.substr(pos).starts_with(what);
+}
+
+// The name the system starts for a candidate: ".exe" is added where the last part of the name
+// has no extension.
+template <class C>
+std::basic_string<C> WithExtension(std::basic_string_view<C> name, LeadByteTest isLeadByte)
+{
+    bool hasExtension = false;
+    for (std::size_t i = 0; i < name.size(); i += MbcsCharLength(name, i, isLeadByte))
+    {
+        if (name[i] == '\\' || name[i] == '/')
+            hasExtension = false;
+        else if (name[i] == '.')
+            hasExtension = true;
+    }
+    std::basic_string<C> out(name);
+    if (!hasExtension)
+    {
+        constexpr std::string_view kExe = ".exe";
+        out.append(kExe.begin(), kExe.end());
+    }
+    return out;
+}
+
+template <class C, class Exists>
+std::optional<ProgramPart<C>> FindPart(std::basic_string_view<C> command, const Exists& exists,
+                                       LeadByteTest isLeadByte)
+{
+    const C placeholder[] = {'%', '1', '\0'};
+    const C quotedPlaceholder[] = {'"', '%', '1', '"', '\0'};
+
+    std::size_t start = 0;
+    while (start < command.size() && IsBlank(command[start]))
+        ++start;
+    if (start == command.size())
+        return std::nullopt;
+
+    if (command[start] == '"')
+    {
+        const std::size_t close = MbcsFindChar(command, C('"'), start + 1, isLeadByte);
+        if (close == kMbcsNotFound || close == start + 1)
+            return std::nullopt;
+        std::basic_string<C> name =
+            WithExtension(command.substr(start + 1, close - start - 1), isLeadByte);
+        if (!exists(name))
+            return std::nullopt;
+        return ProgramPart<C>{std::move(name), close + 1};
+    }
+
+    // Each word's end is a candidate's end, up to the placeholder or a quoted argument.
+    std::vector<std::size_t> ends;
+    bool afterBlank = false;
+    std::size_t i = start;
+    while (i < command.size() && !StartsWith(command, i, placeholder))
+    {
+        const C c = command[i];
+        if (c == '"')
+        {
+            if (afterBlank || StartsWith(command, i, quotedPlaceholder))
+                break;
+            return std::nullopt;
+        }
+        if (IsBlank(c) && !afterBlank)
+            ends.push_back(i);
+        afterBlank = IsBlank(c);
+        i += MbcsCharLength(command, i, isLeadByte);
+    }
+    if (!afterBlank && i > start)
+        ends.push_back(i);
+
+    for (auto end = ends.rbegin(); end != ends.rend(); ++end)
+    {
+        std::basic_string<C> name = WithExtension(command.substr(start, *end - start), isLeadByte);
+        if (exists(name))
+            return ProgramPart<C>{std::move(name), *end};
+    }
+    return std::nullopt;
+}
+
+template <class C>
+std::optional<std::basic_string<C>>
+ProgramCommand(std::basic_string_view<C> program, std::basic_string_view<C> arguments,
+               std::basic_string_view<C> target, LeadByteTest isLeadByte)
+{
+    if (program.empty() || program.find('"') != std::basic_string_view<C>::npos ||
+        ReadEnd(program, isLeadByte).partialCharacter)
+        return std::nullopt;
+    const auto rest = FallbackCommand(arguments, target, isLeadByte);
+    if (!rest)
+        return std::nullopt;
+    std::basic_string<C> line;
+    line += '"';
+    line += program;
+    line += '"';
+    line += *rest;
+    if (line.size() + 1 > kCommandLineBytes)
+        return std::nullopt;
+    return line;
+}
+
 template <class C>
 std::optional<std::basic_string<C>> ViewerPath(std::basic_string_view<C> windowsDirectory,
                                                std::size_t bufferUnits)
@@ -77,6 +187,31 @@ std::optional<std::wstring> BuildFallbackCommand(std::wstring_view command,
                                                  std::wstring_view target, LeadByteTest isLeadByte)
 {
     return FallbackCommand(command, target, isLeadByte);
+}
+
+std::optional<ProgramPart<char>>
+FindProgramPart(std::string_view command, const ProgramExists& exists, LeadByteTest isLeadByte)
+{
+    return FindPart(command, exists, isLeadByte);
+}
+
+std::optional<ProgramPart<wchar_t>>
+FindProgramPart(std::wstring_view command, const WideProgramExists& exists, LeadByteTest isLeadByte)
+{
+    return FindPart(command, exists, isLeadByte);
+}
+
+std::optional<std::string> BuildProgramCommand(std::string_view program, std::string_view arguments,
+                                               std::string_view target, LeadByteTest isLeadByte)
+{
+    return ProgramCommand(program, arguments, target, isLeadByte);
+}
+
+std::optional<std::wstring> BuildProgramCommand(std::wstring_view program,
+                                                std::wstring_view arguments,
+                                                std::wstring_view target, LeadByteTest isLeadByte)
+{
+    return ProgramCommand(program, arguments, target, isLeadByte);
 }
 
 bool TargetTooLongForShell(std::size_t length, bool shellOverrunsLongNames)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,41 @@ std::optional<std::string> BuildFallbackCommand(std::string_view command, std::s
                                                 LeadByteTest isLeadByte);
 std::optional<std::wstring> BuildFallbackCommand(std::wstring_view command,
                                                  std::wstring_view target, LeadByteTest isLeadByte);
+
+// Whether a name the registered command gives its program is an existing file.
+using ProgramExists = std::function<bool(std::string_view)>;
+using WideProgramExists = std::function<bool(std::wstring_view)>;
+
+// The program part of a registered open command, read as the shell reads it.
+template <class C> struct ProgramPart
+{
+    // The name to start: ".exe" added where its last part has no extension.
+    std::basic_string<C> name;
+    // Where the arguments begin in the command.
+    std::size_t end = 0;
+
+    bool operator==(const ProgramPart&) const = default;
+};
+
+// A quoted program is the text up to the closing quote, and must exist. An unquoted one is the
+// longest run of leading words, before the placeholder or a quoted argument, that names an
+// existing file: a program path with spaces is never cut to a shorter name that happens to
+// exist beside it. Candidates are asked longest first. Empty when there is no such file, no
+// closing quote, or a quote inside the unquoted words (which no file name holds).
+std::optional<ProgramPart<char>>
+FindProgramPart(std::string_view command, const ProgramExists& exists, LeadByteTest isLeadByte);
+std::optional<ProgramPart<wchar_t>> FindProgramPart(std::wstring_view command,
+                                                    const WideProgramExists& exists,
+                                                    LeadByteTest isLeadByte);
+
+// The fallback's line for a program found in the command: the program in quotes, so that the
+// system starts that file and no shorter name, then the arguments as BuildFallbackCommand
+// makes them. Empty as BuildFallbackCommand is, or when the program holds a quote.
+std::optional<std::string> BuildProgramCommand(std::string_view program, std::string_view arguments,
+                                               std::string_view target, LeadByteTest isLeadByte);
+std::optional<std::wstring> BuildProgramCommand(std::wstring_view program,
+                                                std::wstring_view arguments,
+                                                std::wstring_view target, LeadByteTest isLeadByte);
 
 // What a click reports, without asking any program, for a target that must not be handed to
 // one (see HandlerTarget). Its text says so: no other code's text would be true of it.

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace pathpicker;
 
@@ -151,5 +153,185 @@ TEST(HelpViewerPath, AppendsTheViewerWhileItFitsTheBuffer)
     const std::string longest(246, 'd');
     EXPECT_EQ(HelpViewerPath(longest, 260)->size(), 259u);
     EXPECT_FALSE(HelpViewerPath(longest + "d", 260).has_value());
+}
+
+// The files a test machine holds, answered as the class answers: whole names only.
+link_label::ProgramExists FilesExist(std::vector<std::string> files)
+{
+    return [files = std::move(files)](std::string_view name)
+    { return std::find(files.begin(), files.end(), name) != files.end(); };
+}
+
+const std::string kBrowser = "C:\\Program Files\\Some App\\browser.exe";
+
+TEST(FindProgramPart, ReadsTheProgramAsTheShellDoes)
+{
+    using Part = link_label::ProgramPart<char>;
+    struct Case
+    {
+        const char* label;
+        std::string command;
+        std::vector<std::string> files;
+        std::optional<Part> expected;
+        LeadByteTest lead = lead_bytes::None;
+    } cases[] = {
+        {"quoted, with spaces and arguments",
+         "\"" + kBrowser + "\" -new \"%1\"",
+         {kBrowser},
+         Part{kBrowser, kBrowser.size() + 2}},
+        {"quoted and missing: no prefix of it is tried",
+         "\"" + kBrowser + "\" %1",
+         {"C:\\Program.exe"},
+         std::nullopt},
+        {"quoted without an extension gets .exe",
+         "\"C:\\Some App\\browser\" %1",
+         {"C:\\Some App\\browser.exe"},
+         Part{"C:\\Some App\\browser.exe", 21}},
+        {"unquoted with spaces", kBrowser + " %1", {kBrowser}, Part{kBrowser, kBrowser.size()}},
+        {"the longest existing wins over shorter ones beside it",
+         kBrowser + " %1",
+         {"C:\\Program.exe", "C:\\Program Files\\Some.exe", kBrowser},
+         Part{kBrowser, kBrowser.size()}},
+        {"the named program missing: the longest that exists",
+         kBrowser + " %1",
+         {"C:\\Program.exe"},
+         Part{"C:\\Program.exe", 10}},
+        {"nothing exists", kBrowser + " %1", {}, std::nullopt},
+        {"arguments after the program",
+         kBrowser + " -new  -window %1 -x",
+         {kBrowser},
+         Part{kBrowser, kBrowser.size()}},
+        {"a quoted argument ends the words",
+         kBrowser + " \"-x y\" %1",
+         {kBrowser, kBrowser + " \"-x y\"", kBrowser + " \"-x"},
+         Part{kBrowser, kBrowser.size()}},
+        {"no placeholder: the whole command is a candidate",
+         "C:\\Some App\\b.exe",
+         {"C:\\Some App\\b.exe", "C:\\Some.exe"},
+         Part{"C:\\Some App\\b.exe", 17}},
+        {"placeholder right after the program", "C:\\b.exe%1", {"C:\\b.exe"}, Part{"C:\\b.exe", 8}},
+        {"quoted placeholder right after the program",
+         "C:\\b.exe\"%1\"",
+         {"C:\\b.exe"},
+         Part{"C:\\b.exe", 8}},
+        {"candidates stop at the placeholder",
+         "C:\\Some %1 App\\b.exe",
+         {"C:\\Some %1 App\\b.exe"},
+         std::nullopt},
+        {"placeholder alone", "%1", {".exe", "%1.exe"}, std::nullopt},
+        {"a name without extension is asked with .exe only",
+         "C:\\Some App\\browser %1",
+         {"C:\\Some App\\browser"},
+         std::nullopt},
+        {"a name with another extension is asked as it is",
+         "C:\\Some App\\run.cmd %1",
+         {"C:\\Some App\\run.cmd.exe", "C:\\Some App\\run.cmd"},
+         Part{"C:\\Some App\\run.cmd", 19}},
+        {"the extension belongs to the last part",
+         "C:\\v1.2\\browser %1",
+         {"C:\\v1.2\\browser.exe"},
+         Part{"C:\\v1.2\\browser.exe", 15}},
+        {"leading blanks skipped, a tab ends a word",
+         " \tC:\\b.exe\t-x %1",
+         {"C:\\b.exe"},
+         Part{"C:\\b.exe", 10}},
+        {"a bare name", "browser -nohome", {"browser.exe"}, Part{"browser.exe", 7}},
+        {"empty", "", {".exe"}, std::nullopt},
+        {"only spaces", "   ", {".exe"}, std::nullopt},
+        {"empty quotes", "\"\" %1", {".exe"}, std::nullopt},
+        {"an opening quote never closed",
+         "\"" + kBrowser + " %1",
+         {"C:\\Program.exe", kBrowser},
+         std::nullopt},
+        {"a quote inside an unquoted word",
+         "C:\\Program Files\\\"Some App\"\\browser.exe %1",
+         {"C:\\Program.exe"},
+         std::nullopt},
+        {"a second byte 0x5C is no separator",
+         "C:\\x\\a.b\x95\x5C"
+         "c %1",
+         {"C:\\x\\a.b\x95\x5C"
+          "c"},
+         Part{"C:\\x\\a.b\x95\x5C"
+              "c",
+              11},
+         lead_bytes::Japanese},
+        {"a placeholder inside a two-byte character is text",
+         "\x81%1.exe %1",
+         {"\x81%1.exe"},
+         Part{"\x81%1.exe", 7},
+         Lead81},
+    };
+    ForEachRow(cases,
+               [&](const Case& c)
+               {
+                   const auto part =
+                       link_label::FindProgramPart(c.command, FilesExist(c.files), c.lead);
+                   ASSERT_EQ(part.has_value(), c.expected.has_value())
+                       << (part ? part->name : std::string("no program"));
+                   if (part)
+                   {
+                       EXPECT_EQ(part->name, c.expected->name);
+                       EXPECT_EQ(part->end, c.expected->end);
+                   }
+               });
+}
+
+TEST(FindProgramPart, WideCommandReadAlike)
+{
+    const std::wstring browser = L"C:\\Program Files\\\u65e5 App\\browser.exe";
+    const link_label::WideProgramExists exists = [&](std::wstring_view name)
+    { return name == browser || name == L"C:\\Program.exe"; };
+    const auto unquoted = link_label::FindProgramPart(browser + L" %1", exists, lead_bytes::None);
+    ASSERT_TRUE(unquoted.has_value());
+    EXPECT_EQ(unquoted->name, browser);
+    EXPECT_EQ(unquoted->end, browser.size());
+    const auto quoted = link_label::FindProgramPart(
+        L"\"C:\\Program Files\\\u65e5 App\\browser\" %1", exists, lead_bytes::None);
+    ASSERT_TRUE(quoted.has_value());
+    EXPECT_EQ(quoted->name, browser);
+    EXPECT_FALSE(
+        link_label::FindProgramPart(L"\"C:\\Program Files\\x\" %1", exists, lead_bytes::None));
+}
+
+TEST(BuildProgramCommand, QuotesTheProgramAndPassesTheTargetAsOneArgument)
+{
+    struct Case
+    {
+        const char* label;
+        std::string arguments;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"the space before the placeholder stays", " %1", "\"" + kBrowser + "\"  \"http://x/\""},
+        {"arguments before the placeholder kept, after it dropped", " -new \"%1\" -x",
+         "\"" + kBrowser + "\" -new  \"http://x/\""},
+        {"placeholder right after the program", "%1", "\"" + kBrowser + "\" \"http://x/\""},
+        {"no arguments", "", "\"" + kBrowser + "\" \"http://x/\""},
+    };
+    ForEachRow(cases,
+               [&](const Case& c)
+               {
+                   EXPECT_EQ(link_label::BuildProgramCommand(kBrowser, c.arguments, "http://x/",
+                                                             lead_bytes::None),
+                             c.expected);
+               });
+}
+
+TEST(BuildProgramCommand, RefusesWhatCouldNotBeReadBack)
+{
+    EXPECT_FALSE(link_label::BuildProgramCommand("C:\\a\"b.exe", " %1", "t", lead_bytes::None));
+    EXPECT_FALSE(link_label::BuildProgramCommand("", " %1", "t", lead_bytes::None));
+    EXPECT_FALSE(link_label::BuildProgramCommand("C:\\a\x81", " %1", "t", lead_bytes::Japanese));
+    EXPECT_FALSE(link_label::BuildProgramCommand("b.exe", " %1", "a\"b", lead_bytes::None));
+    // 520 bytes hold 519 characters: the quoted "b.exe" and the quoted target after a space
+    // leave 509.
+    const auto longest =
+        link_label::BuildProgramCommand("b.exe", "", std::string(509, 'a'), lead_bytes::None);
+    ASSERT_TRUE(longest.has_value());
+    EXPECT_EQ(longest->size(), 519u);
+    EXPECT_FALSE(
+        link_label::BuildProgramCommand("b.exe", "", std::string(510, 'a'), lead_bytes::None));
+    EXPECT_EQ(link_label::BuildProgramCommand(L"C:\\\u65e5.exe", L" %1", L"t", lead_bytes::None),
+              L"\"C:\\\u65e5.exe\"  \"t\"");
 }
 } // namespace

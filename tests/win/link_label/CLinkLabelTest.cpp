@@ -623,7 +623,8 @@ std::string RecorderPath()
 class RegisteredClass
 {
 public:
-    RegisteredClass(std::string name, const std::string& command) : m_name(std::move(name))
+    RegisteredClass(std::string name, const std::string& command, DWORD type = REG_SZ)
+        : m_name(std::move(name))
     {
         const std::string path = m_name + "\\shell\\open\\command";
         HKEY key = nullptr;
@@ -631,9 +632,8 @@ public:
                                nullptr, &key, nullptr) == ERROR_SUCCESS;
         if (!m_ok)
             return;
-        m_ok =
-            RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
-                           static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
+        m_ok = RegSetValueExA(key, nullptr, 0, type, reinterpret_cast<const BYTE*>(command.c_str()),
+                              static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
         RegCloseKey(key);
     }
     ~RegisteredClass() { RegDeleteTreeA(HKEY_CLASSES_ROOT, m_name.c_str()); }
@@ -709,14 +709,19 @@ struct Record
 class Recording
 {
 public:
-    Recording()
+    // With a program's file name, what a copy of the recorder of that name records.
+    explicit Recording(const std::string& program = {})
     {
         char dir[MAX_PATH] = "";
         GetTempPathA(sizeof dir, dir);
-        m_path = std::string(dir) + "pp_link_record.txt";
+        const std::string base = std::string(dir) + "pp_link_record";
+        m_path = program.empty() ? base + ".txt" : base + "_" + program + ".txt";
         Remove();
-        SetEnvironmentVariableA("PP_LINK_RECORD", m_path.c_str());
+        SetEnvironmentVariableA("PP_LINK_RECORD",
+                                (program.empty() ? m_path : base + "_*.txt").c_str());
     }
+
+    bool Recorded() const { return GetFileAttributesA(m_path.c_str()) != INVALID_FILE_ATTRIBUTES; }
     ~Recording() { Remove(); }
 
     std::optional<Record> Wait(DWORD timeoutMs) const
@@ -988,6 +993,86 @@ TEST_F(LinkActivationTest, WideTargetReachesTheHandlerAndTheFallbackWhole)
     }
 }
 
+// A copy of the stand-in browser at a path of the test's own, removed with the folder it made.
+class CopiedRecorder
+{
+public:
+    explicit CopiedRecorder(std::string path) : m_path(std::move(path))
+    {
+        m_folder = m_path.substr(0, m_path.find_last_of('\\'));
+        m_madeFolder = CreateDirectoryA(m_folder.c_str(), nullptr) != FALSE;
+        m_ok = CopyFileA(RecorderPath().c_str(), m_path.c_str(), FALSE) != FALSE;
+    }
+    ~CopiedRecorder()
+    {
+        DeleteFileA(m_path.c_str());
+        if (m_madeFolder)
+            RemoveDirectoryA(m_folder.c_str());
+    }
+    CopiedRecorder(const CopiedRecorder&) = delete;
+    CopiedRecorder& operator=(const CopiedRecorder&) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    std::string m_path;
+    std::string m_folder;
+    bool m_madeFolder = false;
+    bool m_ok = false;
+};
+
+// The registered browser's path holds spaces and a shorter name beside it is a program too:
+// the fallback starts the one the registry names, unquoted or kept as an expandable string.
+TEST_F(LinkActivationTest, FallbackStartsTheProgramTheRegistryNamesNeverAShorterName)
+{
+    const std::string browser = "C:\\Program Files\\Some App\\browser.exe";
+    CopiedRecorder named(browser);
+    CopiedRecorder shorter("C:\\Program.exe");
+    ASSERT_TRUE(named.ok() && shorter.ok());
+    SetEnvironmentVariableA("PP_LINK_APP", "Some App");
+    HtmClassOverride htm("pplinktest.htmlfile");
+    ASSERT_TRUE(htm.ok());
+    const std::string target = "pplinknone:page";
+    struct Case
+    {
+        const char* label;
+        DWORD type;
+        std::string command;
+        // What stands between the program and the target on the line that starts it.
+        const char* between;
+        // The arguments the program gets before the target.
+        const char* before;
+    } cases[] = {
+        {"unquoted with spaces", REG_SZ, browser + " %1", "  ", ""},
+        {"unquoted, arguments around the placeholder", REG_SZ, browser + " -new %1 -x", " -new  ",
+         "[-new]"},
+        {"expandable, the system drive", REG_EXPAND_SZ,
+         "%SystemDrive%\\Program Files\\Some App\\browser.exe %1", "  ", ""},
+        {"expandable and quoted, a variable of the test's", REG_EXPAND_SZ,
+         "\"C:\\Program Files\\%PP_LINK_APP%\\browser\" \"%1\"", "  ", ""},
+    };
+    CLinkLabel& label = m_dlg.m_left;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        RegisteredClass fileClass("pplinktest.htmlfile", c.command, c.type);
+        ASSERT_TRUE(fileClass.ok());
+        Recording right("browser.exe");
+        Recording wrong("Program.exe");
+        ClickWithTarget(target);
+        const auto record = right.Wait(5000);
+        EXPECT_FALSE(g_box.seen) << g_box.text;
+        ASSERT_TRUE(record.has_value()) << "C:\\Program.exe started: " << wrong.Recorded();
+        EXPECT_FALSE(wrong.Recorded());
+        EXPECT_EQ(record->commandLine, Quoted(browser) + c.between + Quoted(target));
+        EXPECT_EQ(Joined(record->args), c.before + ("[" + target + "]")) << record->commandLine;
+        EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 2000));
+        g_box.answer.reset();
+        Leave();
+    }
+    SetEnvironmentVariableA("PP_LINK_APP", nullptr);
+}
+
 TEST_F(LinkActivationTest, FailureBeepsShowsTheReasonAndClearsVisited)
 {
     const std::string browser = Quoted(RecorderPath()) + " \"%1\"";
@@ -1011,6 +1096,8 @@ TEST_F(LinkActivationTest, FailureBeepsShowsTheReasonAndClearsVisited)
         // The started program's own code.
         {"open command naming a missing program", "pplinktest.htmlfile", missing, "pplinknone:m",
          "The specified file was not found."},
+        {"unquoted open command of which no part names a program", "pplinktest.htmlfile",
+         "C:\\pplink missing\\browser.exe %1", "pplinknone:u", "The specified file was not found."},
         // Nothing is started, though a browser is there to take it.
         {"target beginning with a hyphen", "pplinktest.htmlfile", browser, "-evil", kUnsafe},
         {"file name holding a quote", "pplinktest.htmlfile", browser, "C:\\a\" --evil", kUnsafe},

@@ -1,7 +1,8 @@
 // Stands in for a browser: writes the command line it was started with, in UTF-8, to the file that
 // PP_LINK_RECORD names, and its arguments as the C runtime split them (each followed by a NUL)
 // to that name with ".args" added, so a test can see what the shell or the fallback handed over
-// and what a program makes of it.
+// and what a program makes of it. A '*' in that name stands for the recorder's own file name, so
+// that copies of it under other names keep records of their own.
 #include <windows.h>
 
 #include <cstdio>
@@ -42,6 +43,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     const DWORD n = GetEnvironmentVariableA("PP_LINK_RECORD", path, sizeof path);
     if (n == 0 || n >= sizeof path)
         return 1;
+    std::string record = path;
+    if (const std::size_t star = record.find('*'); star != std::string::npos)
+    {
+        char self[MAX_PATH] = {};
+        const DWORD length = GetModuleFileNameA(nullptr, self, sizeof self);
+        if (length == 0 || length >= sizeof self)
+            return 1;
+        const std::string name = self;
+        record.replace(star, 1, name.substr(name.find_last_of('\\') + 1));
+    }
     std::string args;
     for (int i = 1; i < __argc; ++i)
     {
@@ -49,7 +60,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
         args += '\0';
     }
     // The command line last: a reader waits for it.
-    if (!WriteWhole(std::string(path) + ".args", args))
+    if (!WriteWhole(record + ".args", args))
         return 1;
-    return WriteWhole(path, Utf8(GetCommandLineW())) ? 0 : 1;
+    return WriteWhole(record, Utf8(GetCommandLineW())) ? 0 : 1;
 }
