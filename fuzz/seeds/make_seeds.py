@@ -91,6 +91,26 @@ fallback("mbcs-trail-backslash", JAPANESE, b'b.exe "%1"', b"C:\\\x95\x5c")
 fallback("mbcs-lead-at-end", JAPANESE, b'b.exe "%1"', b"C:\\x\x81")
 
 
+
+def program(name, lead, answers, command, target=URL):
+    write("program_part", name, u8(lead) + u32(answers) + u16(len(command)) + command + target)
+
+
+BROWSER = b"C:\\Program Files\\Some App\\browser.exe"
+program("quoted", SINGLE_BYTE, 0b1, b'"' + BROWSER + b'" -new "%1"')
+program("quoted-missing", SINGLE_BYTE, 0b0, b'"' + BROWSER + b'" %1')
+program("unquoted-longest", SINGLE_BYTE, 0b1, BROWSER + b" %1")
+program("unquoted-shortest", SINGLE_BYTE, 0b100, BROWSER + b" %1")
+program("none-exists", SINGLE_BYTE, 0b0, BROWSER + b" -a -b %1 -c")
+program("quoted-argument", SINGLE_BYTE, 0b10, BROWSER + b' "-x y" %1')
+program("placeholder-glued", SINGLE_BYTE, 0b1, b'C:\\b.exe"%1"')
+program("quote-inside-word", SINGLE_BYTE, 0b1, b'C:\\Program Files\\"Some App"\\b.exe %1')
+program("open-quote", SINGLE_BYTE, 0b1, b'"' + BROWSER + b" %1")
+program("only-spaces", SINGLE_BYTE, 0b1, b"  \t ")
+program("mbcs-trail-backslash", JAPANESE, 0b1, b"C:\\x\\a.b\x95\x5cc %1")
+program("too-long", SINGLE_BYTE, 0b1, b"C:\\" + b"p" * 500 + b".exe %1")
+
+
 def handler(name, lead, target):
     write("handler_target", name, u8(lead) + target)
 
