@@ -75,8 +75,8 @@ std::optional<TString> ExpandedText(const TString& text)
     return out;
 }
 
-// The fallback as WinExec runs it: the program is found from the line's first word, and the
-// result is above 31 when it started.
+// The fallback as WinExec runs it: the line begins with the program's full path in quotes, so
+// no other name is tried, and the result is above 31 when it started.
 [[maybe_unused]] int RunCommandLine(const std::string& line, int show)
 {
     return static_cast<int>(::WinExec(line.c_str(), static_cast<UINT>(show)));
