@@ -1,7 +1,13 @@
 #include "app/CDemoDlg.h"
 
 #include "app/resource.h"
+#include <pathpicker/app/RefusalTexts.h>
 #include <pathpicker/picker/CPathPicker.h>
+
+#include <string>
+#include <string_view>
+
+using namespace pathpicker;
 
 namespace
 {
@@ -10,12 +16,22 @@ namespace
 const TCHAR kAllFilesFilter[] = _T("All files\0*.*\0");
 const TCHAR kBrowseTitle[] = _T("Please select a destination folder");
 const TCHAR kBrowseStart[] = _T("c:\\");
-const TCHAR kSelectionTooLargeText[] = _T("The selection is too large. Please choose fewer files.");
-const TCHAR kUnrepresentableText[] =
-    _T("The chosen name has letters this program cannot show in its character set.");
+// The picker's sizes count this program's characters: bytes in the 8-bit form.
+constexpr demo::TextUnit kUnit =
+    sizeof(TCHAR) == 1 ? demo::TextUnit::Bytes : demo::TextUnit::Characters;
 // The maker's addresses: placeholders in a domain reserved for examples.
 const TCHAR kEmailTarget[] = _T("mailto:maker@velbrook.example");
 const TCHAR kHomePageTarget[] = _T("http://www.velbrook.example/");
+
+CString InForm(const std::string& ascii)
+{
+    return CString(std::basic_string<TCHAR>(ascii.begin(), ascii.end()));
+}
+
+std::basic_string_view<TCHAR> View(const CString& text)
+{
+    return text.str();
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
@@ -77,21 +93,29 @@ void CDemoDlg::OnOpen()
     {
         // Said, not left silent like a cancel: the user did choose.
         if (picker.IsSelectionTooLarge())
-            MessageBox(kSelectionTooLargeText, _T("IsSelectionTooLarge"), MB_ICONINFORMATION);
+            MessageBox(InForm(demo::SelectionTooLargeText(picker.m_openFileName.nMaxFile,
+                                                          picker.GetRefusedPathCount(),
+                                                          picker.GetRefusedLength(), kUnit)),
+                       _T("IsSelectionTooLarge"), MB_ICONINFORMATION);
         return;
     }
+    // Counted first, so that a box can say which of the chosen files it means.
+    std::size_t count = 0;
+    for (POSITION pos = picker.GetStartPosition(); pos != nullptr; ++count)
+        picker.GetNextPathName(pos);
+    std::size_t place = 0;
     POSITION pos = picker.GetStartPosition();
     while (pos != nullptr)
     {
-        // Its letters read as '?': told as what it is, not shown as a path.
-        if (picker.IsPathUnrepresentable(pos))
-        {
-            picker.GetNextPathName(pos);
-            MessageBox(kUnrepresentableText, _T("IsPathUnrepresentable"), MB_ICONINFORMATION);
-            continue;
-        }
-        CString path = picker.GetNextPathName(pos);
-        MessageBox(path, _T("GetNextPathName"), MB_ICONINFORMATION);
+        ++place;
+        // A letter the code page lacks reads as '?': said so, never shown as a plain path.
+        const bool unrepresentable = picker.IsPathUnrepresentable(pos) != FALSE;
+        const CString path = picker.GetNextPathName(pos);
+        if (unrepresentable)
+            MessageBox(CString(demo::UnrepresentableText(View(path), place, count)),
+                       _T("IsPathUnrepresentable"), MB_ICONINFORMATION);
+        else
+            MessageBox(path, _T("GetNextPathName"), MB_ICONINFORMATION);
     }
 }
 
@@ -101,9 +125,17 @@ void CDemoDlg::OnSave()
                        OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, kAllFilesFilter,
                        this);
     if (picker.DoModal() != IDOK)
+    {
+        if (picker.IsSelectionTooLarge())
+            MessageBox(CString(demo::PathTooLongText(
+                           demo::PathKind::File, picker.m_openFileName.nMaxFile,
+                           picker.GetRefusedLength(), View(picker.GetRefusedPath()), kUnit)),
+                       _T("IsSelectionTooLarge"), MB_ICONINFORMATION);
         return;
+    }
     if (picker.IsNameUnrepresentable())
-        MessageBox(kUnrepresentableText, _T("IsNameUnrepresentable"), MB_ICONINFORMATION);
+        MessageBox(CString(demo::UnrepresentableText(View(picker.GetPathName()), 1, 1)),
+                   _T("IsNameUnrepresentable"), MB_ICONINFORMATION);
     else
         MessageBox(picker.GetPathName(), _T("GetPathName"), MB_ICONINFORMATION);
 }
@@ -115,6 +147,12 @@ void CDemoDlg::OnBrowse()
                             BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS | BIF_NEWDIALOGSTYLE,
                             this) == IDOK)
         MessageBox(picker.GetSelectedFolder(), _T("GetSelectedFolder"), MB_ICONINFORMATION);
+    else if (picker.IsFolderPathTooLong())
+        MessageBox(CString(demo::PathTooLongText(demo::PathKind::Folder, MAX_PATH,
+                                                 picker.GetRefusedLength(),
+                                                 View(picker.GetRefusedPath()), kUnit)),
+                   _T("IsFolderPathTooLong"), MB_ICONINFORMATION);
     else if (picker.IsNameUnrepresentable())
-        MessageBox(kUnrepresentableText, _T("IsNameUnrepresentable"), MB_ICONINFORMATION);
+        MessageBox(CString(demo::UnrepresentableText(View(picker.GetRefusedPath()), 1, 1)),
+                   _T("IsNameUnrepresentable"), MB_ICONINFORMATION);
 }

@@ -207,7 +207,8 @@ void CopyWithNul(const std::basic_string<TCHAR>& text, LPTSTR buffer, std::size_
 // code page may need more bytes than the dialog had characters. `unrepresentable` gets where
 // the pieces that hold a letter the code page lacks begin.
 bool WriteAnswer(const OPENFILENAMEW& wide, OPENFILENAME& record,
-                 std::vector<std::size_t>& unrepresentable)
+                 std::vector<std::size_t>& unrepresentable,
+                 std::basic_string<TCHAR>* pUnfitted = nullptr)
 {
     unrepresentable.clear();
     const std::wstring_view answer(wide.lpstrFile, wide.nMaxFile);
@@ -233,6 +234,8 @@ bool WriteAnswer(const OPENFILENAMEW& wide, OPENFILENAME& record,
     if (text.size() > record.nMaxFile)
     {
         unrepresentable.clear();
+        if (pUnfitted != nullptr)
+            *pUnfitted = std::move(text);
         return false;
     }
     std::copy(text.begin(), text.end(), record.lpstrFile);
@@ -386,7 +389,8 @@ CPathPicker::CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszFileNa
 CPathPicker::CPathPicker()
     : m_openFileName{},
       m_bOpenDialog(TRUE), m_szFileBuffer{}, m_szTitleBuffer{}, m_szFolderBuffer{},
-      m_bSelectionTooLarge(FALSE), m_bFolderPathTooLong(FALSE)
+      m_bSelectionTooLarge(FALSE), m_bFolderPathTooLong(FALSE), m_nRefusedPaths(0),
+      m_nRefusedLength(0)
 {
 }
 
@@ -396,6 +400,7 @@ int CPathPicker::DoModal()
 {
     m_bSelectionTooLarge = FALSE;
     m_unrepresentablePieces.clear();
+    ForgetRefusal();
     if (!RecordCanRunDialog(m_openFileName))
         return IDCANCEL;
     OPENFILENAME& record = m_openFileName;
@@ -413,12 +418,23 @@ int CPathPicker::DoModal()
     if (!chosen)
     {
         m_bSelectionTooLarge = guard.HasRefused() || CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
+        m_nRefusedPaths = guard.RefusedNameCount();
         return IDCANCEL;
     }
     // Wine returns success with a list that did not fit cut at the buffer's end.
-    if (!WriteAnswer(wide, record, m_unrepresentablePieces))
+    std::basic_string<TCHAR> unfitted;
+    if (!WriteAnswer(wide, record, m_unrepresentablePieces, &unfitted))
     {
         m_bSelectionTooLarge = TRUE;
+        // Empty for a cut list, of which nothing is known for sure.
+        if (!unfitted.empty())
+        {
+            m_nRefusedPaths = static_cast<DWORD>(picker::AnswerPathCount(
+                std::wstring_view(wide.lpstrFile, wide.nMaxFile), wide.Flags));
+            m_nRefusedLength = static_cast<DWORD>(unfitted.size());
+            if (m_nRefusedPaths == 1)
+                m_strRefusedPath = TextUpToNul(unfitted.c_str(), unfitted.size());
+        }
         return IDCANCEL;
     }
     return IDOK;
@@ -427,6 +443,28 @@ int CPathPicker::DoModal()
 BOOL CPathPicker::IsSelectionTooLarge() const
 {
     return m_bSelectionTooLarge;
+}
+
+DWORD CPathPicker::GetRefusedPathCount() const
+{
+    return m_nRefusedPaths;
+}
+
+DWORD CPathPicker::GetRefusedLength() const
+{
+    return m_nRefusedLength;
+}
+
+CString CPathPicker::GetRefusedPath() const
+{
+    return m_strRefusedPath;
+}
+
+void CPathPicker::ForgetRefusal()
+{
+    m_nRefusedPaths = 0;
+    m_nRefusedLength = 0;
+    m_strRefusedPath.Empty();
 }
 
 CString CPathPicker::GetPathName() const
@@ -465,6 +503,7 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
 {
     m_bFolderPathTooLong = FALSE;
     m_unrepresentablePieces.clear();
+    ForgetRefusal();
     const HWND hwndOwner = SafeHandle(pParentWnd);
     if (IsStaleWindow(hwndOwner))
         return IDCANCEL;
@@ -505,6 +544,10 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
         m_bFolderPathTooLong = whole ? !fits : length >= MAX_PATH - 2;
         if (whole && narrowed.unrepresentable)
             m_unrepresentablePieces.push_back(0);
+        if (whole && (!fits || narrowed.unrepresentable))
+            m_strRefusedPath = CString(narrowed.text);
+        if (whole && !fits)
+            m_nRefusedLength = static_cast<DWORD>(narrowed.text.size() + 1);
         if (whole && fits && !narrowed.unrepresentable)
         {
             CopyWithNul(narrowed.text, m_szFolderBuffer, MAX_PATH);

@@ -36,6 +36,14 @@ public:
     // buffer's end, or the picker cancelled the dialog at OK because the list would not fit.
     // No cut name is handed out: GetStartPosition then gives null.
     BOOL IsSelectionTooLarge() const;
+    // What is known of a selection too large, to tell the user; the room it had is
+    // m_openFileName.nMaxFile. The number of paths chosen: those the dialog's whole answer
+    // held, or the names in the name box when the picker cancelled at OK. The room the answer
+    // needed in this program's characters (bytes in the 8-bit form), every NUL counted: known
+    // only when the dialog's answer came whole. Each is 0 where nothing told it: the system
+    // failed the call, or cut the list.
+    DWORD GetRefusedPathCount() const;
+    DWORD GetRefusedLength() const;
     // Empty without a file buffer; reads no further than nMaxFile bytes.
     CString GetPathName() const;
 
@@ -51,7 +59,13 @@ public:
     // choice: IDCANCEL, with an empty folder buffer.
     int BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags, CWnd* pParentWnd);
     // TRUE after a BrowseFolder whose chosen folder's full path did not fit in MAX_PATH.
+    // GetRefusedLength then gives the room the path needed, its NUL counted, when the picker
+    // read it whole (it is too long only in this code page's bytes), and 0 when the shell cut it.
     BOOL IsFolderPathTooLong() const;
+    // A single path the picker read whole and refused, as far as the code page shows it (a
+    // letter it lacks reads as '?'): a Save As or Open answer too long for the file buffer, a
+    // folder too long for MAX_PATH or holding such a letter. Empty after any other result.
+    CString GetRefusedPath() const;
 
     // TRUE after a DoModal or BrowseFolder whose choice holds a letter this program's code
     // page cannot hold. Such a letter is never swapped for a look-alike, which could name
@@ -83,6 +97,8 @@ public:
     OPENFILENAME m_openFileName;
 
 protected:
+    void ForgetRefusal();
+
     BOOL m_bOpenDialog;
     TCHAR m_szFileBuffer[MAX_PATH];
     TCHAR m_szTitleBuffer[MAX_PATH];
@@ -90,6 +106,9 @@ protected:
     std::vector<TCHAR> m_multiSelectBuffer;
     BOOL m_bSelectionTooLarge;
     BOOL m_bFolderPathTooLong;
+    DWORD m_nRefusedPaths;
+    DWORD m_nRefusedLength;
+    CString m_strRefusedPath;
     // Where, in the file buffer's characters, the answer's pieces that hold such letters
     // begin; 0 is the single path or the directory of a multiple selection.
     std::vector<std::size_t> m_unrepresentablePieces;

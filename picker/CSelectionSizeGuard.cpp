@@ -48,6 +48,11 @@ BOOL CSelectionSizeGuard::HasRefused() const
     return m_bRefused;
 }
 
+DWORD CSelectionSizeGuard::RefusedNameCount() const
+{
+    return m_nRefusedNames;
+}
+
 LRESULT CALLBACK CSelectionSizeGuard::OnCbt(int code, WPARAM wParam, LPARAM lParam)
 {
     // The dialog is activated once its controls exist.
@@ -81,29 +86,33 @@ LRESULT CALLBACK CSelectionSizeGuard::DialogProc(HWND hwnd, UINT message, WPARAM
     {
         pGuard->Release();
     }
-    else if (message == WM_COMMAND && LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED &&
-             pGuard->ListOverflows(hwnd))
+    else if (message == WM_COMMAND && LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED)
     {
+        const std::size_t names = pGuard->OverflowingNames(hwnd);
+        if (names == 0)
+            return DefSubclassProc(hwnd, message, wParam, lParam);
         // The dialog's own cancel, so that it tidies up as after the user's.
         pGuard->m_bRefused = TRUE;
+        pGuard->m_nRefusedNames = static_cast<DWORD>(names);
         return DefSubclassProc(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                                reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-bool CSelectionSizeGuard::ListOverflows(HWND dialog) const
+std::size_t CSelectionSizeGuard::OverflowingNames(HWND dialog) const
 {
     const LRESULT folder = SendMessageW(dialog, CDM_GETFOLDERPATH, 0, 0);
     const LRESULT nameBox = SendMessageW(dialog, CDM_GETSPEC, 0, 0);
     if (folder <= 0 || nameBox <= 0)
-        return false;
+        return 0;
     std::wstring text(static_cast<std::size_t>(nameBox) + 1, L'\0');
     if (SendMessageW(dialog, CDM_GETSPEC, static_cast<WPARAM>(text.size()),
                      reinterpret_cast<LPARAM>(text.data())) <= 0)
-        return false;
+        return 0;
     text.resize(std::wcslen(text.c_str()));
     // The size given for the folder counts its NUL.
-    return picker::SelectionListLength(static_cast<std::size_t>(folder) - 1, text,
-                                       m_nDefExtLength) > m_nCapacity;
+    const bool overflows = picker::SelectionListLength(static_cast<std::size_t>(folder) - 1, text,
+                                                       m_nDefExtLength) > m_nCapacity;
+    return overflows ? picker::SelectionNameCount(text) : 0;
 }

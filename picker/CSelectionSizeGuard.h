@@ -25,6 +25,8 @@ public:
 
     // TRUE once the guard has cancelled a dialog whose list would not have fitted.
     BOOL HasRefused() const;
+    // How many names the name box held when the guard cancelled; 0 before.
+    DWORD RefusedNameCount() const;
 
 private:
     struct Unhook
@@ -37,13 +39,15 @@ private:
                                        UINT_PTR id, DWORD_PTR data);
     void Watch(HWND dialog);
     void Release();
-    bool ListOverflows(HWND dialog) const;
+    // The names in the name box when their list would not fit, else 0.
+    std::size_t OverflowingNames(HWND dialog) const;
 
     DWORD m_nCapacity;
     std::size_t m_nDefExtLength;
     std::unique_ptr<std::remove_pointer_t<HHOOK>, Unhook> m_hook;
     HWND m_hWndDialog = nullptr;
     BOOL m_bRefused = FALSE;
+    DWORD m_nRefusedNames = 0;
     // The guard of an enclosing DoModal on this thread, active again once this one ends.
     CSelectionSizeGuard* m_pOuter;
 };

@@ -219,4 +219,15 @@ bool AnswerEndsInside(std::wstring_view buffer, std::uint32_t flags)
 {
     return AnswerEndsInsideIn(buffer, flags);
 }
+
+std::size_t AnswerPathCount(std::wstring_view buffer, std::uint32_t flags)
+{
+    if (buffer.empty() || buffer[0] == L'\0')
+        return 0;
+    std::size_t count = 0;
+    for (std::optional<std::size_t> position = 0; position;
+         position = NextPathPieces(buffer, flags, *position).next)
+        ++count;
+    return count;
+}
 } // namespace pathpicker::picker

@@ -71,4 +71,8 @@ bool IsFullPath(std::wstring_view name);
 // test: no character takes a NUL as its second byte.
 bool AnswerEndsInside(std::string_view buffer, std::uint32_t flags);
 bool AnswerEndsInside(std::wstring_view buffer, std::uint32_t flags);
+
+// How many paths the walk hands out of the wide dialog's answer: one for a single path, each
+// name of a list; 0 for an empty answer.
+std::size_t AnswerPathCount(std::wstring_view buffer, std::uint32_t flags);
 } // namespace pathpicker::picker

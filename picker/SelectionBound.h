@@ -16,4 +16,6 @@ namespace pathpicker::picker
 // relative to the folder and no default extension. 0 for an empty text, which writes nothing.
 std::size_t SelectionListLength(std::size_t folderLength, std::wstring_view nameBox,
                                 std::size_t defExtLength);
+// How many names SelectionListLength counts in the name box's text.
+std::size_t SelectionNameCount(std::wstring_view nameBox);
 } // namespace pathpicker::picker

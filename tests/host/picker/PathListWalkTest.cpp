@@ -365,6 +365,28 @@ TEST(PathListWalk, AnswerEndsInsideOnlyWhenItsTerminatorFits)
     }
 }
 
+// What a refused selection is said to hold: the paths the walk would have handed out.
+TEST(PathListWalk, AnswerPathCountCountsThePathsOfTheWalk)
+{
+    struct Count
+    {
+        const char* label;
+        std::string buffer;
+        std::uint32_t flags;
+        std::size_t expected;
+    };
+    const Count cases[] = {
+        {"three names after the directory", "C:\\D\0a\0b\0c\0\0"s, kExplorerMulti, 3},
+        {"a single path in a multiple selection", "C:\\D\\a.txt\0\0"s, kExplorerMulti, 1},
+        {"a single path, no multiple selection", "C:\\D\\a.txt\0"s, kExplorerFlag, 1},
+        {"old-style list: space-separated names", "C:\\D a b\0"s, kOldStyleMulti, 2},
+        {"an empty answer holds none", "\0\0"s, kExplorerMulti, 0},
+        {"an empty buffer holds none", ""s, kExplorerMulti, 0},
+    };
+    for (const Count& c : cases)
+        EXPECT_EQ(picker::AnswerPathCount(Widen(c.buffer), c.flags), c.expected) << c.label;
+}
+
 TEST(PathListWalk, BuffersWithoutTerminatorsEndAtTheirSize)
 {
     RunCases({

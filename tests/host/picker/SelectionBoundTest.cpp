@@ -45,6 +45,20 @@ TEST(SelectionListLength, CountsWhatTheDialogWritesForTheNameBox)
                { EXPECT_EQ(SelectionListLength(c.folder, c.nameBox, c.defExt), c.expected); });
 }
 
+// The names a refused selection is said to hold: those the length above counts.
+TEST(SelectionNameCount, CountsTheNamesTheListWouldHold)
+{
+    const Row<std::wstring, std::size_t> rows[] = {
+        {"two quoted names", L"\"a.txt\" \"bb.txt\"", 2},
+        {"one unquoted name with spaces", L"my file.txt", 1},
+        {"text outside the quotes is no name", L"x \"a\" y \"b\" z", 2},
+        {"a quote left open is one more name", L"\"a\" \"b", 2},
+        {"an empty quoted name counts", L"\"\" \"a\"", 2},
+        {"an empty name box holds none", L"", 0},
+    };
+    ExpectRows(rows, [](const std::wstring& box) { return picker::SelectionNameCount(box); });
+}
+
 // The case the guard exists for: 5,000 names of 220 characters, quoted and spaced, in a
 // folder of 20 characters need 1,105,022 characters, more than the million the picker gives.
 TEST(SelectionListLength, CountsEveryNameOfALargeSelection)
