@@ -10,6 +10,8 @@
 
 #include <shellapi.h>
 
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -287,25 +289,42 @@ struct ScriptName
 {
     const char* label;
     const char* name;
-    bool inCodePage1252;
+    // How code page 1252 shows it: a '?' for each UTF-16 unit it lacks.
+    const char* in1252;
 };
 const ScriptName kScriptNames[] = {
-    {"plain letters", "plain", true}, {"a Western accent", "café", true},
-    {"Greek", "αβγ", false},          {"Cyrillic", "жук", false},
-    {"Japanese", "日本語", false},    {"an emoji beyond the BMP", "\U0001F600", false},
+    {"plain letters", "plain", "plain"},
+    {"a Western accent", "café", "café"},
+    {"Greek", "αβγ", "???"},
+    {"Cyrillic", "жук", "???"},
+    {"Japanese", "日本語", "???"},
+    {"an emoji beyond the BMP", "\U0001F600", "??"},
 };
 constexpr bool kWideForm = sizeof(TCHAR) > 1;
-const char kCannotShow[] =
+const std::string kCannotShow =
     "The chosen name has letters this program cannot show in its character set.";
 
-// The box the demo shows for a chosen path: the path under its own caption, or what it says
-// of a name it cannot show.
-Shown ShownFor(const ScriptName& name, const char* caption, const std::string& path,
-               const char* cannotShowCaption)
+// Where a path stands among the chosen files, as the box says it: {3, 6} for the 3rd of 6.
+struct Place
 {
-    if (kWideForm || name.inCodePage1252)
-        return {caption, path};
-    return {cannotShowCaption, kCannotShow};
+    int place, count;
+};
+
+// The box the demo shows for a chosen path: the path under its own caption, or, for a name it
+// cannot show, which one it is and how it reads in the code page.
+Shown ShownFor(const ScriptName& name, const char* caption, const std::string& folder,
+               const std::string& suffix, const char* cannotShowCaption, Place place = {1, 1})
+{
+    if (kWideForm || name.name == std::string(name.in1252))
+        return {caption, folder + "\\" + name.name + suffix};
+    static const char* const kOrdinals[] = {"", "1st", "2nd", "3rd", "4th", "5th", "6th"};
+    std::string text = kCannotShow;
+    if (place.count > 1)
+        text += std::string(" It is the ") + kOrdinals[place.place] + " of " +
+                std::to_string(place.count) + " chosen files.";
+    text += " As far as the character set shows it, the path reads:\n\n" + folder + "\\" +
+            name.in1252 + suffix;
+    return {cannotShowCaption, text};
 }
 
 class PickerScriptNames : public PickerCommands
@@ -331,10 +350,10 @@ TEST_F(PickerScriptNames, OpenShowsEachChosenFileExactly)
     ChooseInFolder(fileDialog, folder, files.size(), files);
 
     std::vector<Shown> expected;
-    for (const ScriptName& name : kScriptNames)
-        expected.push_back(ShownFor(name, "GetNextPathName",
-                                    folder.PathOf(std::string(name.name) + ".txt"),
-                                    "IsPathUnrepresentable"));
+    const int count = static_cast<int>(std::size(kScriptNames));
+    for (int i = 0; i < count; ++i)
+        expected.push_back(ShownFor(kScriptNames[i], "GetNextPathName", folder.Path(), ".txt",
+                                    "IsPathUnrepresentable", {i + 1, count}));
     const std::vector<Shown> shown = CloseBoxesInTurn();
     EXPECT_EQ(shown, expected);
     for (const Shown& box : shown)
@@ -359,7 +378,8 @@ TEST_F(PickerScriptNames, SaveAsShowsATypedNameExactly)
         PostCommand(fileDialog, IDOK);
         HWND box = WaitForResultBox();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(CloseBox(box), ShownFor(name, "GetPathName", path, "IsNameUnrepresentable"));
+        EXPECT_EQ(CloseBox(box),
+                  ShownFor(name, "GetPathName", folder.Path(), ".txt", "IsNameUnrepresentable"));
         WaitUntilIdle();
     }
     ExpectReadyForNextClick();
@@ -460,10 +480,131 @@ TEST_F(PickerScriptNames, BrowseShowsTheChosenFolderExactly)
         ASSERT_TRUE(BrowseTo(browser, folder.PathOf(name.name)));
         HWND box = WaitForResultBox();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(CloseBox(box), ShownFor(name, "GetSelectedFolder", folder.PathOf(name.name),
-                                          "IsNameUnrepresentable"));
+        EXPECT_EQ(CloseBox(box),
+                  ShownFor(name, "GetSelectedFolder", folder.Path(), "", "IsNameUnrepresentable"));
         WaitUntilIdle();
     }
+    ExpectReadyForNextClick();
+}
+
+// The units the demo counts a path in: bytes in the 8-bit form.
+const std::string kUnit = kWideForm ? "characters" : "bytes";
+
+// A path longer than the file buffer's 259 characters, typed into the Save As name box: the
+// dialog refuses it (FNERR_BUFFERTOOSMALL), and the demo says so rather than nothing. Wine's
+// dialog dies from 271 characters on.
+TEST_F(PickerCommands, SaveAsOfAPathPastTheLimitSaysSo)
+{
+    TempFolder folder("pp_e2e_save_long", {});
+    const std::string path = folder.PathOf(std::string(261 - folder.Path().size(), 'p'));
+    ASSERT_EQ(path.size(), 262u);
+    Click(kSaveButton);
+    HWND fileDialog = WaitForFileDialog();
+    ASSERT_NE(fileDialog, nullptr);
+    SendFileName(fileDialog, path);
+    PostCommand(fileDialog, IDOK);
+
+    HWND box = WaitForResultBox();
+    ASSERT_NE(box, nullptr) << "no box: the refused path went unsaid";
+    EXPECT_EQ(CloseBox(box),
+              (Shown{"IsSelectionTooLarge", "The chosen path is too long. This program takes "
+                                            "paths of at most 259 " +
+                                                kUnit + "."}));
+    ExpectReadyForNextClick();
+}
+
+// The 260-character limit is the shell's in the wide form, bytes in the 8-bit one: a folder
+// 317 characters deep comes back cut, and the demo says it was refused.
+class LongFolder
+{
+public:
+    // Under `parent`, a folder of `first` characters holding one of `second`.
+    LongFolder(const std::string& parent, std::size_t first, std::size_t second)
+        : m_outer(parent + "\\" + std::string(first, 'o')),
+          m_inner(m_outer + "\\" + std::string(second, 'i'))
+    {
+        CreateDirectoryW(LongForm(m_outer).c_str(), nullptr);
+        CreateDirectoryW(LongForm(m_inner).c_str(), nullptr);
+    }
+    ~LongFolder()
+    {
+        RemoveDirectoryW(LongForm(m_inner).c_str());
+        RemoveDirectoryW(LongForm(m_outer).c_str());
+    }
+    LongFolder(const LongFolder&) = delete;
+    LongFolder& operator=(const LongFolder&) = delete;
+
+    const std::string& Path() const { return m_inner; }
+
+private:
+    static std::wstring LongForm(const std::string& path) { return L"\\\\?\\" + ToWide(path); }
+
+    std::string m_outer, m_inner;
+};
+
+TEST_F(PickerCommands, BrowseOfAFolderPastThePathLimitSaysSo)
+{
+    TempFolder base("pp_e2e_browse_long", {});
+    const std::size_t first = 200;
+    LongFolder folder(base.Path(), first, 317 - base.Path().size() - first - 2);
+    ASSERT_EQ(folder.Path().size(), 317u);
+    ASSERT_NE(GetFileAttributesW((L"\\\\?\\" + ToWide(folder.Path())).c_str()),
+              INVALID_FILE_ATTRIBUTES);
+    Click(kBrowseButton);
+    HWND browser = WaitForFolderBrowser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(BrowseTo(browser, folder.Path()));
+
+    HWND box = WaitForResultBox();
+    ASSERT_NE(box, nullptr) << "no box: the refused folder went unsaid";
+    EXPECT_EQ(CloseBox(box),
+              (Shown{"IsFolderPathTooLong", "The chosen folder's path is too long. This program "
+                                            "takes paths of at most 259 " +
+                                                kUnit + "."}));
+    ExpectReadyForNextClick();
+}
+
+// Under code page 932 (the test run under a Japanese locale, see CMakeLists.txt). A path of
+// Japanese letters that fits the wide form's 259 characters takes two bytes a letter in the
+// 8-bit form: past its 259 bytes there, so refused, and the box says by how much.
+class PickerCodePage932 : public PickerCommands
+{
+protected:
+    void SetUp() override
+    {
+        if (const char* expected = std::getenv("PP_EXPECT_ACP"))
+        {
+            ASSERT_EQ(std::to_string(GetACP()), expected) << "the locale gave no code page 932";
+        }
+        if (GetACP() != 932)
+            GTEST_SKIP() << "for code page 932, not " << GetACP();
+        PickerCommands::SetUp();
+    }
+};
+
+TEST_F(PickerCodePage932, SaveAsOfAPathPastThe8BitLimitSaysSo)
+{
+    TempFolder folder("pp_e2e_save_932", {});
+    std::string letters;
+    for (int i = 0; i < 40; ++i)
+        letters += "日本語";
+    const std::string path = folder.PathOf(letters + ".txt");
+    const std::size_t bytes = folder.Path().size() + 1 + 2 * 120 + 4;
+    ASSERT_GT(bytes, 259u);
+    Click(kSaveButton);
+    HWND fileDialog = WaitForFileDialog();
+    ASSERT_NE(fileDialog, nullptr);
+    SendFileName(fileDialog, path);
+    PostCommand(fileDialog, IDOK);
+
+    HWND box = WaitForResultBox();
+    ASSERT_NE(box, nullptr) << "no box: the refused path went unsaid";
+    const Shown expected =
+        kWideForm ? Shown{"GetPathName", path}
+                  : Shown{"IsSelectionTooLarge",
+                          "The chosen path is too long. It is " + std::to_string(bytes) +
+                              " bytes long; this program takes paths of at most 259.\n\n" + path};
+    EXPECT_EQ(CloseBox(box), expected);
     ExpectReadyForNextClick();
 }
 } // namespace
