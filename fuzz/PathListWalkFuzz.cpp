@@ -195,6 +195,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Walk walk = WalkFromStart(buffer, flags, lead);
     CheckWalk(walk, buffer, flags, singleByte);
+    if (singleByte)
+        RequireEqual(picker::AnswerPathCount(Widen(buffer), flags),
+                     buffer.empty() || buffer[0] == '\0' ? 0 : std::int64_t(walk.paths.size()),
+                     "the count is the walk's paths, none for an empty answer");
 
     // Any other position a caller may hand in, also past the end of the buffer.
     const std::size_t position = positionPick % (buffer.size() + 8);

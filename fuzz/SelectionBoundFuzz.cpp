@@ -43,6 +43,7 @@ void CheckQuotedList(std::size_t folder, std::size_t defExt, std::uint8_t separa
     for (const std::wstring& name : names)
         nameBox += gap + L"\"" + name + L"\"";
     const std::size_t length = picker::SelectionListLength(folder, nameBox, defExt);
+    RequireEqual(picker::SelectionNameCount(nameBox), names.size(), "each quoted name is counted");
     if (names.size() == 1)
     {
         const std::size_t single = folder + 1 + names[0].size() + 1;
@@ -69,6 +70,8 @@ void CheckQuotedList(std::size_t folder, std::size_t defExt, std::uint8_t separa
 void CheckAnyText(std::size_t folder, std::size_t defExt, std::wstring_view nameBox)
 {
     const std::size_t length = picker::SelectionListLength(folder, nameBox, defExt);
+    RequireEqual(picker::SelectionNameCount(nameBox) == 0, length == 0,
+                 "no name counted exactly when nothing is written");
     if (nameBox.empty())
     {
         RequireEqual(length, 0, "an empty name box writes nothing");

@@ -138,6 +138,17 @@ open_error("dir-exactly", 2, 260, b"C:\\" + b"w" * (260 - 1 - 13 - 3))
 
 # DIB operations: opcode (low bits the operation, bit 7 the image, bit 6 the source of a
 # copy), then the arguments. Small numbers are selector 0 and 2 bytes.
+def refusal(name, room, names, needed, place, count, kind, unit, path):
+    write("refusal_texts", name, u32(room) + u32(names) + u32(needed) + u16(place) + u16(count)
+          + u8(kind) + u8(unit) + path)
+
+
+refusal("too-large-measured", 32768, 2000, 80002, 3, 6, 0, 0, b"C:\\d\\???.txt")
+refusal("too-large-counted", 1048576, 5000, 0, 11, 12, 1, 1, b"")
+refusal("path-cut", 260, 0, 0, 0, 1, 1, 1, b"")
+refusal("path-measured", 260, 1, 295, 112, 113, 0, 0, b"C:\\d\\" + b"\x93\xfa" * 120)
+
+
 def small(v):
     return u8(0) + u16(v)
 
