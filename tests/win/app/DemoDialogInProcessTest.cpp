@@ -368,7 +368,8 @@ TEST_F(DemoCommands, OpenAndSaveAskForAnyFilesAndReportEachPath)
 }
 
 #ifndef UNICODE
-// "α.txt" beside "a.txt": the 8-bit form says the name cannot be shown, never "a.txt".
+// "α.txt" beside "a.txt": the 8-bit form says the name cannot be shown, which of the files it
+// is, and how it reads ("?.txt"), never "a.txt".
 TEST_F(DemoCommands, OpenSaysANameOutsideTheCodePageCannotBeShown)
 {
     if (GetACP() != 1252)
@@ -381,7 +382,10 @@ TEST_F(DemoCommands, OpenSaysANameOutsideTheCodePageCannotBeShown)
     EXPECT_STRCASEEQ(g_boxes[0].text.c_str(), folder.PathOf("plain.txt").c_str());
     EXPECT_EQ(g_boxes[1].caption, "IsPathUnrepresentable");
     EXPECT_EQ(g_boxes[1].text,
-              "The chosen name has letters this program cannot show in its character set.");
+              "The chosen name has letters this program cannot show in its character set. It is "
+              "the 2nd of 2 chosen files. As far as the character set shows it, the path "
+              "reads:\n\n" +
+                  folder.PathOf("?.txt"));
 }
 #endif
 
