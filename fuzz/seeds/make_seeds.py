@@ -229,3 +229,17 @@ bound("names-without-dots", 4, 3, 1, [b"a", b"b.c", b"d"])
 bound("dot-in-folder-part", 4, 3, 0, [b"x.y\\a"])
 bound("empty-name", 4, 0, 2, [b"", b"a"])
 bound("full-path-name", 4, 0, 1, [b"a", b"C:\\o\\b"])
+
+
+def filter_list(name, lead, text, ending=2):
+    write("filter_list", name, u8(lead) + u8(ending) + text)
+
+
+filter_list("one-pair", SINGLE_BYTE, b"Text files (*.txt)|*.txt||")
+filter_list("two-pairs-one-bar", SINGLE_BYTE, b"Text|*.txt|All files|*.*|")
+filter_list("no-end", SINGLE_BYTE, b"Text|*.txt")
+filter_list("lone-description", SINGLE_BYTE, b"Text|*.txt|All files||")
+filter_list("after-end", SINGLE_BYTE, b"a|b||c|d||")
+filter_list("nul-form", SINGLE_BYTE, b"All files\0*.*\0\0")
+filter_list("mbcs-trail-bar", JAPANESE, b"\x83|a|*.a||")
+filter_list("built-pairs", SINGLE_BYTE, b"Text\xff*.txt\xffAll\xff*.*", 1)
