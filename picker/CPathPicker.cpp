@@ -4,6 +4,7 @@
 #include <pathpicker/framework/CWnd.h>
 #include <pathpicker/picker/CSelectionSizeGuard.h>
 #include <pathpicker/picker/FileDialogVersion.h>
+#include <pathpicker/picker/FilterList.h>
 #include <pathpicker/picker/PathListWalk.h>
 
 #include <objbase.h>
@@ -87,7 +88,6 @@ bool RecordCanRunDialog(const OPENFILENAME& record)
     return !IsStaleWindow(record.hwndOwner);
 }
 
-// Whether the path names the item the user chose, as the shell parses it.
 // The walk in each form: wide text has no lead bytes.
 [[maybe_unused]] picker::PathPieces Pieces(std::string_view buffer, DWORD flags, std::size_t index)
 {
@@ -100,6 +100,28 @@ bool RecordCanRunDialog(const OPENFILENAME& record)
     return picker::NextPathPieces(buffer, flags, index);
 }
 
+// The filter rule in each form.
+[[maybe_unused]] bool HoldsFilterBar(std::string_view first)
+{
+    return picker::HoldsFilterBar(first, AfxIsLeadByte);
+}
+
+[[maybe_unused]] bool HoldsFilterBar(std::wstring_view first)
+{
+    return picker::HoldsFilterBar(first);
+}
+
+[[maybe_unused]] std::optional<std::string> NulFormFilter(std::string_view barForm)
+{
+    return picker::NulFormFilter(barForm, AfxIsLeadByte);
+}
+
+[[maybe_unused]] std::optional<std::wstring> NulFormFilter(std::wstring_view barForm)
+{
+    return picker::NulFormFilter(barForm);
+}
+
+// Whether the path names the item the user chose, as the shell parses it.
 bool PathNamesItem(LPCWSTR path, LPCITEMIDLIST pidl)
 {
     IShellFolder* pRawDesktop = nullptr;
@@ -113,6 +135,19 @@ bool PathNamesItem(LPCWSTR path, LPCITEMIDLIST pidl)
     const HRESULT order = pDesktop->CompareIDs(0, pidl, parsed);
     CoTaskMemFree(parsed);
     return SUCCEEDED(order) && HRESULT_CODE(order) == 0;
+}
+
+// The path call cuts a longer path to fill its buffer without a word, so a path that leaves
+// room in the buffer is whole. One that fills it is taken only when it parses back to the
+// chosen item, which only a file-system folder does: the shell's own folders (the Desktop,
+// Documents) parse to their file-system folder, another item, but their paths are short. The
+// path must name a folder now, not one removed while the browser was up.
+bool FolderPathIsWhole(LPCWSTR path, std::size_t length, LPCITEMIDLIST pidl)
+{
+    const DWORD attributes = GetFileAttributesW(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return false;
+    return length + 1 < MAX_PATH || PathNamesItem(path, pidl);
 }
 
 std::size_t BoundedLength(LPCTSTR text, std::size_t capacity)
@@ -361,17 +396,24 @@ CString TextUpToNul(LPCTSTR text, std::size_t capacity)
 }
 } // namespace
 
-CPathPicker::CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszFileName, DWORD dwFlags,
+CPathPicker::CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)
+    : CPathPicker(bOpenDialog, lpszDefExt, nullptr, lpszFileName, dwFlags, lpszFilter, pParentWnd)
+{
+}
+
+CPathPicker::CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszBuffer,
+                         LPCTSTR lpszProposedName, DWORD dwFlags, LPCTSTR lpszFilter,
+                         CWnd* pParentWnd)
     : CPathPicker()
 {
     m_bOpenDialog = bOpenDialog;
     m_openFileName.lpstrDefExt = lpszDefExt;
     m_openFileName.lpstrFile = m_szFileBuffer;
     m_openFileName.nMaxFile = MAX_PATH;
-    if (lpszFileName != nullptr)
+    if (lpszBuffer != nullptr)
     {
-        m_openFileName.lpstrFile = lpszFileName;
+        m_openFileName.lpstrFile = lpszBuffer;
     }
     else if ((dwFlags & OFN_ALLOWMULTISELECT) != 0)
     {
@@ -384,13 +426,34 @@ CPathPicker::CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszFileNa
     m_openFileName.Flags = dwFlags | OFN_EXPLORER;
     m_openFileName.lpstrFilter = lpszFilter;
     m_openFileName.hwndOwner = SafeHandle(pParentWnd);
+    if (lpszProposedName != nullptr)
+    {
+        // Copied whole or not at all: a cut name would propose another file.
+        const std::basic_string_view<TCHAR> name(lpszProposedName);
+        if (name.size() < m_openFileName.nMaxFile)
+            std::copy(name.begin(), name.end(), m_openFileName.lpstrFile);
+        else
+            m_bArgumentRefused = TRUE;
+    }
+    if (lpszFilter != nullptr)
+    {
+        // The bar form is one string: nothing past its first NUL is read.
+        const std::basic_string_view<TCHAR> first(lpszFilter);
+        if (HoldsFilterBar(first))
+        {
+            auto list = NulFormFilter(first);
+            m_bArgumentRefused = m_bArgumentRefused || !list;
+            m_filterList = list ? std::move(*list) : std::basic_string<TCHAR>();
+            m_openFileName.lpstrFilter = list ? m_filterList.c_str() : nullptr;
+        }
+    }
 }
 
 CPathPicker::CPathPicker()
     : m_openFileName{},
       m_bOpenDialog(TRUE), m_szFileBuffer{}, m_szTitleBuffer{}, m_szFolderBuffer{},
       m_bSelectionTooLarge(FALSE), m_bFolderPathTooLong(FALSE), m_nRefusedPaths(0),
-      m_nRefusedLength(0)
+      m_nRefusedLength(0), m_bArgumentRefused(FALSE)
 {
 }
 
@@ -401,7 +464,7 @@ int CPathPicker::DoModal()
     m_bSelectionTooLarge = FALSE;
     m_unrepresentablePieces.clear();
     ForgetRefusal();
-    if (!RecordCanRunDialog(m_openFileName))
+    if (m_bArgumentRefused || !RecordCanRunDialog(m_openFileName))
         return IDCANCEL;
     OPENFILENAME& record = m_openFileName;
     record.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
@@ -525,19 +588,16 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
     info.lParam = reinterpret_cast<LPARAM>(lpszInitialFolder);
 
     LPITEMIDLIST pidl = SHBrowseForFolderW(&info);
-    CopyWithNul(Narrow(std::wstring_view(displayName, wcsnlen(displayName, MAX_PATH))).text,
-                m_szFolderBuffer, MAX_PATH);
+    // A cancel leaves the folder of an earlier choice.
     if (pidl == nullptr)
         return IDCANCEL;
+    m_szFolderBuffer[0] = '\0';
     int result = IDCANCEL;
     WCHAR path[MAX_PATH] = {};
     if (SHGetPathFromIDListW(pidl, path))
     {
-        // The path call cuts a longer path to fill the buffer without a word, and the cut
-        // path may name another folder, or none.
         const std::size_t length = wcsnlen(path, MAX_PATH);
-        const bool whole = length < MAX_PATH && PathNamesItem(path, pidl);
-        m_szFolderBuffer[0] = '\0';
+        const bool whole = length < MAX_PATH && FolderPathIsWhole(path, length, pidl);
         const CallerText<TCHAR> narrowed =
             whole ? Narrow(std::wstring_view(path, length)) : CallerText<TCHAR>{};
         const bool fits = narrowed.text.size() < MAX_PATH;

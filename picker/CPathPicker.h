@@ -6,7 +6,9 @@
 #include <pathpicker/framework/AfxTypes.h>
 #include <pathpicker/framework/CString.h>
 
+#include <concepts>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 class CWnd;
@@ -16,8 +18,39 @@ class CWnd;
 class CPathPicker
 {
 public:
-    CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszFileName, DWORD dwFlags,
+    // lpszFileName: null, or the proposed name as a string (a literal, an LPCTSTR), which the
+    // picker copies into its own buffer; GetPathName then gives the chosen path. A name too
+    // long for that buffer shows no dialog: DoModal gives IDCANCEL.
+    // lpszFilter: null, the system's form ("Text\0*.txt\0All\0*.*\0", pairs each ended by
+    // a NUL, one more NUL after them), or the bar form ("Text|*.txt|All|*.*||", ended by "||",
+    // a final "|" or the string's end), which the picker copies in the system's form. A filter
+    // whose first string holds a '|' is read in the bar form, so a description of the system's
+    // form holds none. A bar-form filter with a description and no pattern, an empty piece or
+    // text after its end shows no dialog: DoModal gives IDCANCEL.
+    CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                 LPCTSTR lpszFilter, CWnd* pParentWnd);
+    // lpszFileName: the caller's own writable buffer of at least MAX_PATH characters, which
+    // holds the proposed name and receives the answer: up to MAX_PATH characters with the NUL.
+    template <std::same_as<LPTSTR> Buffer>
+    CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, Buffer lpszFileName, DWORD dwFlags,
+                LPCTSTR lpszFilter, CWnd* pParentWnd)
+        : CPathPicker(bOpenDialog, lpszDefExt, lpszFileName, nullptr, dwFlags, lpszFilter,
+                      pParentWnd)
+    {
+    }
+    // An array the compiler knows the size of: one shorter than MAX_PATH does not compile, as
+    // the dialog would write past its end.
+    template <std::size_t N>
+    CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, TCHAR (&szFileName)[N], DWORD dwFlags,
+                LPCTSTR lpszFilter, CWnd* pParentWnd)
+        : CPathPicker(bOpenDialog, lpszDefExt, static_cast<LPTSTR>(szFileName), nullptr, dwFlags,
+                      lpszFilter, pParentWnd)
+    {
+        static_assert(N >= MAX_PATH,
+                      "CPathPicker: the dialog writes up to MAX_PATH characters into a writable "
+                      "file-name buffer; pass a larger array, or a proposed name as a const "
+                      "string, which the picker copies");
+    }
     CPathPicker();
     virtual ~CPathPicker();
 
@@ -54,9 +87,11 @@ public:
     CString GetNextPathName(POSITION& pos) const;
 
     // A null title, or an initial folder that names no folder, still shows the browser; a
-    // parent whose window is destroyed gives IDCANCEL without one. A chosen folder whose full
-    // path does not fit in MAX_PATH, so that the path names another folder or none, is no
-    // choice: IDCANCEL, with an empty folder buffer.
+    // parent whose window is destroyed gives IDCANCEL without one. IDOK for every folder the
+    // browser lets the user choose that has a file-system path, the shell's own folders (the
+    // Desktop, Documents) among them. A chosen folder whose full path does not fit in
+    // MAX_PATH, so that the path names another folder or none, is no choice: IDCANCEL, with an
+    // empty folder buffer.
     int BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags, CWnd* pParentWnd);
     // TRUE after a BrowseFolder whose chosen folder's full path did not fit in MAX_PATH.
     // GetRefusedLength then gives the room the path needed, its NUL counted, when the picker
@@ -75,7 +110,9 @@ public:
     // Whether the path GetNextPathName gives from this position holds such a letter, so that a
     // caller walking a multiple selection can tell which paths name no file.
     BOOL IsPathUnrepresentable(POSITION pos) const;
-    // After a cancel, whatever the shell left in the buffer, never more than MAX_PATH bytes.
+    // The full path of the folder chosen in the last BrowseFolder that gave IDOK. A cancel
+    // leaves it as it was; a choice refused (IDCANCEL: no file-system path, too long, a letter
+    // the code page lacks) empties it.
     CString GetSelectedFolder() const;
     static int CALLBACK BrowseCallback(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
 
@@ -112,4 +149,13 @@ protected:
     // Where, in the file buffer's characters, the answer's pieces that hold such letters
     // begin; 0 is the single path or the directory of a multiple selection.
     std::vector<std::size_t> m_unrepresentablePieces;
+
+private:
+    CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszBuffer, LPCTSTR lpszProposedName,
+                DWORD dwFlags, LPCTSTR lpszFilter, CWnd* pParentWnd);
+
+    // A bar-form filter in the system's form, which the record points into.
+    std::basic_string<TCHAR> m_filterList;
+    // A proposed name or a filter the dialog cannot be given: DoModal shows nothing.
+    BOOL m_bArgumentRefused;
 };

@@ -582,6 +582,116 @@ TEST(PathPickerBrowseFolder, FolderWithoutFileSystemPathGivesIdCancel)
     EXPECT_EQ(result, IDCANCEL);
 }
 
+// The shell's own folders that have a file-system path: the browser's root, which is also its
+// selection when it opens without an initial folder, and a child of the root.
+std::vector<Step> ChooseRoot(bool* chosen)
+{
+    return {[]
+            {
+                HWND browser = FindFolderBrowser();
+                if (browser == nullptr)
+                    return false;
+                const RemoteTree tree(ChildOfClass(browser, WC_TREEVIEWA));
+                const std::vector<HTREEITEM> roots = tree.Children(nullptr);
+                if (roots.empty())
+                    return false;
+                tree.Select(roots.front());
+                return true;
+            },
+            [chosen]
+            {
+                HWND browser = FindFolderBrowser();
+                if (browser == nullptr)
+                    return false;
+                const RemoteTree tree(ChildOfClass(browser, WC_TREEVIEWA));
+                const std::vector<HTREEITEM> roots = tree.Children(nullptr);
+                if (roots.empty() || tree.Selected() != roots.front())
+                    return false;
+                *chosen = true;
+                PostCommand(browser, IDOK);
+                return true;
+            }};
+}
+
+std::string ShellFolderPath(int csidl)
+{
+    wchar_t path[MAX_PATH] = {};
+    if (SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
+        return {};
+    std::string text = FromWide(path);
+    while (text.size() > 3 && text.back() == '\\')
+        text.pop_back();
+    return text;
+}
+
+bool IsFolder(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+TEST(PathPickerBrowseFolder, ShellFolderWithAFileSystemPathGivesItsPath)
+{
+    struct Case
+    {
+        const char* label;
+        int csidl;
+        bool root;
+    } cases[] = {
+        {"the root, the Desktop", CSIDL_DESKTOPDIRECTORY, true},
+        {"Documents, a child of the root", CSIDL_PERSONAL, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::string expected = ShellFolderPath(c.csidl);
+        ASSERT_TRUE(IsFolder(expected)) << expected;
+        CPathPicker picker;
+        bool chosen = false;
+        int result = 0;
+        {
+            ModalSteps script(c.root ? ChooseRoot(&chosen)
+                                     : ChooseRootChild(DisplayNameOfShellFolder(c.csidl), &chosen));
+            result = picker.BrowseFolder(_T("Please select a destination folder"), nullptr,
+                                         kBrowseFlags, nullptr);
+        }
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(result, IDOK);
+        std::string folder = FromText(picker.GetSelectedFolder());
+        EXPECT_TRUE(IsFolder(folder)) << folder;
+        while (folder.size() > 3 && folder.back() == '\\')
+            folder.pop_back();
+        EXPECT_STRCASEEQ(folder.c_str(), expected.c_str());
+    }
+}
+
+TEST(PathPickerBrowseFolder, CancelAfterAChoiceKeepsTheChosenFolder)
+{
+    CPathPicker picker;
+    {
+        ModalSteps script({ChooseFolderAndAccept("C:\\windows")});
+        ASSERT_EQ(picker.BrowseFolder(_T("t"), _T("c:\\windows"), kBrowseFlags, nullptr), IDOK);
+    }
+    const std::string chosen = FromText(picker.GetSelectedFolder());
+    ASSERT_STRCASEEQ(chosen.c_str(), "C:\\windows");
+    bool cancelled = false;
+    {
+        // The browser opens on another folder, so that the shell has something else to leave.
+        ModalSteps script({[&]
+                           {
+                               HWND browser = FindFolderBrowser();
+                               if (browser == nullptr || SelectedFolderText(browser).empty())
+                                   return false;
+                               cancelled = true;
+                               PostCommand(browser, IDCANCEL);
+                               return true;
+                           }});
+        EXPECT_EQ(picker.BrowseFolder(_T("t"), _T("c:\\"), kBrowseFlags, nullptr), IDCANCEL);
+    }
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(FromText(picker.GetSelectedFolder()), chosen);
+}
+
 using pp::test::ApartmentCountSpy;
 
 // The thread's COM count while the browser is up, which is then cancelled.
@@ -741,6 +851,7 @@ TEST(PathPickerDoModal, WithoutWhatTheDialogNeedsGivesIdCancelAndShowsNothing)
     DestroyWindow(gone.m_hWnd);
 
     auto modal = [](CPathPicker&& picker) { return picker.DoModal(); };
+    const TestString tooLong(MAX_PATH, _T('n'));
     struct Case
     {
         const char* label;
@@ -765,12 +876,32 @@ TEST(PathPickerDoModal, WithoutWhatTheDialogNeedsGivesIdCancelAndShowsNothing)
          },
          0},
         {"owner destroyed after construction", [&] { return ownedByGone.DoModal(); }, 0},
+        {"proposed name too long for the file buffer",
+         [&] {
+             return modal(
+                 CPathPicker(FALSE, nullptr, tooLong.c_str(), kSaveFlags, kFilter, nullptr));
+         },
+         0},
+        {"bar filter with a description and no pattern",
+         [&]
+         {
+             return modal(CPathPicker(TRUE, nullptr, nullptr, kOpenFlags,
+                                      _T("Text|*.txt|All files||"), nullptr));
+         },
+         0},
         {"browser with a parent whose window is destroyed",
          [&] { return CPathPicker().BrowseFolder(_T("t"), _T("c:\\"), kBrowseFlags, &gone); }, 0},
         // The stand-ins are reached when nothing is missing.
         {"Open with a live owner",
          [&]
          { return modal(CPathPicker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, live.Wnd())); },
+         1},
+        {"proposed name and bar filter that fit",
+         [&]
+         {
+             return modal(CPathPicker(FALSE, nullptr, tooLong.substr(1).c_str(), kSaveFlags,
+                                      _T("Text|*.txt||"), nullptr));
+         },
          1},
         {"browser with a live parent",
          [&] { return CPathPicker().BrowseFolder(_T("t"), _T("c:\\"), kBrowseFlags, live.Wnd()); },
