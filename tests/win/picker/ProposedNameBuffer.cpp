@@ -28,6 +28,7 @@ void Construct()
     CPathPicker constArray(FALSE, nullptr, constName, 0, kFilter, nullptr);
     CPathPicker constPointer(FALSE, nullptr, pointer, 0, kFilter, nullptr);
     CPathPicker string(FALSE, nullptr, text.c_str(), 0, kFilter, nullptr);
+    CPathPicker cstring(FALSE, nullptr, CString(_T("notes")), 0, kFilter, nullptr);
     CPathPicker nullName(FALSE, nullptr, nullptr, 0, kFilter, nullptr);
     CPathPicker nullMacro(FALSE, NULL, NULL, 0, NULL, NULL);
     CPathPicker fullBuffer(FALSE, nullptr, buffer, 0, kFilter, nullptr);
