@@ -28,6 +28,7 @@ run: build-win32
 # 32-bit build runs each test in a process of its own. The host does both.
 test: build
 	scripts/check-format
+	scripts/check-snippets
 	ctest --preset host
 	scripts/fuzz --seconds 5
 	PP_WINEARCH=win64 PP_WINEPREFIX=$(CURDIR)/build/wineprefix64 scripts/wine-session ctest --preset win64 -LE each

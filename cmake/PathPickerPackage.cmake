@@ -23,10 +23,26 @@ endif()
 # A consumer includes every header by the project's name, <pathpicker/picker/CPathPicker.h>,
 # with the install's include/ on its path, so folder names as common as framework/ cannot
 # clash with its own. The source tree keeps its folders; the build maps them (below).
+#
+# The four builds (i686 and x86_64, each in both forms) install side by side in one prefix:
+# the headers are the same for all, everything else is the build's own. Libraries go to a
+# folder per architecture (the form is in their names), the package and the demo to a folder
+# per build, lib/cmake/PathPicker-<arch>-<form>/, which find_package searches as PathPicker*;
+# each version file accepts only its own pointer width and form.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(PP_ARCHITECTURE x86_64)
+elseif(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(PP_ARCHITECTURE i686)
+else()
+  string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" PP_ARCHITECTURE)
+endif()
+set(PP_PACKAGE_BUILD ${PP_ARCHITECTURE}-${PP_CHARSET})
 set(PP_INSTALL_INCLUDEDIR include)
-set(PP_INSTALL_LIBDIR lib)
-set(PP_INSTALL_CMAKEDIR ${PP_INSTALL_LIBDIR}/cmake/PathPicker)
+set(PP_INSTALL_LIBDIR lib/${PP_ARCHITECTURE})
+set(PP_INSTALL_BINDIR bin/${PP_PACKAGE_BUILD})
+set(PP_INSTALL_CMAKEDIR lib/cmake/PathPicker-${PP_PACKAGE_BUILD})
 set(PP_INSTALL_DOCDIR share/doc/PathPicker)
+set(PP_INSTALL_TOOLCHAINDIR share/PathPicker/toolchains)
 # The build's view of the headers: a forwarding header under pathpicker/ for each of ours.
 set(PP_BUILD_INCLUDEDIR ${PROJECT_BINARY_DIR}/include)
 
@@ -77,26 +93,33 @@ function(pp_package_library target)
 endfunction()
 
 # pp_install_package(): the export set, the package's config and version files, the
-# licence, the short README and the page on using the classes, once every library has
-# been declared.
+# licence, the short README, the page on using the classes and the consumer's toolchain
+# files, once every library has been declared.
 function(pp_install_package)
   include(CMakePackageConfigHelpers)
   install(EXPORT PathPickerTargets NAMESPACE PathPicker::
-    FILE PathPickerTargets-${PP_CHARSET}.cmake DESTINATION ${PP_INSTALL_CMAKEDIR})
+    FILE PathPickerTargets.cmake DESTINATION ${PP_INSTALL_CMAKEDIR})
   set(PP_LICENSE MIT)
   configure_package_config_file(${PP_SOURCE_ROOT}/cmake/PathPickerConfig.cmake.in
     ${PROJECT_BINARY_DIR}/package/PathPickerConfig.cmake
     INSTALL_DESTINATION ${PP_INSTALL_CMAKEDIR}
     PATH_VARS PP_INSTALL_INCLUDEDIR)
-  # The version of the whole project; a 32-bit consumer does not take a 64-bit build.
-  write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/PathPickerConfigVersion.cmake
+  # The version and the pointer width; PathPickerConfigVersion.cmake adds the form to them.
+  write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/PathPickerVersionBasic.cmake
     VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+  configure_file(${PP_SOURCE_ROOT}/cmake/PathPickerConfigVersion.cmake.in
+    ${PROJECT_BINARY_DIR}/package/PathPickerConfigVersion.cmake @ONLY)
   configure_file(${PP_SOURCE_ROOT}/cmake/README.txt.in ${PROJECT_BINARY_DIR}/package/README.txt
     @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/package/PathPickerConfig.cmake
     ${PROJECT_BINARY_DIR}/package/PathPickerConfigVersion.cmake
+    ${PROJECT_BINARY_DIR}/package/PathPickerVersionBasic.cmake
     DESTINATION ${PP_INSTALL_CMAKEDIR})
   install(FILES ${PP_SOURCE_ROOT}/LICENSE ${PROJECT_BINARY_DIR}/package/README.txt
     ${PP_SOURCE_ROOT}/docs/using.md
     DESTINATION ${PP_INSTALL_DOCDIR})
+  install(FILES ${PP_SOURCE_ROOT}/cmake/toolchains/mingw-i686.cmake
+    ${PP_SOURCE_ROOT}/cmake/toolchains/mingw-x86_64.cmake
+    ${PP_SOURCE_ROOT}/cmake/toolchains/mingw-w64.cmake
+    DESTINATION ${PP_INSTALL_TOOLCHAINDIR})
 endfunction()
