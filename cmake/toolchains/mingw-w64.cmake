@@ -9,17 +9,17 @@ find_program(CMAKE_CXX_COMPILER NAMES ${PathPicker_MINGW_TRIPLET}-g++-posix
   ${PathPicker_MINGW_TRIPLET}-g++)
 find_program(CMAKE_RC_COMPILER NAMES ${PathPicker_MINGW_TRIPLET}-windres)
 
-# Headers, libraries and packages are looked for only under the find roots, so that nothing
-# of the Linux host is taken for the Windows program's. The roots are the compiler's own
-# tree, this package's prefix (two folders above share/PathPicker/toolchains/) and every
-# folder of CMAKE_PREFIX_PATH, so a package there is found as it would be natively.
-set(CMAKE_FIND_ROOT_PATH /usr/${PathPicker_MINGW_TRIPLET})
+# This package's prefix (three folders above) is searched after those the program names.
 get_filename_component(_pp_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 if(EXISTS "${_pp_prefix}/include/pathpicker")
-  list(APPEND CMAKE_FIND_ROOT_PATH "${_pp_prefix}")
   list(APPEND CMAKE_PREFIX_PATH "${_pp_prefix}")
 endif()
 unset(_pp_prefix)
+# Headers, libraries and packages are looked for only under the find roots, so that nothing
+# of the Linux host is taken for the Windows program's. The roots are the compiler's own
+# tree and every folder of CMAKE_PREFIX_PATH, so a package there is found as it would be
+# natively.
+set(CMAKE_FIND_ROOT_PATH /usr/${PathPicker_MINGW_TRIPLET})
 set(_pp_prefixes ${CMAKE_PREFIX_PATH})
 if(DEFINED ENV{CMAKE_PREFIX_PATH})
   string(REPLACE ":" ";" _pp_env "$ENV{CMAKE_PREFIX_PATH}")
