@@ -218,7 +218,7 @@ TEST(DemoTemplate, ControlsInTabOrderWithTheirTextsPlacesAndStyles)
     }
 }
 
-TEST(DemoVersion, FileAndProductVersionAre1001UsEnglish)
+TEST(DemoVersion, FileAndProductVersionAre2000UsEnglish)
 {
     std::string path = DemoExePath();
     DWORD ignored = 0;
@@ -229,10 +229,10 @@ TEST(DemoVersion, FileAndProductVersionAre1001UsEnglish)
     VS_FIXEDFILEINFO* info = nullptr;
     UINT len = 0;
     ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&info), &len));
-    EXPECT_EQ(info->dwFileVersionMS, 0x00010000u);
-    EXPECT_EQ(info->dwFileVersionLS, 0x00000001u);
-    EXPECT_EQ(info->dwProductVersionMS, 0x00010000u);
-    EXPECT_EQ(info->dwProductVersionLS, 0x00000001u);
+    EXPECT_EQ(info->dwFileVersionMS, 0x00020000u);
+    EXPECT_EQ(info->dwFileVersionLS, 0x00000000u);
+    EXPECT_EQ(info->dwProductVersionMS, 0x00020000u);
+    EXPECT_EQ(info->dwProductVersionLS, 0x00000000u);
     WORD* translation = nullptr;
     ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation",
                                reinterpret_cast<void**>(&translation), &len));
