@@ -26,13 +26,17 @@ run: build-win32
 
 # The 64-bit build runs each Wine test program whole, every test in one process; the
 # 32-bit build runs each test in a process of its own. The host does both.
+# Wine tests run side by side, one Wine slot (prefix, display, server) per test at a time,
+# as many as the cores this make may use (nproc follows taskset).
+WINE_JOBS ?= $(shell nproc)
 test: build
 	scripts/check-format
 	scripts/check-snippets
 	ctest --preset host
 	scripts/fuzz --seconds 5
-	PP_WINEARCH=win64 PP_WINEPREFIX=$(CURDIR)/build/wineprefix64 scripts/wine-session ctest --preset win64 -LE each
-	scripts/wine-session ctest --preset win32 -LE whole
+	PP_WINE_SLOTS=$(WINE_JOBS) PP_WINEARCH=win64 PP_WINEPREFIX=$(CURDIR)/build/wineprefix64 \
+	  scripts/wine-session ctest --preset win64 -LE each
+	PP_WINE_SLOTS=$(WINE_JOBS) scripts/wine-session ctest --preset win32 -LE whole
 	scripts/consumer-check
 
 # Refreshes the README's picture of the dialog.

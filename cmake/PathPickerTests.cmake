@@ -9,11 +9,12 @@ function(pp_add_tests name)
   # Each case in a process of its own (label "each"), and the whole program in one process
   # (label "whole"): state one test leaves behind must not change another's.
   if(WIN32)
-    # Wine tests share one display, one pointer and one focus: never in parallel.
+    # Run side by side: the emulator (scripts/wine-exec) gives each program a Wine prefix,
+    # display and server of its own for as long as it runs.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 LABELS each)
+      PROPERTIES TIMEOUT 120 LABELS each)
     add_test(NAME ${name}.whole COMMAND ${name})
-    set_tests_properties(${name}.whole PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 LABELS whole)
+    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 600 LABELS whole)
   else()
     gtest_discover_tests(${name} PROPERTIES TIMEOUT 60 LABELS each)
     add_test(NAME ${name}.whole COMMAND ${name})

@@ -39,7 +39,9 @@ bool WriteDefault(const std::string& key, const std::string& value)
 RegisteredHandler::RegisteredHandler(std::string scheme) : m_scheme(std::move(scheme))
 {
     std::string exe = RecorderExePath();
-    m_log = exe.substr(0, exe.find_last_of('\\') + 1) + "url_recorder.log";
+    char temp[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, temp);
+    m_log = std::string(temp) + "url_recorder.log";
     DeleteFileA(m_log.c_str());
     m_bHadKey = ReadDefault(CommandKey(m_scheme), &m_savedCommand);
     WriteDefault(m_scheme, "URL:" + m_scheme);

@@ -1,6 +1,6 @@
-// Stands in for a registered URL handler: appends its command line (UTF-8) to the file
-// named by the first line of url_recorder.target beside it, or to
-// url_recorder.log beside it.
+// Stands in for a registered URL handler: appends its command line (UTF-8) to
+// url_recorder.log in the temporary folder, which is the prefix's own: tests in other
+// prefixes beside this one each read their own record.
 #include <windows.h>
 
 #include <cstdio>
@@ -9,11 +9,11 @@
 // In UTF-8, read in wide form: a target arrives as it was, under any code page.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int)
 {
-    char self[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string dir(self, n);
-    dir.erase(dir.find_last_of('\\') + 1);
-    std::string log = dir + "url_recorder.log";
+    char temp[MAX_PATH];
+    const DWORD n = GetTempPathA(MAX_PATH, temp);
+    if (n == 0 || n >= MAX_PATH)
+        return 1;
+    const std::string log = std::string(temp, n) + "url_recorder.log";
     if (FILE* f = std::fopen(log.c_str(), "ab"))
     {
         const int size =
