@@ -10,11 +10,12 @@ function(pp_add_tests name)
   # (label "whole"): state one test leaves behind must not change another's.
   if(WIN32)
     # Run side by side: the emulator (scripts/wine-exec) gives each program a Wine prefix,
-    # display and server of its own for as long as it runs.
+    # display and server of its own for as long as it runs. The limits are safety nets, many
+    # times the longest run here (16 s a case, 100 s a whole program) on a loaded machine.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 120 LABELS each)
+      PROPERTIES TIMEOUT 300 LABELS each)
     add_test(NAME ${name}.whole COMMAND ${name})
-    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 600 LABELS whole)
+    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 1200 LABELS whole)
   else()
     gtest_discover_tests(${name} PROPERTIES TIMEOUT 60 LABELS each)
     add_test(NAME ${name}.whole COMMAND ${name})

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(m_bParked) << "the pointer does not stay off the dialog";
         ASSERT_TRUE(m_demo.Started()) << "no \"CPathPicker\" dialog from " << DemoExePath();
         SetForegroundWindow(m_demo.Dialog());
-        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == m_demo.Dialog(); }, 2000));
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == m_demo.Dialog(); }, 15000));
     }
     void TearDown() override { CoUninitialize(); }
 
@@ -45,7 +45,7 @@ protected:
     // True once the control's owned state bits are as expected.
     bool WaitForState(int id, long expected)
     {
-        return PumpUntil([&] { return Owned(ReadFacts(Control(id)).state) == expected; }, 3000);
+        return PumpUntil([&] { return Owned(ReadFacts(Control(id)).state) == expected; }, 15000);
     }
 
     bool m_bParked = ParkPointer();
@@ -181,7 +181,7 @@ TEST_F(DemoAccessibility, AWinEventHookSeesFocusStateAndNameChangesAsTheyHappen)
         EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_STATECHANGE, Control(id))) << "lit";
         MoveMouseTo({1, 1});
         EXPECT_TRUE(PumpUntil(
-            [&] { return WinEventLog::Count(EVENT_OBJECT_STATECHANGE, Control(id)) >= 2; }, 3000))
+            [&] { return WinEventLog::Count(EVENT_OBJECT_STATECHANGE, Control(id)) >= 2; }, 15000))
             << "no longer lit";
     }
 

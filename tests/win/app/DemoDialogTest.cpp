@@ -246,7 +246,8 @@ protected:
     {
         ASSERT_TRUE(m_demo.Started()) << "no \"CPathPicker\" dialog from " << DemoExePath();
         SetForegroundWindow(m_demo.Dialog());
-        PumpFor(200);
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == m_demo.Dialog(); }, 15000))
+            << "the keys and clicks must reach the demo";
     }
 
     void ExpectEndsWithDialogGone()

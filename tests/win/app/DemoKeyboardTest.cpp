@@ -81,7 +81,7 @@ public:
     void ToForeground()
     {
         SetForegroundWindow(Dialog());
-        PumpUntil([this] { return GetForegroundWindow() == Dialog(); }, 2000);
+        PumpUntil([this] { return GetForegroundWindow() == Dialog(); }, kWaitMs);
         ASSERT_EQ(GetForegroundWindow(), Dialog()) << "the keys must reach the demo";
     }
 
@@ -103,10 +103,9 @@ public:
             PressShiftTab();
         else
             PressKey(VK_TAB);
-        const bool there = PumpUntil([&] { return Focus() == Control(id); }, 2000);
+        const bool there = PumpUntil([&] { return Focus() == Control(id); }, kWaitMs);
         // The demo repaints in its own time.
-        PumpFor(150);
-        return there;
+        return WaitUntilDrawn(Dialog()) && there;
     }
 
     bool Running() { return !m_process.WaitForExit(0); }
@@ -222,7 +221,7 @@ TEST_F(DemoKeyboard, TabAndShiftTabVisitEveryControlAndTheScreenShowsTheFocus)
                  {kClose, true}};
     std::vector<std::vector<ScreenCapture>> shots;
     ASSERT_EQ(m_demo.Focus(), m_demo.Control(kOpen)) << "the focus starts on Open";
-    PumpFor(150);
+    ASSERT_TRUE(WaitUntilDrawn(m_demo.Dialog()));
     shots.push_back(m_demo.CaptureControls());
     for (std::size_t step = 1; step < std::size(steps); ++step)
     {
@@ -361,7 +360,7 @@ TEST(DemoKeyboardLink, EnterAndSpaceOnAFocusedLinkOpenItsTargetAndMarkItVisited)
                 return CountColor(ScreenCapture::OfWindow(demo.Control(c.link)), kVisitedColor) >
                        10;
             },
-            3000))
+            kWaitMs))
             << "the link shows the visited colour";
         EXPECT_EQ(demo.Focus(), demo.Control(c.link)) << "the focus stays on the link";
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,7 +120,8 @@ protected:
         // The pointer away from the dialog, so nothing starts out lit.
         MoveMouseTo({1, 1});
         SetForegroundWindow(m_demo.Dialog());
-        PumpFor(300);
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == m_demo.Dialog(); }, 15000));
+        ASSERT_TRUE(WaitUntilDrawn(m_demo.Dialog())) << "the dialog never settled on the screen";
     }
 
     HWND Button(int id) const { return m_demo.Control(id); }
@@ -193,13 +195,26 @@ TEST_F(DemoLook, FaceIsLighterWhileThePointerIsOverIt)
         RECT rc;
         GetWindowRect(Button(b.id), &rc);
         MoveMouseTo({rc.right - 12, (rc.top + rc.bottom) / 2});
-        PumpFor(300);
-        ScreenCapture lit = ScreenCapture::OfWindow(Button(b.id));
-        EXPECT_GT(lit.Brightness(strip), before.Brightness(strip) + 10);
+        // The demo repaints in its own time.
+        double lit = 0;
+        PumpUntil(
+            [&]
+            {
+                lit = ScreenCapture::OfWindow(Button(b.id)).Brightness(strip);
+                return lit > before.Brightness(strip) + 10;
+            },
+            15000);
+        EXPECT_GT(lit, before.Brightness(strip) + 10);
         MoveMouseTo({1, 1});
-        PumpFor(300);
-        ScreenCapture after = ScreenCapture::OfWindow(Button(b.id));
-        EXPECT_NEAR(after.Brightness(strip), before.Brightness(strip), 1);
+        double after = 0;
+        PumpUntil(
+            [&]
+            {
+                after = ScreenCapture::OfWindow(Button(b.id)).Brightness(strip);
+                return std::abs(after - before.Brightness(strip)) <= 1;
+            },
+            15000);
+        EXPECT_NEAR(after, before.Brightness(strip), 1);
     }
 }
 
@@ -234,10 +249,13 @@ TEST_F(DemoLook, HoveringALinkShowsItsTargetInATooltip)
                     shown = WindowText(tip);
                 return shown == target;
             },
-            5000);
+            15000);
         EXPECT_EQ(shown, target);
+        // Gone again before the next label, whose tooltip then shows after its own delay.
         MoveMouseTo({1, 1});
-        PumpFor(800);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return TopLevelWindowsOf(m_demo.ProcessId(), "tooltips_class32").empty(); },
+            15000));
     }
 }
 

@@ -84,7 +84,7 @@ protected:
     // Sent, not posted: it returns once the dialog has moved to the folder.
     static void GoToFolder(HWND fileDialog, const std::string& folder)
     {
-        SendFileNameAndAccept(fileDialog, folder, 5000);
+        SendFileNameAndAccept(fileDialog, folder, kWaitMs);
     }
 
     // The Open dialog moved to the folder, and once it lists all its files, these chosen.
@@ -96,7 +96,8 @@ protected:
         const auto listed = static_cast<LRESULT>(files);
         LRESULT count = 0;
         EXPECT_TRUE(PumpUntil(
-            [&] { return (count = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) == listed; }, 5000))
+            [&] { return (count = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) == listed; },
+            kWaitMs))
             << "the folder lists " << count << " of its " << listed << " files";
         SendFileName(fileDialog, QuotedList(chosen));
         PostCommand(fileDialog, IDOK);
@@ -108,7 +109,7 @@ protected:
         EXPECT_EQ(GetWindow(box, GW_OWNER), m_demo.Dialog());
         SetForegroundWindow(box);
         std::string icon;
-        EXPECT_TRUE(PumpUntil([&] { return (icon = ShownBoxIcon(box)) == "information"; }, 3000))
+        EXPECT_TRUE(PumpUntil([&] { return (icon = ShownBoxIcon(box)) == "information"; }, kWaitMs))
             << "the box shows icon: " << icon;
     }
 

@@ -75,7 +75,7 @@ TEST(PickerTooLarge, OpenSaysTheSelectionWasTooLargeAndShowsNoPath)
     SetForegroundWindow(box);
     std::string icon;
     EXPECT_TRUE(pp::test::PumpUntil(
-        [&] { return (icon = pp::test::ShownBoxIcon(box)) == "information"; }, 3000))
+        [&] { return (icon = pp::test::ShownBoxIcon(box)) == "information"; }, kWaitMs))
         << "the box shows icon: " << icon;
     pp::test::PostCommand(box, IDOK);
 

@@ -66,7 +66,7 @@ TEST_F(AccessibleObject, CheckModeButtonReadsAndTogglesAsACheckButton)
 
     // The action is posted: it happens in the message loop, not in the call.
     ASSERT_EQ(DoDefaultAction(check), S_OK);
-    EXPECT_TRUE(PumpUntil([&] { return m_dlg.m_check.GetChecked() != FALSE; }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return m_dlg.m_check.GetChecked() != FALSE; }, 15000));
     f = ReadFacts(check);
     EXPECT_EQ(StateNames(f.state & STATE_SYSTEM_CHECKED), "checked");
     EXPECT_EQ(f.state & STATE_SYSTEM_PRESSED, 0) << "checked is not pressed";

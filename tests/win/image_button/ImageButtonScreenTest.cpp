@@ -21,7 +21,8 @@ constexpr COLORREF kIdleFace = RGB(200, 0, 0);
 constexpr COLORREF kHotFace = RGB(0, 0, 200);
 constexpr COLORREF kIdleText = RGB(0, 90, 0);
 constexpr COLORREF kHotText = RGB(250, 250, 0);
-constexpr DWORD kPaintTimeoutMs = 1500;
+// A safety net: a window of this process shows a repaint at once, but later on a loaded machine.
+constexpr DWORD kPaintTimeoutMs = 15000;
 
 // The ink of one colour on the screen over a window.
 struct Ink

@@ -148,7 +148,8 @@ const char* Name(std::optional<Shown> s)
 
 // Waits for the screen to show the label in that colour, as the messages already sent leave it;
 // fails with what it showed last.
-testing::AssertionResult ShowsOnScreen(HWND hwnd, Shown expected, DWORD timeoutMs = 1000)
+// The limit is a safety net for a loaded machine: a label that paints right shows at once.
+testing::AssertionResult ShowsOnScreen(HWND hwnd, Shown expected, DWORD timeoutMs = 15000)
 {
     Colours seen;
     if (PumpUntil(
@@ -418,13 +419,15 @@ TEST_F(LinkLabelTest, FontAndColourFollowThePointerByUnderlineMode)
         EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedIdle);
         EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Link));
 
+        // The screen first: it shows the hover once the label has taken the move (or the
+        // leave, which its timer sees), and the font is read after that.
         Enter(label);
-        EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedHovered);
         EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Hover));
+        EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedHovered);
 
         Leave();
-        EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedAfterLeaving);
         EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Link));
+        EXPECT_EQ(FontIsUnderlined(label.m_hWnd), c.underlinedAfterLeaving);
     }
 }
 
@@ -472,7 +475,7 @@ TEST_F(LinkLabelTest, ColourSettersRepaintAtOnce)
                 counts = ScreenCounts(label.m_hWnd, std::array{kGreen, c.before});
                 return counts[0] > 0 && counts[1] == 0;
             },
-            1000))
+            15000))
             << "green " << counts[0] << ", old colour " << counts[1];
         (label.*c.set)(c.before);
         Leave();
@@ -595,7 +598,7 @@ TEST(LinkLabelTooltip, ShowsOverTheLabelInAModalDialog)
             return true;
         });
     // On time-out the dialog is cancelled all the same.
-    pp::test::ModalSteps watch(std::move(steps), 4000);
+    pp::test::ModalSteps watch(std::move(steps), 20000);
 
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     // Only the mouse messages the label relays from PreTranslateMessage can show it.
@@ -858,12 +861,12 @@ TEST_F(LinkActivationTest, ShellOpensTheTargetAsOneArgumentAndTheLinkTurnsVisite
         SCOPED_TRACE(c.label);
         Recording recording;
         ClickWithTarget(c.target);
-        ASSERT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 5000)) << g_box.text;
+        ASSERT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 15000)) << g_box.text;
         g_box.answer.reset();
         // Visited shows at once, though the pointer is still over the label.
         EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Visited));
 
-        const auto record = recording.Wait(5000);
+        const auto record = recording.Wait(15000);
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(Joined(record->args), "[" + c.received + "]") << record->commandLine;
         // The label keeps the target the user gave, encoded only on its way out.
@@ -881,10 +884,10 @@ TEST_F(LinkActivationTest, DialogHearsOfClicksOnPlainTextButNotOnLinks)
     AnswerNextMessageBox(m_dlg.m_hWnd);
     m_dlg.m_left.SetLinkUrl(_T("pplinknone:nothing"));
     Click(m_dlg.m_left);
-    ASSERT_TRUE(PumpUntil([] { return g_box.seen; }, 5000));
+    ASSERT_TRUE(PumpUntil([] { return g_box.seen; }, 15000));
 
     pp::test::ClickAt(ScreenPoint(m_dlg.m_plain.m_hWnd, 2, 2));
-    ASSERT_TRUE(PumpUntil([&] { return m_dlg.m_plainClicksSeen > 0; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return m_dlg.m_plainClicksSeen > 0; }, 15000));
     PumpFor(100);
     EXPECT_EQ(m_dlg.m_linkClicksSeen, 0);
 }
@@ -913,13 +916,13 @@ TEST_F(LinkActivationTest, WhenTheShellFailsTheHtmOpenCommandRunsWithTheTargetAs
         SCOPED_TRACE(c.label);
         Recording recording;
         ClickWithTarget(c.target);
-        const auto record = recording.Wait(5000);
+        const auto record = recording.Wait(15000);
         EXPECT_FALSE(g_box.seen) << g_box.text;
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(Joined(record->args), "[" + c.received + "]");
         // What followed the placeholder is dropped; the space before it stays.
         EXPECT_EQ(record->commandLine, Quoted(RecorderPath()) + "  " + Quoted(c.received));
-        EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 15000));
         g_box.answer.reset();
         Leave();
     }
@@ -981,12 +984,12 @@ TEST_F(LinkActivationTest, WideTargetReachesTheHandlerAndTheFallbackWhole)
         label.SetWindowText(ToText(c.label + (" " + kWorldText)).c_str());
         EXPECT_EQ(WideCaption(label.m_hWnd), c.label + (" " + kWorldText));
         ClickWithTarget(c.target);
-        const auto record = recording.Wait(5000);
+        const auto record = recording.Wait(15000);
         EXPECT_FALSE(g_box.seen) << g_box.text;
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(Joined(record->args), "[" + c.target + "]");
         EXPECT_EQ(record->commandLine, Quoted(RecorderPath()) + c.gap + Quoted(c.target));
-        EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 15000));
         g_box.answer.reset();
         EXPECT_EQ(WideTipText(label.m_hWnd), c.target);
         Leave();
@@ -1123,7 +1126,7 @@ TEST_F(LinkActivationTest, FailureBeepsShowsTheReasonAndClearsVisited)
         AnswerNextMessageBox(m_dlg.m_hWnd);
 
         Click(m_dlg.m_left);
-        ASSERT_TRUE(PumpUntil([] { return g_box.seen; }, 5000));
+        ASSERT_TRUE(PumpUntil([] { return g_box.seen; }, 15000));
         EXPECT_EQ(g_box.text, kPrefix + c.reason);
         EXPECT_FALSE(m_dlg.m_left.IsVisited());
         EXPECT_FALSE(recording.Wait(200).has_value());

@@ -137,7 +137,7 @@ TEST(ShadedButtonShade, FacesTakeTheWindowSizeAndTheSystemColours)
 
     const ClassicGreyColours grey;
     ASSERT_TRUE(grey.IsSet());
-    pp::test::PumpUntil([&] { return !::GetUpdateRect(button.m_hWnd, nullptr, FALSE); }, 2000);
+    pp::test::PumpUntil([&] { return !::GetUpdateRect(button.m_hWnd, nullptr, FALSE); }, 15000);
     const DWORD total =
         button.SetShadeStyle(CShadedButton::ShadeHorizontalBump, 8, 20, 5, kDemoTint);
     EXPECT_FALSE(::GetUpdateRect(button.m_hWnd, nullptr, FALSE)) << "repaints nothing";
@@ -281,7 +281,7 @@ struct Shot
     {
         if (paint == Paint::Afresh)
             ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        pp::test::PumpUntil([&] { return !::GetUpdateRect(hwnd, nullptr, FALSE); }, 2000);
+        pp::test::PumpUntil([&] { return !::GetUpdateRect(hwnd, nullptr, FALSE); }, 15000);
         canvas.GrabScreen(rect);
     }
     RECT rect;

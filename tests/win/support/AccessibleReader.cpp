@@ -134,6 +134,6 @@ int WinEventLog::Count(DWORD event, HWND hwnd)
 
 bool WinEventLog::WaitFor(DWORD event, HWND hwnd)
 {
-    return PumpUntil([&] { return Count(event, hwnd) > 0; }, 3000);
+    return PumpUntil([&] { return Count(event, hwnd) > 0; }, 15000);
 }
 } // namespace pp::test

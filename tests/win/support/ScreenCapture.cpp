@@ -1,5 +1,9 @@
 #include "ScreenCapture.h"
 
+#include "WindowDriver.h"
+
+#include <optional>
+
 namespace pp::test
 {
 ScreenCapture::ScreenCapture(RECT r)
@@ -52,5 +56,46 @@ double ScreenCapture::Brightness(RECT a) const
             sum += GetRValue(c) + GetGValue(c) + GetBValue(c);
         }
     return n ? sum / n : 0;
+}
+
+namespace
+{
+bool NothingToPaint(HWND hwnd)
+{
+    if (GetUpdateRect(hwnd, nullptr, FALSE))
+        return false;
+    for (HWND child : Descendants(hwnd))
+        if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE))
+            return false;
+    return true;
+}
+} // namespace
+
+bool WaitUntilDrawn(HWND hwnd, DWORD timeoutMs)
+{
+    // Three equal captures 100 ms apart, with nothing to paint at each.
+    constexpr DWORD kApartMs = 100;
+    constexpr int kEqual = 3;
+    std::optional<ScreenCapture> last;
+    DWORD lastAt = 0;
+    int equal = 0;
+    return PumpUntil(
+        [&]
+        {
+            if (!NothingToPaint(hwnd))
+            {
+                equal = 0;
+                last.reset();
+                return false;
+            }
+            if (last && GetTickCount() - lastAt < kApartMs)
+                return false;
+            ScreenCapture shot = ScreenCapture::OfWindow(hwnd);
+            equal = last && shot == *last ? equal + 1 : 1;
+            last = std::move(shot);
+            lastAt = GetTickCount();
+            return equal >= kEqual;
+        },
+        timeoutMs);
 }
 } // namespace pp::test

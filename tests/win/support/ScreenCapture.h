@@ -22,9 +22,16 @@ public:
     // Mean of red + green + blue over a rectangle of the capture.
     double Brightness(RECT area) const;
 
+    bool operator==(const ScreenCapture&) const = default;
+
 private:
     int m_width;
     int m_height;
     std::vector<std::uint32_t> m_pixels;
 };
+
+// Waits until a window (of any process) and its children have nothing left to paint and the
+// screen has shown the same of it for a while: a window that painted in another process reaches
+// the screen a moment later, and later still on a loaded machine.
+bool WaitUntilDrawn(HWND hwnd, DWORD timeoutMs = 15000);
 } // namespace pp::test
