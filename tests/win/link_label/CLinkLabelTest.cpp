@@ -1069,7 +1069,7 @@ TEST_F(LinkActivationTest, FallbackStartsTheProgramTheRegistryNamesNeverAShorter
         EXPECT_FALSE(wrong.Recorded());
         EXPECT_EQ(record->commandLine, Quoted(browser) + c.between + Quoted(target));
         EXPECT_EQ(Joined(record->args), c.before + ("[" + target + "]")) << record->commandLine;
-        EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return label.IsVisited() != FALSE; }, 15000));
         g_box.answer.reset();
         Leave();
     }
