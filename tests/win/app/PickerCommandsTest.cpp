@@ -103,6 +103,16 @@ protected:
         PostCommand(fileDialog, IDOK);
     }
 
+    // Save As from the demo's button, the path typed into the name box and OK pressed.
+    void SaveAs(const std::string& path)
+    {
+        Click(kSaveButton);
+        HWND fileDialog = WaitForFileDialog();
+        ASSERT_NE(fileDialog, nullptr) << "no Save As dialog";
+        SendFileName(fileDialog, path);
+        PostCommand(fileDialog, IDOK);
+    }
+
     // A result box as the user meets it: over the demo's dialog, with the information icon.
     void ExpectDemoResultBox(HWND box)
     {
@@ -372,11 +382,7 @@ TEST_F(PickerScriptNames, SaveAsShowsATypedNameExactly)
     {
         SCOPED_TRACE(name.label);
         const std::string path = folder.PathOf(std::string(name.name) + ".txt");
-        Click(kSaveButton);
-        HWND fileDialog = WaitForFileDialog();
-        ASSERT_NE(fileDialog, nullptr);
-        SendFileName(fileDialog, path);
-        PostCommand(fileDialog, IDOK);
+        ASSERT_NO_FATAL_FAILURE(SaveAs(path));
         HWND box = WaitForResultBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(CloseBox(box),
@@ -499,11 +505,7 @@ TEST_F(PickerCommands, SaveAsOfAPathPastTheLimitSaysSo)
     TempFolder folder("pp_e2e_save_long", {});
     const std::string path = folder.PathOf(std::string(261 - folder.Path().size(), 'p'));
     ASSERT_EQ(path.size(), 262u);
-    Click(kSaveButton);
-    HWND fileDialog = WaitForFileDialog();
-    ASSERT_NE(fileDialog, nullptr);
-    SendFileName(fileDialog, path);
-    PostCommand(fileDialog, IDOK);
+    ASSERT_NO_FATAL_FAILURE(SaveAs(path));
 
     HWND box = WaitForResultBox();
     ASSERT_NE(box, nullptr) << "no box: the refused path went unsaid";
@@ -592,11 +594,7 @@ TEST_F(PickerCodePage932, SaveAsOfAPathPastThe8BitLimitSaysSo)
     const std::string path = folder.PathOf(letters + ".txt");
     const std::size_t bytes = folder.Path().size() + 1 + 2 * 120 + 4;
     ASSERT_GT(bytes, 259u);
-    Click(kSaveButton);
-    HWND fileDialog = WaitForFileDialog();
-    ASSERT_NE(fileDialog, nullptr);
-    SendFileName(fileDialog, path);
-    PostCommand(fileDialog, IDOK);
+    ASSERT_NO_FATAL_FAILURE(SaveAs(path));
 
     HWND box = WaitForResultBox();
     ASSERT_NE(box, nullptr) << "no box: the refused path went unsaid";
