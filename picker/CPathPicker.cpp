@@ -462,7 +462,6 @@ CPathPicker::~CPathPicker() = default;
 int CPathPicker::DoModal()
 {
     m_bSelectionTooLarge = FALSE;
-    m_unrepresentablePieces.clear();
     ForgetRefusal();
     if (m_bArgumentRefused || !RecordCanRunDialog(m_openFileName))
         return IDCANCEL;
@@ -525,6 +524,7 @@ CString CPathPicker::GetRefusedPath() const
 
 void CPathPicker::ForgetRefusal()
 {
+    m_unrepresentablePieces.clear();
     m_nRefusedPaths = 0;
     m_nRefusedLength = 0;
     m_strRefusedPath.Empty();
@@ -565,7 +565,6 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
                               CWnd* pParentWnd)
 {
     m_bFolderPathTooLong = FALSE;
-    m_unrepresentablePieces.clear();
     ForgetRefusal();
     const HWND hwndOwner = SafeHandle(pParentWnd);
     if (IsStaleWindow(hwndOwner))

@@ -134,6 +134,7 @@ public:
     OPENFILENAME m_openFileName;
 
 protected:
+    // Clears what the last call refused, before each DoModal and BrowseFolder.
     void ForgetRefusal();
 
     BOOL m_bOpenDialog;
