@@ -1,0 +1,81 @@
+#include <pathpicker/framework/SystemLook.h>
+
+namespace pathpicker
+{
+namespace
+{
+using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+
+GetDpiForWindowFn FindGetDpiForWindow()
+{
+    HMODULE hUser = ::GetModuleHandleW(L"user32.dll");
+    if (hUser == nullptr)
+        return nullptr;
+    return reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(::GetProcAddress(hUser, "GetDpiForWindow")));
+}
+
+Colour SysColour(int index)
+{
+    return static_cast<Colour>(::GetSysColor(index));
+}
+} // namespace
+
+UINT WindowDpi(HWND hwnd)
+{
+    static const GetDpiForWindowFn getDpiForWindow = FindGetDpiForWindow();
+    if (hwnd != nullptr && getDpiForWindow != nullptr)
+    {
+        const UINT dpi = getDpiForWindow(hwnd);
+        if (dpi != 0)
+            return dpi;
+    }
+    HDC hdc = ::GetDC(hwnd);
+    if (hdc == nullptr)
+        return kBaseDpi;
+    const int dpi = ::GetDeviceCaps(hdc, LOGPIXELSY);
+    ::ReleaseDC(hwnd, hdc);
+    return dpi > 0 ? static_cast<UINT>(dpi) : kBaseDpi;
+}
+
+bool IsHighContrastOn()
+{
+    HIGHCONTRASTW hc{};
+    hc.cbSize = sizeof(hc);
+    return ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(hc), &hc, 0) != FALSE &&
+           (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+bool AppsUseDarkTheme()
+{
+    DWORD value = 1;
+    DWORD size = sizeof(value);
+    const LSTATUS status = ::RegGetValueW(
+        HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+        L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
+    return status == ERROR_SUCCESS && value == 0;
+}
+
+ColourScheme CurrentColourScheme(bool bDarkAllowed)
+{
+    if (IsHighContrastOn())
+        return ColourScheme::HighContrast;
+    if (bDarkAllowed && AppsUseDarkTheme())
+        return ColourScheme::Dark;
+    return ColourScheme::Classic;
+}
+
+SystemColours CurrentSystemColours()
+{
+    SystemColours colours;
+    colours.face = SysColour(COLOR_BTNFACE);
+    colours.text = SysColour(COLOR_BTNTEXT);
+    colours.grayText = SysColour(COLOR_GRAYTEXT);
+    colours.window = SysColour(COLOR_WINDOW);
+    colours.windowText = SysColour(COLOR_WINDOWTEXT);
+    colours.highlight = SysColour(COLOR_HIGHLIGHT);
+    colours.highlightText = SysColour(COLOR_HIGHLIGHTTEXT);
+    colours.hotLight = SysColour(COLOR_HOTLIGHT);
+    return colours;
+}
+} // namespace pathpicker

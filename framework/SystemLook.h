@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+#include <pathpicker/framework/DpiScale.h>
+#include <pathpicker/framework/Palette.h>
+
+namespace pathpicker
+{
+// The DPI a window is drawn at: GetDpiForWindow where the system has it (Windows 10 1607 and
+// later), else the LOGPIXELSY of the window's DC. A null window gives the screen's.
+UINT WindowDpi(HWND hwnd);
+
+// Whether the user has high contrast on (SPI_GETHIGHCONTRAST, HCF_HIGHCONTRASTON).
+bool IsHighContrastOn();
+
+// Whether the user's programs are asked to use the dark theme (the AppsUseLightTheme value
+// under HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize is 0). Absent: no.
+bool AppsUseDarkTheme();
+
+// The scheme a control draws in: high contrast when it is on; dark when the caller asked for
+// it (bDarkAllowed) and the user's programs use the dark theme; classic otherwise.
+ColourScheme CurrentColourScheme(bool bDarkAllowed);
+
+// The system colours now, for the palette rule.
+SystemColours CurrentSystemColours();
+} // namespace pathpicker
