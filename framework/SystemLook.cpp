@@ -4,6 +4,8 @@ namespace pathpicker
 {
 namespace
 {
+constexpr LPCWSTR kDarkModeProperty = L"PathPicker.DarkMode";
+
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 
 GetDpiForWindowFn FindGetDpiForWindow()
@@ -63,6 +65,25 @@ ColourScheme CurrentColourScheme(bool bDarkAllowed)
     if (bDarkAllowed && AppsUseDarkTheme())
         return ColourScheme::Dark;
     return ColourScheme::Classic;
+}
+
+void AllowDarkMode(HWND hwndTopLevel, bool bAllow)
+{
+    if (bAllow)
+        ::SetPropW(hwndTopLevel, kDarkModeProperty, reinterpret_cast<HANDLE>(1));
+    else
+        ::RemovePropW(hwndTopLevel, kDarkModeProperty);
+}
+
+bool IsDarkModeAllowed(HWND hwnd)
+{
+    HWND hwndTop = hwnd != nullptr ? ::GetAncestor(hwnd, GA_ROOT) : nullptr;
+    return hwndTop != nullptr && ::GetPropW(hwndTop, kDarkModeProperty) != nullptr;
+}
+
+ColourScheme ColourSchemeFor(HWND hwnd)
+{
+    return CurrentColourScheme(IsDarkModeAllowed(hwnd));
 }
 
 SystemColours CurrentSystemColours()

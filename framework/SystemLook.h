@@ -22,6 +22,15 @@ bool AppsUseDarkTheme();
 // it (bDarkAllowed) and the user's programs use the dark theme; classic otherwise.
 ColourScheme CurrentColourScheme(bool bDarkAllowed);
 
+// Dark mode is opt-in per top-level window: a dialog that allows it (and its controls) draws
+// dark when the user's programs use the dark theme. Kept as a property of the window.
+void AllowDarkMode(HWND hwndTopLevel, bool bAllow);
+bool IsDarkModeAllowed(HWND hwnd);
+
+// The scheme a control in this window draws in now; what each control calls when it builds
+// its look.
+ColourScheme ColourSchemeFor(HWND hwnd);
+
 // The system colours now, for the palette rule.
 SystemColours CurrentSystemColours();
 } // namespace pathpicker
