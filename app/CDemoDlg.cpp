@@ -2,6 +2,7 @@
 
 #include "app/resource.h"
 #include <pathpicker/app/RefusalTexts.h>
+#include <pathpicker/framework/SystemLook.h>
 #include <pathpicker/picker/CPathPicker.h>
 
 #include <string>
@@ -38,6 +39,7 @@ BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
 ON_BN_CLICKED(IDC_OPEN, OnOpen)
 ON_BN_CLICKED(IDC_SAVE, OnSave)
 ON_BN_CLICKED(IDC_BROWSE, OnBrowse)
+ON_WM_DPICHANGED()
 END_MESSAGE_MAP()
 
 CDemoDlg::CDemoDlg(CWnd* pParent) : CDialog(IDD_DEMO_DIALOG, pParent)
@@ -60,8 +62,7 @@ BOOL CDemoDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hAppIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hAppIcon));
+    ShowAppIconsForDpi(GetLayoutDpi());
 
     struct ButtonDress
     {
@@ -82,6 +83,33 @@ BOOL CDemoDlg::OnInitDialog()
     m_lnkHomePage.SetUnderlineMode(CLinkLabel::UnderlineAlways);
     // TRUE: the dialog manager gives the focus to the first tab stop, Open.
     return TRUE;
+}
+
+void CDemoDlg::OnDpiChanged(UINT nDpiX, UINT nDpiY, LPRECT lpSuggestedRect)
+{
+    CDialog::OnDpiChanged(nDpiX, nDpiY, lpSuggestedRect);
+    ShowAppIconsForDpi(GetLayoutDpi());
+}
+
+void CDemoDlg::ShowAppIconsForDpi(UINT nDpi)
+{
+    // Each size drawn for it from the icon's own images, not one picture stretched; the
+    // icon loaded at start stands in for one that cannot be loaded.
+    const auto load = [&](int nMetric)
+    {
+        const int nSize = SystemMetricForDpi(nMetric, nDpi);
+        return UniqueIcon(static_cast<HICON>(::LoadImage(
+            AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_APP_ICON), IMAGE_ICON, nSize, nSize, 0)));
+    };
+    UniqueIcon hBig = load(SM_CXICON);
+    UniqueIcon hSmall = load(SM_CXSMICON);
+    SendMessage(WM_SETICON, ICON_BIG,
+                reinterpret_cast<LPARAM>(hBig != nullptr ? hBig.get() : m_hAppIcon));
+    SendMessage(WM_SETICON, ICON_SMALL,
+                reinterpret_cast<LPARAM>(hSmall != nullptr ? hSmall.get() : m_hAppIcon));
+    // The window lets go of the old icons above, before they are destroyed here.
+    m_hAppIconBig = std::move(hBig);
+    m_hAppIconSmall = std::move(hSmall);
 }
 
 void CDemoDlg::OnOpen()

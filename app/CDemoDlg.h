@@ -4,6 +4,9 @@
 #include <pathpicker/controls/shaded_button/CShadedButton.h>
 #include <pathpicker/framework/Afx.h>
 
+#include <memory>
+#include <type_traits>
+
 class CDemoDlg : public CDialog
 {
 public:
@@ -16,6 +19,16 @@ protected:
     void OnOpen();
     void OnSave();
     void OnBrowse();
+    afx_msg void OnDpiChanged(UINT nDpiX, UINT nDpiY, LPRECT lpSuggestedRect);
+
+    // The window's big and small icons, loaded at the sizes for the DPI.
+    void ShowAppIconsForDpi(UINT nDpi);
+
+    struct IconDeleter
+    {
+        void operator()(HICON hIcon) const { ::DestroyIcon(hIcon); }
+    };
+    using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
 
     HICON m_hAppIcon;
     CShadedButton m_btnClose;
@@ -24,6 +37,8 @@ protected:
     CShadedButton m_btnBrowse;
     CLinkLabel m_lnkEmail;
     CLinkLabel m_lnkHomePage;
+    UniqueIcon m_hAppIconBig;
+    UniqueIcon m_hAppIconSmall;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -188,6 +188,28 @@ struct AfxSig_u_v // WM_GETDLGCODE
     using Pmf = UINT (CWnd::*)();
     static std::tuple<> Args(const MSG&) { return {}; }
 };
+struct AfxSig_l_v // WM_THEMECHANGED
+{
+    using Pmf = LRESULT (CWnd::*)();
+    static std::tuple<> Args(const MSG&) { return {}; }
+};
+struct AfxSig_v_u_s // WM_SETTINGCHANGE: the flag, and the section's name or null
+{
+    using Pmf = void (CWnd::*)(UINT, LPCTSTR);
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{static_cast<UINT>(m.wParam), reinterpret_cast<LPCTSTR>(m.lParam)};
+    }
+};
+struct AfxSig_v_u_u_r // WM_DPICHANGED: the new horizontal and vertical DPI, the suggested rectangle
+{
+    using Pmf = void (CWnd::*)(UINT, UINT, LPRECT);
+    static auto Args(const MSG& m)
+    {
+        return std::tuple{static_cast<UINT>(LOWORD(m.wParam)), static_cast<UINT>(HIWORD(m.wParam)),
+                          reinterpret_cast<LPRECT>(m.lParam)};
+    }
+};
 
 template <class Pmf> struct AfxPmfOf;
 template <class R, class T, class... A> struct AfxPmfOf<R (T::*)(A...)>
@@ -313,3 +335,6 @@ template <class Pmf> using AfxTimerSig = AfxSig_v_id<typename AfxTimerArgOf<Pmf>
 #define ON_WM_DRAWITEM() AFX_WM_ENTRY(WM_DRAWITEM, AfxSig_v_i_dis, OnDrawItem)
 #define ON_WM_KEYDOWN() AFX_WM_ENTRY(WM_KEYDOWN, AfxSig_v_u_u_u, OnKeyDown)
 #define ON_WM_GETDLGCODE() AFX_WM_ENTRY(WM_GETDLGCODE, AfxSig_u_v, OnGetDlgCode)
+#define ON_WM_THEMECHANGED() AFX_WM_ENTRY(WM_THEMECHANGED, AfxSig_l_v, OnThemeChanged)
+#define ON_WM_SETTINGCHANGE() AFX_WM_ENTRY(WM_SETTINGCHANGE, AfxSig_v_u_s, OnSettingChange)
+#define ON_WM_DPICHANGED() AFX_WM_ENTRY(WM_DPICHANGED, AfxSig_v_u_u_r, OnDpiChanged)

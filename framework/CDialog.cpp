@@ -4,6 +4,12 @@
 #include <pathpicker/framework/AfxWin.h>
 #include <pathpicker/framework/CWinApp.h>
 #include <pathpicker/framework/DialogPlacement.h>
+#include <pathpicker/framework/DpiRescale.h>
+#include <pathpicker/framework/GeometryConvert.h>
+#include <pathpicker/framework/SystemLook.h>
+
+#include <utility>
+#include <vector>
 
 using namespace pathpicker;
 
@@ -24,6 +30,11 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 ON_MESSAGE(WM_HELP, HandleHelp)
+ON_MESSAGE(WM_GETFONT, HandleGetFont)
+ON_WM_DPICHANGED()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_SETTINGCHANGE()
+ON_WM_THEMECHANGED()
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
@@ -197,6 +208,10 @@ void CDialog::EndDialog(int nResult)
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
+    // The dialog lays itself out again at a new DPI: the system must not as well.
+    LeaveDialogDpiChangesToOwnHandler(m_hWnd);
+    m_nLayoutDpi = WindowDpi(m_hWnd);
+    TakeTemplateFont();
     CRect rectBefore;
     GetWindowRect(&rectBefore);
     const BOOL bResult = OnInitDialog();
@@ -257,4 +272,100 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 void CDialog::SetDefID(UINT nID)
 {
     ::SendMessage(m_hWnd, DM_SETDEFID, nID, 0);
+}
+
+LRESULT CDialog::HandleGetFont(WPARAM, LPARAM)
+{
+    if (m_fontForDpi.GetSafeHandle() != nullptr)
+        return reinterpret_cast<LRESULT>(m_fontForDpi.GetSafeHandle());
+    return Default();
+}
+
+void CDialog::TakeTemplateFont()
+{
+    m_bHasTemplateFont = false;
+    HGDIOBJ hFont = reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT));
+    if (hFont == nullptr || ::GetObject(hFont, sizeof m_logFontTemplate, &m_logFontTemplate) == 0)
+        return;
+    m_nFontPoints =
+        FontPointsFromHeight(m_logFontTemplate.lfHeight, static_cast<int>(m_nLayoutDpi));
+    m_bHasTemplateFont = m_nFontPoints > 0;
+}
+
+void CDialog::OnDpiChanged(UINT nDpiX, UINT nDpiY, LPRECT lpSuggestedRect)
+{
+    // The two are the same on every system so far; the vertical one sizes the font.
+    const UINT nNewDpi = nDpiY != 0 ? nDpiY : nDpiX;
+    if (nNewDpi == 0 || m_hWnd == nullptr)
+        return;
+    const UINT nOldDpi = m_nLayoutDpi != 0 ? m_nLayoutDpi : nNewDpi;
+    m_nLayoutDpi = nNewDpi;
+
+    if (lpSuggestedRect != nullptr)
+    {
+        const CRect suggested(*lpSuggestedRect);
+        SetWindowPos(nullptr, suggested.left, suggested.top, suggested.Width(), suggested.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (nOldDpi != nNewDpi)
+    {
+        RescaleChildren(nOldDpi, nNewDpi);
+        MakeFontForDpi(nNewDpi);
+    }
+    SendMessageToDescendants(WM_DPICHANGED_AFTERPARENT, 0, 0, TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void CDialog::RescaleChildren(UINT nFromDpi, UINT nToDpi)
+{
+    std::vector<std::pair<HWND, CRect>> children;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        CRect rect;
+        ::GetWindowRect(hChild, &rect);
+        ScreenToClient(&rect);
+        children.emplace_back(hChild, rect);
+    }
+    for (const auto& [hChild, rect] : children)
+    {
+        const Rect scaled =
+            RescaleRectForDpi(ToRect(rect), static_cast<int>(nFromDpi), static_cast<int>(nToDpi));
+        ::SetWindowPos(hChild, nullptr, scaled.left, scaled.top, scaled.Width(), scaled.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void CDialog::MakeFontForDpi(UINT nDpi)
+{
+    if (!m_bHasTemplateFont)
+        return;
+    LOGFONT lf = m_logFontTemplate;
+    lf.lfHeight = FontHeightForPoints(m_nFontPoints, static_cast<int>(nDpi));
+    CFont font;
+    if (!font.CreateFontIndirect(&lf))
+        return;
+    // The children let go of the old font before it is deleted.
+    std::swap(font.m_hObject, m_fontForDpi.m_hObject);
+    SendMessageToDescendants(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontForDpi.GetSafeHandle()),
+                             FALSE, FALSE);
+}
+
+void CDialog::OnSysColorChange()
+{
+    Default();
+    SendMessageToDescendants(WM_SYSCOLORCHANGE, 0, 0, TRUE);
+}
+
+void CDialog::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    Default();
+    SendMessageToDescendants(WM_SETTINGCHANGE, uFlags, reinterpret_cast<LPARAM>(lpszSection), TRUE);
+}
+
+LRESULT CDialog::OnThemeChanged()
+{
+    const LRESULT lResult = Default();
+    SendMessageToDescendants(WM_THEMECHANGED, 0, 0, TRUE);
+    return lResult;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <pathpicker/framework/CFont.h>
 #include <pathpicker/framework/CWnd.h>
 
 // A dialog from a dialog template resource, modal (DoModal, with the layer's
@@ -34,9 +35,21 @@ public:
     LPCTSTR m_lpszTemplateName = nullptr;
     CWnd* m_pParentWnd = nullptr;
 
+    // The DPI the dialog is laid out for now: its window's at creation, then each
+    // WM_DPICHANGED's.
+    UINT GetLayoutDpi() const { return m_nLayoutDpi; }
+
 protected:
     afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT HandleHelp(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT HandleGetFont(WPARAM wParam, LPARAM lParam);
+    // Takes the suggested rectangle, lays the children out and makes the font again for
+    // the new DPI, then tells each child (WM_DPICHANGED_AFTERPARENT).
+    afx_msg void OnDpiChanged(UINT nDpiX, UINT nDpiY, LPRECT lpSuggestedRect);
+    // Top-level windows alone hear of these: each is passed on to every child.
+    afx_msg void OnSysColorChange();
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnThemeChanged();
 
     DECLARE_MESSAGE_MAP()
 
@@ -45,9 +58,20 @@ private:
     BOOL CreateFromTemplate(HWND hWndOwner);
     void RunModalLoop();
     void PumpMessage(MSG& msg);
+    void TakeTemplateFont();
+    void RescaleChildren(UINT nFromDpi, UINT nToDpi);
+    void MakeFontForDpi(UINT nDpi);
 
     bool m_bCentreOnInit = false;
     bool m_bInModalLoop = false;
     bool m_bContinueModal = false;
     INT_PTR m_nModalResult = -1;
+
+    UINT m_nLayoutDpi = 0;
+    // The template's font as the dialog manager made it, and its size in points; the same
+    // face is made again at each new DPI.
+    LOGFONT m_logFontTemplate{};
+    int m_nFontPoints = 0;
+    bool m_bHasTemplateFont = false;
+    CFont m_fontForDpi;
 };

@@ -117,6 +117,10 @@ public:
     {
         return ::SendMessage(m_hWnd, message, wParam, lParam);
     }
+    // Sends the message to each child window, and with bDeep to their children in turn;
+    // with bOnlyPerm only to windows that have an object of the layer.
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
+                                  BOOL bDeep = TRUE, BOOL bOnlyPerm = FALSE) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
     {
         return ::PostMessage(m_hWnd, message, wParam, lParam);
@@ -164,6 +168,9 @@ public:
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg void OnKeyDown(UINT, UINT, UINT) { Default(); }
     afx_msg UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
+    afx_msg LRESULT OnThemeChanged() { return Default(); }
+    afx_msg void OnSettingChange(UINT, LPCTSTR) { Default(); }
+    afx_msg void OnDpiChanged(UINT, UINT, LPRECT) { Default(); }
 
     // The window procedure of every window the layer creates or subclasses.
     static LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,8 @@
 
 #include <pathpicker/framework/AfxTempMap.h>
 
+#include <vector>
+
 namespace
 {
 int g_nMsgDepth = 0;
@@ -206,6 +208,34 @@ BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
             break;
     }
     return FALSE;
+}
+
+namespace
+{
+void SendToDescendants(HWND hWndParent, UINT message, WPARAM wParam, LPARAM lParam, bool bDeep,
+                       bool bOnlyPerm)
+{
+    // Listed first: a child may be made or destroyed by the message it gets.
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(hWndParent, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        children.push_back(hChild);
+    for (HWND hChild : children)
+    {
+        if (!::IsWindow(hChild))
+            continue;
+        if (!bOnlyPerm || CWnd::FromHandlePermanent(hChild) != nullptr)
+            ::SendMessage(hChild, message, wParam, lParam);
+        if (bDeep && ::IsWindow(hChild))
+            SendToDescendants(hChild, message, wParam, lParam, bDeep, bOnlyPerm);
+    }
+}
+} // namespace
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
+                                    BOOL bOnlyPerm) const
+{
+    SendToDescendants(m_hWnd, message, wParam, lParam, bDeep != FALSE, bOnlyPerm != FALSE);
 }
 
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT)

@@ -1,5 +1,7 @@
 #include <pathpicker/framework/SystemLook.h>
 
+#include <pathpicker/framework/DpiRescale.h>
+
 namespace pathpicker
 {
 namespace
@@ -98,5 +100,37 @@ SystemColours CurrentSystemColours()
     colours.highlightText = SysColour(COLOR_HIGHLIGHTTEXT);
     colours.hotLight = SysColour(COLOR_HOTLIGHT);
     return colours;
+}
+} // namespace pathpicker
+
+namespace pathpicker
+{
+namespace
+{
+template <class Fn> Fn FindUser32(const char* name)
+{
+    HMODULE hUser = ::GetModuleHandleW(L"user32.dll");
+    if (hUser == nullptr)
+        return nullptr;
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(hUser, name)));
+}
+} // namespace
+
+int SystemMetricForDpi(int index, UINT dpi)
+{
+    using Fn = int(WINAPI*)(int, UINT);
+    static const Fn getSystemMetricsForDpi = FindUser32<Fn>("GetSystemMetricsForDpi");
+    if (getSystemMetricsForDpi != nullptr)
+        return getSystemMetricsForDpi(index, dpi);
+    return RescaleForDpi(::GetSystemMetrics(index), static_cast<int>(WindowDpi(nullptr)),
+                         static_cast<int>(dpi));
+}
+
+void LeaveDialogDpiChangesToOwnHandler(HWND hDlg)
+{
+    using Fn = BOOL(WINAPI*)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
+    static const Fn setDialogDpiChangeBehavior = FindUser32<Fn>("SetDialogDpiChangeBehavior");
+    if (setDialogDpiChangeBehavior != nullptr)
+        setDialogDpiChangeBehavior(hDlg, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
 }
 } // namespace pathpicker

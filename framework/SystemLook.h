@@ -34,3 +34,15 @@ ColourScheme ColourSchemeFor(HWND hwnd);
 // The system colours now, for the palette rule.
 SystemColours CurrentSystemColours();
 } // namespace pathpicker
+
+namespace pathpicker
+{
+// A system metric (SM_CXICON ...) at a DPI: GetSystemMetricsForDpi where the system has it
+// (Windows 10 1607 and later), else the metric at the system's DPI rescaled to this one.
+int SystemMetricForDpi(int index, UINT dpi);
+
+// Tells the dialog manager to leave a dialog's DPI changes to the dialog's own handler (no
+// resize, no font, no relayout of its own: SetDialogDpiChangeBehavior, Windows 10 1703 and
+// later); where the system has no such call it scales no dialog anyway.
+void LeaveDialogDpiChangesToOwnHandler(HWND hDlg);
+} // namespace pathpicker
