@@ -8,6 +8,7 @@
 #include <pathpicker/framework/GeometryConvert.h>
 #include <pathpicker/framework/SystemLook.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -318,22 +319,30 @@ void CDialog::OnDpiChanged(UINT nDpiX, UINT nDpiY, LPRECT lpSuggestedRect)
 
 void CDialog::RescaleChildren(UINT nFromDpi, UINT nToDpi)
 {
-    std::vector<std::pair<HWND, CRect>> children;
+    std::vector<ChildLayout> layouts;
     for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != nullptr;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     {
         CRect rect;
         ::GetWindowRect(hChild, &rect);
         ScreenToClient(&rect);
-        children.emplace_back(hChild, rect);
+        const auto known =
+            std::find_if(m_childLayouts.begin(), m_childLayouts.end(),
+                         [&](const ChildLayout& layout) { return layout.hWnd == hChild; });
+        if (known != m_childLayouts.end() && known->rectPlaced == rect)
+            layouts.push_back(*known);
+        else
+            layouts.push_back({hChild, rect, nFromDpi, rect});
     }
-    for (const auto& [hChild, rect] : children)
+    for (ChildLayout& layout : layouts)
     {
-        const Rect scaled =
-            RescaleRectForDpi(ToRect(rect), static_cast<int>(nFromDpi), static_cast<int>(nToDpi));
-        ::SetWindowPos(hChild, nullptr, scaled.left, scaled.top, scaled.Width(), scaled.Height(),
+        layout.rectPlaced = ToCRect(RescaleRectForDpi(
+            ToRect(layout.rectAtDpi), static_cast<int>(layout.nDpi), static_cast<int>(nToDpi)));
+        ::SetWindowPos(layout.hWnd, nullptr, layout.rectPlaced.left, layout.rectPlaced.top,
+                       layout.rectPlaced.Width(), layout.rectPlaced.Height(),
                        SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    m_childLayouts = std::move(layouts);
 }
 
 void CDialog::MakeFontForDpi(UINT nDpi)

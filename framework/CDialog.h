@@ -3,6 +3,8 @@
 #include <pathpicker/framework/CFont.h>
 #include <pathpicker/framework/CWnd.h>
 
+#include <vector>
+
 // A dialog from a dialog template resource, modal (DoModal, with the layer's
 // own modal loop) or modeless (Create).
 class CDialog : public CWnd
@@ -74,4 +76,15 @@ private:
     int m_nFontPoints = 0;
     bool m_bHasTemplateFont = false;
     CFont m_fontForDpi;
+    // Where each child was laid out at a DPI, and where the dialog last put it: a child is
+    // always rescaled from the first, so that a round of changes lands where it started; one
+    // that moved since counts from where it stands.
+    struct ChildLayout
+    {
+        HWND hWnd;
+        CRect rectAtDpi;
+        UINT nDpi;
+        CRect rectPlaced;
+    };
+    std::vector<ChildLayout> m_childLayouts;
 };
