@@ -11,6 +11,7 @@
 #include <shlobj.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,111 @@ TEST(DemoDialogInProcess, LinksGetAMailtoAndAnHttpTargetAndAPermanentUnderline)
     EXPECT_EQ(dlg.homePageTarget.rfind("http://", 0), 0u) << dlg.homePageTarget;
     EXPECT_EQ(dlg.emailMode, CLinkLabel::UnderlineAlways);
     EXPECT_EQ(dlg.homePageMode, CLinkLabel::UnderlineAlways);
+}
+
+namespace
+{
+constexpr UINT kChangeDpiStep = WM_APP + 40;
+
+struct ShownAtDpi
+{
+    RECT window{};
+    IconBits big, small;
+    std::vector<std::pair<int, RECT>> children; // id, rectangle in the dialog
+    std::vector<std::pair<int, LONG>> fontHeights;
+};
+
+// Tells the running dialog its DPI is now `dpi`, as the system does when it is moved to another
+// monitor, and reads what it shows before and after; then closes it.
+class CDpiChangedDemoDlg : public CDemoDlg
+{
+public:
+    explicit CDpiChangedDemoDlg(UINT dpi) : m_nNewDpi(dpi) {}
+
+    ShownAtDpi before, after;
+    RECT suggested{};
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL result = CDemoDlg::OnInitDialog();
+        PostMessage(kChangeDpiStep);
+        return result;
+    }
+    afx_msg LRESULT OnChangeDpiStep(WPARAM, LPARAM)
+    {
+        before = Shown();
+        suggested = {20, 10, 20 + 2 * (before.window.right - before.window.left),
+                     10 + 2 * (before.window.bottom - before.window.top)};
+        RECT given = suggested;
+        SendMessage(WM_DPICHANGED, MAKEWPARAM(m_nNewDpi, m_nNewDpi),
+                    reinterpret_cast<LPARAM>(&given));
+        after = Shown();
+        PostMessage(WM_COMMAND, IDCANCEL, 0);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    ShownAtDpi Shown()
+    {
+        ShownAtDpi shown;
+        GetWindowRect(&shown.window);
+        shown.big = BitsOf(reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_BIG, 0)));
+        shown.small = BitsOf(reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_SMALL, 0)));
+        for (int id : {1000, 1001, 1004, 1, 1012, 1013})
+        {
+            HWND child = ::GetDlgItem(m_hWnd, id);
+            RECT r;
+            ::GetWindowRect(child, &r);
+            ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+            shown.children.emplace_back(id, r);
+            LOGFONTA lf{};
+            GetObjectA(reinterpret_cast<HGDIOBJ>(::SendMessageA(child, WM_GETFONT, 0, 0)),
+                       sizeof lf, &lf);
+            shown.fontHeights.emplace_back(id, lf.lfHeight);
+        }
+        return shown;
+    }
+
+    UINT m_nNewDpi;
+};
+
+BEGIN_MESSAGE_MAP(CDpiChangedDemoDlg, CDemoDlg)
+ON_MESSAGE(kChangeDpiStep, OnChangeDpiStep)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(DemoDialogInProcess, AtANewDpiTheDialogTakesTheRectangleAndNothingStaysAtTheOldSize)
+{
+    CDpiChangedDemoDlg dlg(192);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(EqualRect(&dlg.after.window, &dlg.suggested));
+    // 96 DPI before: 32 and 16 pixels; at 192 each is drawn from the icon's own image of twice
+    // the size, not stretched.
+    EXPECT_EQ(dlg.before.big.width, 32);
+    EXPECT_EQ(dlg.before.small.width, 16);
+    EXPECT_EQ(dlg.after.big.width, 64);
+    EXPECT_EQ(dlg.after.small.width, 32);
+    EXPECT_TRUE(dlg.after.big == ResourceIconBits(128, 64)) << "big icon not icon 128 at 64";
+    EXPECT_TRUE(dlg.after.small == ResourceIconBits(128, 32)) << "small icon not icon 128 at 32";
+    for (std::size_t i = 0; i < dlg.after.children.size(); ++i)
+    {
+        const auto& [id, was] = dlg.before.children[i];
+        const RECT& now = dlg.after.children[i].second;
+        SCOPED_TRACE("control " + std::to_string(id));
+        // The buttons keep their template places, twice as far out; the links fit their text.
+        if (id != 1012 && id != 1013)
+        {
+            EXPECT_EQ(now.left, 2 * was.left);
+            EXPECT_EQ(now.right, 2 * was.right);
+            EXPECT_EQ(now.bottom, 2 * was.bottom);
+        }
+        EXPECT_EQ(now.top, 2 * was.top);
+        // 8 points: 11 pixels at 96 DPI, 21 at 192.
+        EXPECT_EQ(std::abs(dlg.before.fontHeights[i].second), 11);
+        EXPECT_EQ(std::abs(dlg.after.fontHeights[i].second), 21);
+    }
 }
 
 namespace
