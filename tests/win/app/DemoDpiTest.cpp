@@ -1,4 +1,5 @@
-// The real pathpicker.exe started at 96, 120, 144 and 192 DPI.
+// The real pathpicker.exe started at 96, 120, 144 and 192 DPI (the screen DPI it reads at start),
+// and what it carries for every DPI: its manifest's request and its icons' sizes.
 #include "tests/win/support/DemoProcess.h"
 #include "tests/win/support/DpiSetting.h"
 #include "tests/win/support/ScreenCapture.h"
@@ -6,46 +7,211 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace pp::test;
 
-TEST(DemoDpiProbe, Measure)
+namespace
 {
-    for (DWORD dpi : {96u, 120u, 144u, 192u})
+// The program's own file, its resources readable without running it.
+class DemoModule
+{
+public:
+    DemoModule()
+        : m_module(LoadLibraryExA(DemoExePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE))
     {
-        ScopedLogPixels setting(dpi);
-        ASSERT_TRUE(setting.Set());
-        DemoProcess demo;
-        ASSERT_TRUE(demo.Started());
-        RECT w, c;
-        GetWindowRect(demo.Dialog(), &w);
-        GetClientRect(demo.Dialog(), &c);
-        using Fn = UINT(WINAPI*)(HWND);
-        auto f = reinterpret_cast<Fn>(
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32"), "GetDpiForWindow")));
-        using Fm = int(WINAPI*)(int, UINT);
-        auto m = reinterpret_cast<Fm>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleA("user32"), "GetSystemMetricsForDpi")));
-        printf("dpi %lu window %ldx%ld client %ldx%ld dpiForWindow %u icon %d small %d\n", dpi,
-               w.right - w.left, w.bottom - w.top, c.right, c.bottom, f ? f(demo.Dialog()) : 0,
-               m ? m(SM_CXICON, dpi) : -1, m ? m(SM_CXSMICON, dpi) : -1);
-        for (int id : {1000, 1001, 1004, 1, 1012, 1013})
-        {
-            RECT r;
-            GetWindowRect(demo.Control(id), &r);
-            MapWindowPoints(nullptr, demo.Dialog(), reinterpret_cast<POINT*>(&r), 2);
-            printf("  %d: %ld %ld %ld %ld\n", id, r.left, r.top, r.right, r.bottom);
-        }
-        using Fa = DPI_AWARENESS_CONTEXT(WINAPI*)(HWND);
-        auto fa = reinterpret_cast<Fa>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleA("user32"), "GetWindowDpiAwarenessContext")));
-        using Fg = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
-        auto fg = reinterpret_cast<Fg>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleA("user32"), "GetAwarenessFromDpiAwarenessContext")));
-        if (fa && fg)
-            printf("awareness %d ctx %p\n", (int)fg(fa(demo.Dialog())), (void*)fa(demo.Dialog()));
-        PostMessageA(demo.Dialog(), WM_COMMAND, IDCANCEL, 0);
-        EXPECT_TRUE(demo.WaitForExit(15000));
     }
+    ~DemoModule() { FreeLibrary(m_module); }
+    DemoModule(const DemoModule&) = delete;
+    DemoModule& operator=(const DemoModule&) = delete;
+
+    HMODULE Get() const { return m_module; }
+    std::string Resource(LPCSTR name, LPCSTR type) const
+    {
+        HRSRC found = FindResourceA(m_module, name, type);
+        HGLOBAL loaded = found != nullptr ? LoadResource(m_module, found) : nullptr;
+        const char* bytes = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : "";
+        return std::string(bytes, found != nullptr ? SizeofResource(m_module, found) : 0);
+    }
+
+private:
+    HMODULE m_module;
+};
+
+// An icon's opaque pixels as drawn at its own size: once on black, once on white, a pixel that
+// is the same on both belongs to the picture.
+struct IconPicture
+{
+    int size = 0;
+    std::vector<std::optional<COLORREF>> pixels;
+};
+
+IconPicture PictureOfResourceIcon(int id, int size)
+{
+    DemoModule module;
+    HICON icon = static_cast<HICON>(
+        LoadImageA(module.Get(), MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    IconPicture picture;
+    if (icon == nullptr)
+        return picture;
+    picture.size = size;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, size, 2 * size);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    RECT black{0, 0, size, size}, white{0, size, size, 2 * size};
+    FillRect(dc, &black, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    FillRect(dc, &white, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    DrawIconEx(dc, 0, size, icon, size, size, 0, nullptr, DI_NORMAL);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const COLORREF a = GetPixel(dc, x, y), b = GetPixel(dc, x, y + size);
+            picture.pixels.push_back(a == b ? std::optional<COLORREF>(a) : std::nullopt);
+        }
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    DestroyIcon(icon);
+    return picture;
+}
+
+bool Shows(const ScreenCapture& shot, const IconPicture& icon)
+{
+    for (int oy = 0; oy + icon.size <= shot.Height(); ++oy)
+        for (int ox = 0; ox + icon.size <= shot.Width(); ++ox)
+        {
+            bool all = true;
+            for (int i = 0; all && i < icon.size * icon.size; ++i)
+                if (icon.pixels[i])
+                    all = shot.At(ox + i % icon.size, oy + i / icon.size) == *icon.pixels[i];
+            if (all)
+                return true;
+        }
+    return false;
+}
+
+// The dialog manager's units for the template's font (8-point MS Sans Serif) at a DPI: the
+// average letter width and the letter height.
+SIZE DialogBaseUnits(int dpi)
+{
+    HFONT font = CreateFontA(-MulDiv(8, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SIZE letters{};
+    const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    GetTextExtentPoint32A(dc, kLetters, 52, &letters);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+RECT FromDialogUnits(RECT units, SIZE base)
+{
+    return {MulDiv(units.left, base.cx, 4), MulDiv(units.top, base.cy, 8),
+            MulDiv(units.right, base.cx, 4), MulDiv(units.bottom, base.cy, 8)};
+}
+
+std::string Text(const RECT& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+           "," + std::to_string(r.bottom);
+}
+
+class DemoAtDpi : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_setting.Set());
+        m_demo.emplace();
+        ASSERT_TRUE(m_demo->Started());
+        MoveMouseTo({1, 1});
+        SetForegroundWindow(m_demo->Dialog());
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == m_demo->Dialog(); }, 15000));
+        ASSERT_TRUE(WaitUntilDrawn(m_demo->Dialog())) << "the dialog never settled on the screen";
+    }
+    void TearDown() override
+    {
+        if (m_demo && m_demo->Started())
+        {
+            PostMessageA(m_demo->Dialog(), WM_COMMAND, IDCANCEL, 0);
+            m_demo->WaitForExit(15000);
+        }
+    }
+
+    ScopedLogPixels m_setting{static_cast<DWORD>(GetParam())};
+    std::optional<DemoProcess> m_demo;
+};
+
+std::string DpiName(const ::testing::TestParamInfo<int>& info)
+{
+    return "Dpi" + std::to_string(info.param);
+}
+} // namespace
+
+TEST_P(DemoAtDpi, DialogAndButtonsAreTheTemplatesInTheFontForTheDpi)
+{
+    const SIZE base = DialogBaseUnits(GetParam());
+    RECT client;
+    GetClientRect(m_demo->Dialog(), &client);
+    EXPECT_EQ(Text(client), Text(FromDialogUnits({0, 0, 288, 62}, base)));
+    const struct
+    {
+        int id;
+        RECT units;
+    } buttons[] = {{1000, {0, 0, 76, 35}},
+                   {1001, {76, 0, 152, 35}},
+                   {1004, {152, 0, 228, 35}},
+                   {1, {228, 0, 288, 35}}};
+    for (const auto& b : buttons)
+    {
+        RECT r;
+        GetWindowRect(m_demo->Control(b.id), &r);
+        MapWindowPoints(nullptr, m_demo->Dialog(), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(Text(r), Text(FromDialogUnits(b.units, base))) << "button " << b.id;
+    }
+}
+
+TEST_P(DemoAtDpi, CaptionShowsTheAppIconsOwnImageForTheSmallSizeAtTheDpi)
+{
+    // The system's small icon: 16 pixels at 96 DPI, scaled with it.
+    const int small = MulDiv(16, GetParam(), 96);
+    RECT window, client;
+    GetWindowRect(m_demo->Dialog(), &window);
+    GetClientRect(m_demo->Dialog(), &client);
+    MapWindowPoints(m_demo->Dialog(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    ScreenCapture caption({window.left, window.top, window.right, client.top});
+    const IconPicture own = PictureOfResourceIcon(128, small);
+    ASSERT_EQ(own.size, small);
+    EXPECT_TRUE(Shows(caption, own)) << "icon 128 at " << small << " pixels not in the caption";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DemoAtDpi, ::testing::Values(96, 120, 144, 192), DpiName);
+
+TEST(DemoManifest, AsksForPerMonitorDpiV2ThenV1AndTheOlderFormForOlderSystems)
+{
+    const std::string manifest = DemoModule().Resource(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+    ASSERT_FALSE(manifest.empty()) << "no manifest resource";
+    const std::string settings = "<application xmlns=\"urn:schemas-microsoft-com:asm.v3\">";
+    const std::string aware = "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/"
+                              "WindowsSettings\">true/pm</dpiAware>";
+    const std::string awareness = "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                                  "WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>";
+    const std::size_t at = manifest.find(settings);
+    ASSERT_NE(at, std::string::npos) << manifest;
+    const std::size_t end = manifest.find("</application>", at);
+    ASSERT_NE(end, std::string::npos) << manifest;
+    const std::string inside = manifest.substr(at, end - at);
+    EXPECT_NE(inside.find("<windowsSettings>"), std::string::npos) << inside;
+    EXPECT_NE(inside.find(aware), std::string::npos) << inside;
+    EXPECT_NE(inside.find(awareness), std::string::npos) << inside;
 }
