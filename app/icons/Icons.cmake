@@ -1,6 +1,8 @@
 # Builds the program's icons into ${PP_ICON_DIR} and lists them in
 # PP_ICON_FILES. The pictures are XPM pixel sources (one per icon and size,
 # "." is transparent); ImageMagick turns each set into a 256-colour .ico.
+# The 32-pixel pictures and app16 are drawn by hand; draw_sizes.py draws the
+# other sizes from one description of each picture (see README.md here).
 set(PP_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icons)
 set(PP_ICON_FILES)
 set(pp_icon_source_dir ${CMAKE_CURRENT_LIST_DIR})
@@ -32,8 +34,8 @@ function(pp_add_icon name)
     set(PP_ICON_FILES ${PP_ICON_FILES} ${out} PARENT_SCOPE)
 endfunction()
 
-pp_add_icon(app app16 app32)
-pp_add_icon(save save32)
-pp_add_icon(close close32)
-pp_add_icon(open open32)
-pp_add_icon(browse browse32)
+# Every picture at 16, 20, 24, 32, 40, 48 and 64 pixels (the sizes of 100 to 200 per cent), the
+# 32-pixel one first: a load that asks for no size takes it, as before there were others.
+foreach(name IN ITEMS app save close open browse)
+    pp_add_icon(${name} ${name}32 ${name}16 ${name}20 ${name}24 ${name}40 ${name}48 ${name}64)
+endforeach()

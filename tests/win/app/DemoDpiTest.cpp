@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -195,7 +196,45 @@ TEST_P(DemoAtDpi, CaptionShowsTheAppIconsOwnImageForTheSmallSizeAtTheDpi)
     EXPECT_TRUE(Shows(caption, own)) << "icon 128 at " << small << " pixels not in the caption";
 }
 
+// Waits for the buttons to load their icons at the size for the DPI; at 96 DPI it holds now.
+TEST_P(DemoAtDpi, DISABLED_EachButtonShowsItsIconsOwnImageAtTheSizeForTheDpi)
+{
+    const int size = MulDiv(32, GetParam(), 96);
+    for (const auto& [id, iconId] : {std::pair{1000, 134}, {1001, 132}, {1004, 135}, {1, 133}})
+    {
+        const IconPicture own = PictureOfResourceIcon(iconId, size);
+        ASSERT_EQ(own.size, size);
+        EXPECT_TRUE(Shows(ScreenCapture::OfWindow(m_demo->Control(id)), own))
+            << "icon " << iconId << " at " << size << " pixels not on button " << id;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DemoAtDpi, ::testing::Values(96, 120, 144, 192), DpiName);
+
+TEST(DemoIcons, EveryIconCarriesAnImageOfItsOwnForEachSizeFrom16To64)
+{
+    DemoModule module;
+    const int kSizes[] = {16, 20, 24, 32, 40, 48, 64};
+    for (int id : {128, 132, 133, 134, 135})
+    {
+        SCOPED_TRACE("icon " + std::to_string(id));
+        const std::string group =
+            module.Resource(MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(14)); // RT_GROUP_ICON
+        ASSERT_GE(group.size(), 6u);
+        const auto* directory = reinterpret_cast<const BYTE*>(group.data());
+        for (int size : kSizes)
+        {
+            // The image the system would take for this size, read from its own header.
+            const int image = LookupIconIdFromDirectoryEx(const_cast<BYTE*>(directory), TRUE, size,
+                                                          size, LR_DEFAULTCOLOR);
+            const std::string bits = module.Resource(MAKEINTRESOURCEA(image), MAKEINTRESOURCEA(3));
+            ASSERT_GE(bits.size(), sizeof(BITMAPINFOHEADER)) << size;
+            const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(bits.data());
+            EXPECT_EQ(header->biWidth, size) << "no image of its own at " << size;
+            EXPECT_EQ(header->biHeight, 2 * size) << "colour and mask at " << size;
+        }
+    }
+}
 
 TEST(DemoManifest, AsksForPerMonitorDpiV2ThenV1AndTheOlderFormForOlderSystems)
 {
