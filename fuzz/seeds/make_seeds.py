@@ -243,3 +243,15 @@ filter_list("after-end", SINGLE_BYTE, b"a|b||c|d||")
 filter_list("nul-form", SINGLE_BYTE, b"All files\0*.*\0\0")
 filter_list("mbcs-trail-bar", JAPANESE, b"\x83|a|*.a||")
 filter_list("built-pairs", SINGLE_BYTE, b"Text\xff*.txt\xffAll\xff*.*", 1)
+
+
+def dpi(name, a, b, from_dpi, to_dpi, points):
+    write("dpi_rescale", name, u32(a & 0xFFFFFFFF) + u32(b & 0xFFFFFFFF) + u16(from_dpi) +
+          u16(to_dpi) + u16(points))
+
+
+dpi("button-to-192", 133, 266, 96, 192, 8)
+dpi("back-to-96", 266, 532, 192, 96, 8)
+dpi("odd-step", 57, 101, 120, 144, 9)
+dpi("negative-edge", -7, 0, 96, 144, 8)
+dpi("no-dpi", 50, 40, 0, 0, 0)
