@@ -40,6 +40,21 @@ public:
 #else
     afx_msg void OnClicked();
 #endif
+#if PP_CASE == 7
+    afx_msg void OnThemeChanged();
+#else
+    afx_msg LRESULT OnThemeChanged();
+#endif
+#if PP_CASE == 8
+    afx_msg void OnSettingChange(UINT uFlags);
+#else
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+#endif
+#if PP_CASE == 9
+    afx_msg void OnDpiChanged(UINT nDpiX, UINT nDpiY);
+#else
+    afx_msg void OnDpiChanged(UINT nDpiX, UINT nDpiY, LPRECT lpSuggestedRect);
+#endif
 
     DECLARE_MESSAGE_MAP()
 };
@@ -51,4 +66,7 @@ ON_WM_CTLCOLOR_REFLECT()
 ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClick)
 ON_WM_SETCURSOR()
 ON_BN_CLICKED(1, OnClicked)
+ON_WM_THEMECHANGED()
+ON_WM_SETTINGCHANGE()
+ON_WM_DPICHANGED()
 END_MESSAGE_MAP()
