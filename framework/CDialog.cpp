@@ -32,6 +32,7 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 ON_MESSAGE(WM_HELP, HandleHelp)
 ON_MESSAGE(WM_GETFONT, HandleGetFont)
+ON_MESSAGE(WM_NCDESTROY, HandleNcDestroy)
 ON_WM_DPICHANGED()
 ON_WM_SYSCOLORCHANGE()
 ON_WM_SETTINGCHANGE()
@@ -211,6 +212,9 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
     // The dialog lays itself out again at a new DPI: the system must not as well.
     LeaveDialogDpiChangesToOwnHandler(m_hWnd);
+    // A new window of the same object starts from its own template.
+    m_fontForDpi.DeleteObject();
+    m_childLayouts.clear();
     m_nLayoutDpi = WindowDpi(m_hWnd);
     TakeTemplateFont();
     CRect rectBefore;
@@ -280,6 +284,15 @@ LRESULT CDialog::HandleGetFont(WPARAM, LPARAM)
     if (m_fontForDpi.GetSafeHandle() != nullptr)
         return reinterpret_cast<LRESULT>(m_fontForDpi.GetSafeHandle());
     return Default();
+}
+
+LRESULT CDialog::HandleNcDestroy(WPARAM, LPARAM)
+{
+    // The children are gone: nothing uses the font any more.
+    const LRESULT lResult = Default();
+    m_fontForDpi.DeleteObject();
+    m_childLayouts.clear();
+    return lResult;
 }
 
 void CDialog::TakeTemplateFont()

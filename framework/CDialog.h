@@ -45,6 +45,7 @@ protected:
     afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT HandleHelp(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT HandleGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT HandleNcDestroy(WPARAM wParam, LPARAM lParam);
     // Takes the suggested rectangle, lays the children out and makes the font again for
     // the new DPI, then tells each child (WM_DPICHANGED_AFTERPARENT).
     afx_msg void OnDpiChanged(UINT nDpiX, UINT nDpiY, LPRECT lpSuggestedRect);

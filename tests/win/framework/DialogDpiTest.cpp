@@ -1,6 +1,7 @@
 // What a dialog of the layer does when its DPI changes or the system's look does: a modeless
 // test dialog, its real children, the messages sent as the system sends them.
 #include "TestDialog.h"
+#include "tests/win/support/ObjectCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,34 @@ TEST_F(DialogDpi, BackAtTheFirstDpiLayoutAndFontAreTheTemplatesAgain)
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(Text(after[i]), Text(before[i])) << "child " << i;
     EXPECT_EQ(FontOf(m_dlg.m_hWnd).lfHeight, heightBefore);
+}
+
+TEST(DialogDpiFont, EachNewFontReplacesTheLastAndGoesWithTheWindow)
+{
+    CTestDialog dlg(IDD_TEST_PLACED);
+    // A first dialog makes whatever the process keeps once (brushes, wrappers).
+    ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
+    dlg.DestroyWindow();
+    const int before = pp::test::GdiObjectCount();
+    ASSERT_GT(before, 0);
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run == 0 ? "first window" : "the same object's second window");
+        ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
+        const LONG templateHeight = FontOf(dlg.m_hWnd).lfHeight;
+        EXPECT_EQ(templateHeight, -11) << "the template's font, not one left from before";
+        RECT start;
+        GetWindowRect(dlg.m_hWnd, &start);
+        for (int round = 0; round < 10; ++round)
+            for (UINT dpi : {144u, 192u, 120u})
+            {
+                RECT suggested = start;
+                SendDpiChanged(dlg.m_hWnd, dpi, &suggested);
+            }
+        EXPECT_EQ(FontOf(dlg.m_hWnd).lfHeight, -13) << "8 points at 120 DPI";
+        dlg.DestroyWindow();
+        EXPECT_EQ(pp::test::GdiObjectCount(), before) << "a font was left behind";
+    }
 }
 
 TEST_F(DialogDpi, ChangeToTheSameDpiOrAMessageWithoutOneOnlyMovesTheDialog)
