@@ -169,20 +169,15 @@ TEST_F(DialogDpi, BackAtTheFirstDpiLayoutAndFontAreTheTemplatesAgain)
 TEST(DialogDpiFont, EachNewFontReplacesTheLastAndGoesWithTheWindow)
 {
     CTestDialog dlg(IDD_TEST_PLACED);
-    // A first dialog makes whatever the process keeps once (brushes, wrappers).
-    ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
-    dlg.DestroyWindow();
-    const int before = pp::test::GdiObjectCount();
-    ASSERT_GT(before, 0);
-    for (int run = 0; run < 2; ++run)
+    // One window of the object through a round of DPI changes, then gone.
+    const auto round = [&dlg]
     {
-        SCOPED_TRACE(run == 0 ? "first window" : "the same object's second window");
         ASSERT_TRUE(dlg.Create(IDD_TEST_PLACED));
-        const LONG templateHeight = FontOf(dlg.m_hWnd).lfHeight;
-        EXPECT_EQ(templateHeight, -11) << "the template's font, not one left from before";
+        EXPECT_EQ(FontOf(dlg.m_hWnd).lfHeight, -11)
+            << "the template's font, not one left from before";
         RECT start;
         GetWindowRect(dlg.m_hWnd, &start);
-        for (int round = 0; round < 10; ++round)
+        for (int i = 0; i < 10; ++i)
             for (UINT dpi : {144u, 192u, 120u})
             {
                 RECT suggested = start;
@@ -190,6 +185,16 @@ TEST(DialogDpiFont, EachNewFontReplacesTheLastAndGoesWithTheWindow)
             }
         EXPECT_EQ(FontOf(dlg.m_hWnd).lfHeight, -13) << "8 points at 120 DPI";
         dlg.DestroyWindow();
+    };
+    // The first round makes whatever the process keeps once (brushes, wrappers, fonts the
+    // system caches).
+    round();
+    const int before = pp::test::GdiObjectCount();
+    ASSERT_GT(before, 0);
+    for (const char* which : {"the same object's second window", "its third"})
+    {
+        SCOPED_TRACE(which);
+        round();
         EXPECT_EQ(pp::test::GdiObjectCount(), before) << "a font was left behind";
     }
 }
