@@ -21,6 +21,8 @@ namespace
 {
 constexpr UINT kMeasureFlags = DT_WORDBREAK | DT_CENTER | DT_CALCRECT;
 constexpr UINT kCaptionFlags = DT_WORDBREAK | DT_CENTER;
+// WM_DPICHANGED_AFTERPARENT, which older headers lack.
+constexpr UINT kDpiChangedAfterParent = 0x02E3;
 
 // Repaint only on change.
 template <class T> bool Assign(T& member, T value)
@@ -83,6 +85,11 @@ ON_MESSAGE(BM_SETSTYLE, OnSetStyle)
 ON_WM_GETDLGCODE()
 ON_MESSAGE(WM_GETOBJECT, OnGetObject)
 ON_MESSAGE(WM_SETTEXT, OnSetText)
+ON_MESSAGE(WM_SIZE, OnLayoutChange)
+ON_MESSAGE(WM_SETFONT, OnLayoutChange)
+ON_MESSAGE(WM_SETTINGCHANGE, OnSystemLookChange)
+ON_MESSAGE(WM_THEMECHANGED, OnSystemLookChange)
+ON_MESSAGE(kDpiChangedAfterParent, OnSystemLookChange)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -138,6 +145,25 @@ void CImageButton::PreSubclassWindow()
     m_bDialogDefault = imgbtn::IsDefaultPushType(style);
     ::SendMessage(m_hWnd, BM_SETSTYLE, modes.ownerDrawStyle, TRUE);
     CButton::PreSubclassWindow();
+    RebuildLook();
+}
+
+void CImageButton::RebuildLook() {}
+
+LRESULT CImageButton::OnLayoutChange(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    RebuildLook();
+    return result;
+}
+
+// The system's own redraw after these reaches top-level windows only.
+LRESULT CImageButton::OnSystemLookChange(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    RebuildLook();
+    Repaint(true);
+    return result;
 }
 
 LRESULT CImageButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -203,6 +229,8 @@ void CImageButton::OnSysColorChange()
     m_selFaceCacheBitmap.reset();
     m_dcFaceCache.DeleteDC();
     m_bmpFaceCache.DeleteObject();
+    RebuildLook();
+    Repaint(true);
 }
 
 BOOL CImageButton::OnReflectedClick()

@@ -85,6 +85,11 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    // Builds what the button draws from what it was asked for, for the window's DPI and colour
+    // scheme now: at subclassing, when its size, font, DPI or the system's look changes. A
+    // derived class that builds more (faces) overrides it and calls the base.
+    virtual void RebuildLook();
+
     void PreSubclassWindow() override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -111,6 +116,8 @@ protected:
     UINT OnGetDlgCode();
     LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLayoutChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSystemLookChange(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
 
     BOOL m_bTransparentFace = FALSE;
