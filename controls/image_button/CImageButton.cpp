@@ -3,11 +3,10 @@
 #include <pathpicker/controls/image_button/CImageButtonAccessible.h>
 
 #include <pathpicker/controls/image_button/ButtonModes.h>
-#include <pathpicker/controls/image_button/EdgePixels.h>
 #include <pathpicker/controls/image_button/HoverTracking.h>
-#include <pathpicker/controls/image_button/ImagePlacement.h>
 #include <pathpicker/framework/GeometryConvert.h>
 #include <pathpicker/framework/ShellTarget.h>
+#include <pathpicker/framework/SystemLook.h>
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -20,9 +19,34 @@ using namespace pathpicker;
 namespace
 {
 constexpr UINT kMeasureFlags = DT_WORDBREAK | DT_CENTER | DT_CALCRECT;
-constexpr UINT kCaptionFlags = DT_WORDBREAK | DT_CENTER;
+static_assert(imgbtn::kMeasureTextFlags == kMeasureFlags);
+static_assert(imgbtn::kCaptionTextFlags == (DT_WORDBREAK | DT_CENTER));
+static_assert(imgbtn::kItemSelected == ODS_SELECTED && imgbtn::kItemDisabled == ODS_DISABLED &&
+              imgbtn::kItemFocus == ODS_FOCUS && imgbtn::kItemNoFocusRect == ODS_NOFOCUSRECT);
+// The raised look's outer frame in the classic scheme.
+constexpr COLORREF kFrameColour = RGB(0, 0, 0);
+// A mask's set bits become this in the colour DC, so SRCAND keeps the face there.
+constexpr COLORREF kMaskBackground = RGB(255, 255, 255);
 // WM_DPICHANGED_AFTERPARENT, which older headers lack.
 constexpr UINT kDpiChangedAfterParent = 0x02E3;
+
+// The DC's state, clipping among it, put back at the end of a scope.
+class SavedClip
+{
+public:
+    explicit SavedClip(HDC hdc) : m_hdc(hdc), m_nSaved(::SaveDC(hdc)) {}
+    ~SavedClip()
+    {
+        if (m_nSaved)
+            ::RestoreDC(m_hdc, m_nSaved);
+    }
+    SavedClip(const SavedClip&) = delete;
+    SavedClip& operator=(const SavedClip&) = delete;
+
+private:
+    HDC m_hdc;
+    int m_nSaved;
+};
 
 // Repaint only on change.
 template <class T> bool Assign(T& member, T value)
@@ -590,107 +614,151 @@ BOOL CImageButton::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return CButton::OnSetCursor(pWnd, nHitTest, message);
 }
 
+imgbtn::FaceState CImageButton::CurrentDrawState(const DRAWITEMSTRUCT& dis, BOOL bHasCaption) const
+{
+    imgbtn::FaceState s;
+    s.flatLook = m_bFlatLook != FALSE;
+    s.flatBorder = m_bFlatBorder != FALSE;
+    s.flatFocusMark = m_bFlatFocusMark != FALSE;
+    s.transparentFace = m_bTransparentFace != FALSE;
+    s.defaultLook = m_bDefaultLook != FALSE;
+    s.checkMode = m_bCheckMode != FALSE;
+    s.checked = m_bChecked != FALSE;
+    s.hover = m_bHover != FALSE;
+    s.layout = m_nImageLayout;
+    s.itemState = dis.itemState;
+    s.item = ToRect(dis.rcItem);
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    s.clientRight = client.right;
+    s.hasCaption = bHasCaption != FALSE;
+    const auto pair = [](const auto& slots, auto present)
+    {
+        imgbtn::ImagePair p;
+        p.hasHot = present(slots[0]);
+        p.hasIdle = present(slots[1]);
+        p.hot = {static_cast<int>(slots[0].dwWidth), static_cast<int>(slots[0].dwHeight)};
+        p.idle = {static_cast<int>(slots[1].dwWidth), static_cast<int>(slots[1].dwHeight)};
+        return p;
+    };
+    s.icons = pair(m_aIcons, [](const IconSlot& slot) { return slot.hIcon != nullptr; });
+    s.bitmaps = pair(m_aBitmaps, [](const BitmapSlot& slot) { return slot.hImage != nullptr; });
+    s.dpi = static_cast<int>(m_nDpi);
+    s.scheme = m_scheme;
+    return s;
+}
+
+COLORREF CImageButton::EdgeColour(imgbtn::EdgeInk ink) const
+{
+    switch (ink)
+    {
+    case imgbtn::EdgeInk::Frame:
+        // Black on the classic face; the scheme's text colour where the face may be black.
+        return m_scheme == ColourScheme::Classic
+                   ? kFrameColour
+                   : RoleColour(ColourRole::Text, m_scheme, CurrentSystemColours());
+    case imgbtn::EdgeInk::Highlight:
+        return ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    case imgbtn::EdgeInk::Light:
+        return ::GetSysColor(COLOR_3DLIGHT);
+    case imgbtn::EdgeInk::DarkShadow:
+        return ::GetSysColor(COLOR_3DDKSHADOW);
+    case imgbtn::EdgeInk::Shadow:
+        return ::GetSysColor(COLOR_BTNSHADOW);
+    }
+    return ::GetSysColor(COLOR_BTNSHADOW);
+}
+
+COLORREF CImageButton::TextColour(imgbtn::TextInk ink) const
+{
+    switch (ink)
+    {
+    case imgbtn::TextInk::Idle:
+        return m_crIdleText;
+    case imgbtn::TextInk::Hot:
+        return m_crHotText;
+    case imgbtn::TextInk::EmbossLight:
+        return ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    case imgbtn::TextInk::EmbossShadow:
+        return ::GetSysColor(COLOR_BTNSHADOW);
+    case imgbtn::TextInk::Disabled:
+        return RoleColour(ColourRole::DisabledText, m_scheme, CurrentSystemColours());
+    }
+    return m_crIdleText;
+}
+
+void CImageButton::FillBands(CDC* pDC, const std::vector<imgbtn::EdgeBand>& bands)
+{
+    for (const imgbtn::EdgeBand& band : bands)
+    {
+        CBrush brush(EdgeColour(band.ink));
+        pDC->FillRect(ToCRect(band.rect), &brush);
+    }
+}
+
 void CImageButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     if (!lpDrawItemStruct || !lpDrawItemStruct->hDC)
         return;
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
-    const UINT state = lpDrawItemStruct->itemState;
-    m_bPushed = (state & ODS_SELECTED) || (m_bCheckMode && m_bChecked);
-    m_bHasFocus = state & ODS_FOCUS;
-    m_bGrayed = state & ODS_DISABLED;
+    CString text;
+    GetWindowText(text);
+    const imgbtn::FacePlan plan =
+        imgbtn::PlanFace(CurrentDrawState(*lpDrawItemStruct, !text.IsEmpty()),
+                         [&](const Rect& box)
+                         {
+                             CRect measured = ToCRect(box);
+                             pDC->DrawText(text, &measured, kMeasureFlags);
+                             return ToRect(measured);
+                         });
+    // The hooks read the state of this paint.
+    m_bPushed = plan.pushed ? TRUE : FALSE;
+    m_bHasFocus = lpDrawItemStruct->itemState & ODS_FOCUS;
+    m_bGrayed = lpDrawItemStruct->itemState & ODS_DISABLED;
 
-    CRect item = lpDrawItemStruct->rcItem;
     pDC->SetBkMode(TRANSPARENT);
-
-    if (!m_bFlatLook && (m_bHasFocus || IsDefaultLook()))
-    {
-        CBrush black(RGB(0, 0, 0));
-        pDC->FrameRect(&item, &black);
-        item.DeflateRect(1, 1);
-    }
-
-    if (m_bTransparentFace)
+    FillBands(pDC, plan.frame);
+    CRect item = ToCRect(plan.inner);
+    if (plan.backdrop)
         PaintBackdrop(pDC);
     else
         PaintFace(pDC, &item);
+    if (plan.edge == imgbtn::EdgeKind::Hook)
+        PaintEdge(pDC, &item);
+    else if (plan.edge == imgbtn::EdgeKind::Bands)
+        FillBands(pDC, plan.edgeBands);
 
-    if (m_bPushed)
+    if (plan.icon.draw || plan.bitmap.draw)
     {
-        if (m_bFlatLook)
+        // Where the focus mark found no room beside an image, the image leaves it the face.
+        const SavedClip clip(pDC->GetSafeHdc());
+        for (const Rect& band : plan.clipBands)
+            ::ExcludeClipRect(pDC->GetSafeHdc(), band.left, band.top, band.right, band.bottom);
+        if (plan.icon.draw)
+            PaintIcon(pDC, plan.icon, plan.disabled);
+        if (plan.bitmap.draw)
         {
-            if (m_bFlatBorder)
-                PaintEdge(pDC, &item);
-        }
-        else
-        {
-            CBrush shadow(::GetSysColor(COLOR_BTNSHADOW));
-            pDC->FrameRect(&item, &shadow);
-        }
-    }
-    else if (m_bFlatLook)
-    {
-        if (m_bHover && m_bFlatBorder)
-            PaintEdge(pDC, &item);
-    }
-    else
-    {
-        const imgbtn::RaisedEdgeColours colours{
-            ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_3DLIGHT),
-            ::GetSysColor(COLOR_3DDKSHADOW), ::GetSysColor(COLOR_BTNSHADOW)};
-        for (const imgbtn::ColourRect& cr : imgbtn::RaisedEdge(ToRect(item), colours))
-        {
-            CBrush brush(cr.colour);
-            pDC->FillRect(ToCRect(cr.rect), &brush);
+            pDC->SetBkColor(kMaskBackground);
+            PaintBitmap(pDC, plan.bitmap);
         }
     }
 
-    CString text;
-    GetWindowText(text);
-    const BOOL bHasCaption = !text.IsEmpty();
-    const RECT& rcItem = lpDrawItemStruct->rcItem;
-    CRect caption = rcItem;
-
-    if (m_aIcons[0].hIcon)
-        DrawIconImage(pDC, bHasCaption, &rcItem, &caption, m_bPushed, m_bGrayed);
-    if (m_aBitmaps[0].hImage)
+    if (!plan.caption.empty())
     {
-        pDC->SetBkColor(RGB(255, 255, 255));
-        DrawBitmapImage(pDC, bHasCaption, &rcItem, &caption, m_bPushed, m_bGrayed);
-    }
-
-    if (bHasCaption)
-    {
-        if (m_bPushed && !m_bCheckMode)
-            caption.OffsetRect(1, 1);
-        const CRect box = caption;
-        pDC->DrawText(text, &caption, kMeasureFlags);
-        caption.OffsetRect(ToCSize(imgbtn::CaptionCentring(ToRect(box), ToRect(caption))));
         pDC->SetBkMode(TRANSPARENT);
-        if (m_bGrayed)
+        if (!plan.disabled)
+            pDC->SetBkColor(plan.hot ? m_crHotFace : m_crIdleFace);
+        for (const imgbtn::TextPass& pass : plan.caption)
         {
-            caption.OffsetRect(1, 1);
-            pDC->SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
-            pDC->DrawText(text, &caption, kCaptionFlags);
-            caption.OffsetRect(-1, -1);
-            pDC->SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
-            pDC->DrawText(text, &caption, kCaptionFlags);
-        }
-        else
-        {
-            const BOOL bHot = m_bHover || m_bPushed;
-            pDC->SetTextColor(bHot ? m_crHotText : m_crIdleText);
-            pDC->SetBkColor(bHot ? m_crHotFace : m_crIdleFace);
-            pDC->DrawText(text, &caption, kCaptionFlags);
+            CRect rect = ToCRect(pass.rect);
+            pDC->SetTextColor(TextColour(pass.ink));
+            pDC->DrawText(text, &rect, plan.textFlags);
         }
     }
 
-    // Without a mark in the flat look a keyboard user could not see the focus.
-    if (imgbtn::DrawsFocusMark(m_bHasFocus != 0, m_bFlatLook != FALSE, m_bFlatFocusMark != FALSE,
-                               (state & ODS_NOFOCUSRECT) != 0))
+    for (const Rect& ring : plan.focusRings)
     {
-        CRect mark = item;
-        mark.DeflateRect(3, 3);
+        const CRect mark = ToCRect(ring);
         pDC->DrawFocusRect(&mark);
     }
 }
@@ -708,53 +776,23 @@ DWORD CImageButton::PaintEdge(CDC* pDC, CRect* pRect)
 {
     if (!pDC || !pRect)
         return 0;
-    if (m_bPushed)
-        pDC->Draw3dRect(pRect, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
-    else
-        pDC->Draw3dRect(pRect, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+    FillBands(pDC,
+              imgbtn::FlatBorder(ToRect(*pRect), m_bPushed != FALSE, static_cast<int>(m_nDpi)));
     return 0;
 }
 
-void CImageButton::PlaceImage(BOOL bHasCaption, const RECT* pItem, RECT* pCaption, BOOL bPushed,
-                              DWORD cxImage, DWORD cyImage, RECT* pImage)
+void CImageButton::PaintIcon(CDC* pDC, const imgbtn::ImagePlan& plan, bool bGrayed)
 {
-    RECT client{};
-    ::GetClientRect(m_hWnd, &client);
-    imgbtn::PlaceInput in;
-    in.hasCaption = bHasCaption != FALSE;
-    in.item = ToRect(*pItem);
-    in.pushed = bPushed != FALSE;
-    in.cxImage = static_cast<int>(cxImage);
-    in.cyImage = static_cast<int>(cyImage);
-    in.layout = m_nImageLayout;
-    in.checkMode = m_bCheckMode != FALSE;
-    in.clientRight = client.right;
-    Rect caption = ToRect(*pCaption);
-    *pImage = ToCRect(imgbtn::PlaceImage(in, caption));
-    *pCaption = ToCRect(caption);
-}
-
-void CImageButton::DrawIconImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, RECT* pCaption,
-                                 BOOL bPushed, BOOL bGrayed)
-{
-    const int n = imgbtn::ChooseImageRecord(bPushed != FALSE, m_bHover != FALSE,
-                                            m_bCheckMode != FALSE, m_aIcons[1].hIcon != nullptr);
-    const IconSlot& slot = m_aIcons[n];
-    RECT image{};
-    PlaceImage(bHasCaption, pItem, pCaption, bPushed, slot.dwWidth, slot.dwHeight, &image);
+    const IconSlot& slot = m_aIcons[plan.record];
+    const CRect image = ToCRect(plan.rect);
     const UINT flags = DST_ICON | (bGrayed ? DSS_DISABLED : 0);
     ::DrawState(pDC->GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(slot.hIcon), 0,
-                image.left, image.top, image.right - image.left, image.bottom - image.top, flags);
+                image.left, image.top, image.Width(), image.Height(), flags);
 }
 
-void CImageButton::DrawBitmapImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, RECT* pCaption,
-                                   BOOL bPushed, BOOL)
+void CImageButton::PaintBitmap(CDC* pDC, const imgbtn::ImagePlan& plan)
 {
-    const int n = imgbtn::ChooseImageRecord(bPushed != FALSE, m_bHover != FALSE,
-                                            m_bCheckMode != FALSE, m_aBitmaps[1].hImage != nullptr);
-    const BitmapSlot& slot = m_aBitmaps[n];
-    RECT image{};
-    PlaceImage(bHasCaption, pItem, pCaption, bPushed, slot.dwWidth, slot.dwHeight, &image);
+    const BitmapSlot& slot = m_aBitmaps[plan.record];
     const int cx = static_cast<int>(slot.dwWidth);
     const int cy = static_cast<int>(slot.dwHeight);
     CDC imageDC;
@@ -763,8 +801,8 @@ void CImageButton::DrawBitmapImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem
     maskDC.CreateCompatibleDC(nullptr);
     const CDC::SelectScope imageSelected(imageDC, slot.hImage);
     const CDC::SelectScope maskSelected(maskDC, slot.hMask);
-    pDC->BitBlt(image.left, image.top, cx, cy, &maskDC, 0, 0, SRCAND);
-    pDC->BitBlt(image.left, image.top, cx, cy, &imageDC, 0, 0, SRCPAINT);
+    pDC->BitBlt(plan.rect.left, plan.rect.top, cx, cy, &maskDC, 0, 0, SRCAND);
+    pDC->BitBlt(plan.rect.left, plan.rect.top, cx, cy, &imageDC, 0, 0, SRCPAINT);
 }
 
 void CImageButton::PaintBackdrop(CDC* pDC)

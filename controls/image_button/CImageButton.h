@@ -1,11 +1,13 @@
 #pragma once
 
+#include <pathpicker/controls/image_button/ButtonFacePlan.h>
 #include <pathpicker/controls/image_button/CButtonImages.h>
 #include <pathpicker/controls/image_button/ImagePlacement.h>
 #include <pathpicker/framework/Afx.h>
 #include <pathpicker/framework/CWndAccessible.h>
 
 #include <optional>
+#include <vector>
 
 class CImageButton : public CButton
 {
@@ -94,12 +96,14 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void PaintBackdrop(CDC* pDC);
-    void DrawIconImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, RECT* pCaption, BOOL bPushed,
-                       BOOL bGrayed);
-    void DrawBitmapImage(CDC* pDC, BOOL bHasCaption, const RECT* pItem, RECT* pCaption,
-                         BOOL bPushed, BOOL bGrayed);
-    void PlaceImage(BOOL bHasCaption, const RECT* pItem, RECT* pCaption, BOOL bPushed,
-                    DWORD cxImage, DWORD cyImage, RECT* pImage);
+    // The button's settings and state, and what the request asks for, as one value.
+    pathpicker::imgbtn::FaceState CurrentDrawState(const DRAWITEMSTRUCT& dis,
+                                                   BOOL bHasCaption) const;
+    COLORREF EdgeColour(pathpicker::imgbtn::EdgeInk ink) const;
+    COLORREF TextColour(pathpicker::imgbtn::TextInk ink) const;
+    void FillBands(CDC* pDC, const std::vector<pathpicker::imgbtn::EdgeBand>& bands);
+    void PaintIcon(CDC* pDC, const pathpicker::imgbtn::ImagePlan& plan, bool bGrayed);
+    void PaintBitmap(CDC* pDC, const pathpicker::imgbtn::ImagePlan& plan);
 
     void OnCaptureChanged(CWnd* pWnd);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
@@ -146,6 +150,9 @@ protected:
     CBitmap m_bmpFaceCache;
     CDC m_dcFaceCache;
     std::optional<CDC::SelectScope> m_selFaceCacheBitmap;
+    // What the look was last built for.
+    UINT m_nDpi = pathpicker::kBaseDpi;
+    pathpicker::ColourScheme m_scheme = pathpicker::ColourScheme::Classic;
     BOOL m_bDefaultLook = FALSE;
     BOOL m_bCheckMode = FALSE;
     BOOL m_bChecked = FALSE;

@@ -1,5 +1,7 @@
 #include <pathpicker/controls/image_button/EdgePixels.h>
 
+#include <algorithm>
+
 namespace pathpicker::imgbtn
 {
 namespace
@@ -18,10 +20,22 @@ Rect SegmentPixels(Point from, Point to)
     return {from.x, to.y + 1, from.x + 1, from.y + 1};
 }
 
-void AddFilled(std::vector<ColourRect>& out, const Rect& r, Colour c)
+void Add(std::vector<EdgeBand>& out, const Rect& r, EdgeInk ink)
 {
     if (!r.IsEmpty())
-        out.push_back({r, c});
+        out.push_back({r, ink});
+}
+
+void AddPolyline(std::vector<EdgeBand>& out, const std::vector<Point>& line, EdgeInk ink)
+{
+    for (const Rect& r : PolylinePixels(line))
+        out.push_back({r, ink});
+}
+
+// Rings cut into an item smaller than themselves would paint outside it.
+int RingsThatFit(const Rect& r, int width)
+{
+    return std::max(1, std::min(width, std::min(r.Width(), r.Height()) / 2));
 }
 } // namespace
 
@@ -37,36 +51,59 @@ std::vector<Rect> PolylinePixels(const std::vector<Point>& points)
     return out;
 }
 
-std::vector<ColourRect> RaisedEdge(const Rect& item, const RaisedEdgeColours& colours)
+std::vector<EdgeBand> RaisedEdge(const Rect& item, int width)
 {
     const int L = item.left, T = item.top, R = item.right, B = item.bottom;
-    const struct
-    {
-        Colour colour;
-        std::vector<Point> line;
-    } lines[] = {
-        {colours.highlight, {{L, B - 1}, {L, T}, {R, T}}},
-        {colours.light, {{L + 1, B - 1}, {L + 1, T + 1}, {R, T + 1}}},
-        {colours.dkShadow, {{L, B - 1}, {R - 1, B - 1}, {R - 1, T - 1}}},
-        {colours.shadow, {{L + 1, B - 2}, {R - 2, B - 2}, {R - 2, T}}},
+    const int w = std::max(1, width);
+    // Ring k: its lit side runs out to the item's far edges (the shadows paint over the
+    // ends), its dark side stops inside the rings before it.
+    const auto lit = [&](int k) {
+        return std::vector<Point>{{L + k, B - 1}, {L + k, T + k}, {R, T + k}};
     };
-    std::vector<ColourRect> out;
-    for (const auto& l : lines)
-        for (const Rect& r : PolylinePixels(l.line))
-            out.push_back({r, l.colour});
+    const auto dark = [&](int k) {
+        return std::vector<Point>{
+            {L + k, B - 1 - k}, {R - 1 - k, B - 1 - k}, {R - 1 - k, T - 1 + k}};
+    };
+    std::vector<EdgeBand> out;
+    for (int k = 0; k < w; ++k)
+        AddPolyline(out, lit(k), EdgeInk::Highlight);
+    for (int k = w; k < 2 * w; ++k)
+        AddPolyline(out, lit(k), EdgeInk::Light);
+    for (int k = 0; k < w; ++k)
+        AddPolyline(out, dark(k), EdgeInk::DarkShadow);
+    for (int k = w; k < 2 * w; ++k)
+        AddPolyline(out, dark(k), EdgeInk::Shadow);
     return out;
 }
 
-std::vector<ColourRect> Draw3dRectPixels(const Rect& r, Colour topLeft, Colour bottomRight)
+std::vector<EdgeBand> Edge3d(const Rect& r, EdgeInk topLeft, EdgeInk bottomRight, int width)
 {
-    const int x = r.left, y = r.top, cx = r.Width(), cy = r.Height();
-    std::vector<ColourRect> out;
-    if (cx <= 0 || cy <= 0)
+    std::vector<EdgeBand> out;
+    const int rings = RingsThatFit(r, width);
+    for (int k = 0; k < rings; ++k)
+    {
+        const int x = r.left + k, y = r.top + k;
+        const int cx = r.Width() - 2 * k, cy = r.Height() - 2 * k;
+        if (cx <= 0 || cy <= 0)
+            break;
+        Add(out, {x, y, x + cx - 1, y + 1}, topLeft);
+        Add(out, {x, y, x + 1, y + cy - 1}, topLeft);
+        Add(out, {x + cx - 1, y, x + cx, y + cy}, bottomRight);
+        Add(out, {x, y + cy - 1, x + cx, y + cy}, bottomRight);
+    }
+    return out;
+}
+
+std::vector<EdgeBand> Outline(const Rect& r, EdgeInk ink, int width)
+{
+    std::vector<EdgeBand> out;
+    if (r.IsEmpty())
         return out;
-    AddFilled(out, {x, y, x + cx - 1, y + 1}, topLeft);
-    AddFilled(out, {x, y, x + 1, y + cy - 1}, topLeft);
-    AddFilled(out, {x + cx - 1, y, x + cx, y + cy}, bottomRight);
-    AddFilled(out, {x, y + cy - 1, x + cx, y + cy}, bottomRight);
+    const int w = RingsThatFit(r, width);
+    Add(out, {r.left, r.top, r.right, r.top + w}, ink);
+    Add(out, {r.left, r.bottom - w, r.right, r.bottom}, ink);
+    Add(out, {r.left, r.top + w, r.left + w, r.bottom - w}, ink);
+    Add(out, {r.right - w, r.top + w, r.right, r.bottom - w}, ink);
     return out;
 }
 } // namespace pathpicker::imgbtn

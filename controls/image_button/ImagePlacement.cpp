@@ -10,8 +10,6 @@ int Half(int n)
 {
     return n / 2;
 }
-
-constexpr int kImageGap = 3;
 } // namespace
 
 Rect PlaceImage(const PlaceInput& in, Rect& caption)
@@ -26,8 +24,8 @@ Rect PlaceImage(const PlaceInput& in, Rect& caption)
         image.top = centredTop;
         if (in.hasCaption)
         {
-            image.left = item.left + kImageGap;
-            caption.left += in.cxImage + kImageGap;
+            image.left = item.left + in.gap;
+            caption.left += in.cxImage + in.gap;
         }
         else
             image.left = centredLeft;
@@ -36,7 +34,7 @@ Rect PlaceImage(const PlaceInput& in, Rect& caption)
         image.left = centredLeft;
         if (in.hasCaption)
         {
-            image.top = kImageGap;
+            image.top = in.gap;
             caption.top += in.cyImage;
         }
         else
@@ -46,9 +44,9 @@ Rect PlaceImage(const PlaceInput& in, Rect& caption)
         image.top = centredTop;
         if (in.hasCaption)
         {
-            caption.right = (caption.right - caption.left) - in.cxImage - kImageGap;
-            caption.left = kImageGap;
-            image.left = in.clientRight - in.cxImage - kImageGap;
+            caption.right = (caption.right - caption.left) - in.cxImage - in.gap;
+            caption.left = in.gap;
+            image.left = in.clientRight - in.cxImage - in.gap;
         }
         else
             image.left = centredLeft;
@@ -57,7 +55,7 @@ Rect PlaceImage(const PlaceInput& in, Rect& caption)
         break;
     }
     if (in.pushed && !in.checkMode)
-        image.Offset(1, 1);
+        image.Offset(in.push, in.push);
     return image;
 }
 

@@ -4,6 +4,9 @@
 
 namespace pathpicker::imgbtn
 {
+// The gap beside an image at 96 DPI.
+inline constexpr int kImageGap = 3;
+
 enum ImageLayout
 {
     LayoutImageLeft = 0,
@@ -23,6 +26,9 @@ struct PlaceInput
     // Right edge of the button's client rectangle; the image-right layout
     // measures from it.
     int clientRight = 0;
+    // The gap beside the image and the press's shift, at the button's DPI.
+    int gap = kImageGap;
+    int push = 1;
 };
 
 // Returns the image rectangle and moves the caption rectangle out of its way.
