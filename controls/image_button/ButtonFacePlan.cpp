@@ -44,52 +44,12 @@ bool RingMeets(const Rect& mark, int width, const Rect& area)
     return false;
 }
 
-bool Encloses(const Rect& outer, const Rect& inner)
+void PlaceFocusMark(FacePlan& plan, const Rect& mark, int width)
 {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
-// The mark with the side that crosses the image moved inwards past it, a pixel of room
-// between; of the sides that leave a ring with an inside around the caption, the one that
-// keeps most. The mark unchanged when none does (or there is no caption to mark).
-Rect ClearOf(const Rect& mark, int width, const Rect& area, int room, const Rect* caption)
-{
-    if (area.IsEmpty() || !RingMeets(mark, width, area))
-        return mark;
-    const Rect candidates[] = {
-        {area.right + room, mark.top, mark.right, mark.bottom},
-        {mark.left, mark.top, area.left - room, mark.bottom},
-        {mark.left, area.bottom + room, mark.right, mark.bottom},
-        {mark.left, mark.top, mark.right, area.top - room},
-    };
-    Rect best = mark;
-    long long bestArea = -1;
-    for (const Rect& c : candidates)
-    {
-        if (!caption || c.Width() <= 2 * width || c.Height() <= 2 * width || Meet(c, area) ||
-            !Encloses(c, *caption))
-            continue;
-        const long long a = static_cast<long long>(c.Width()) * c.Height();
-        if (a > bestArea)
-        {
-            best = c;
-            bestArea = a;
-        }
-    }
-    return best;
-}
-
-void PlaceFocusMark(FacePlan& plan, Rect mark, int width, const Rect* caption)
-{
-    const Rect areas[] = {plan.icon.draw ? plan.icon.Area() : Rect{},
-                          plan.bitmap.draw ? plan.bitmap.Area() : Rect{}};
-    for (const Rect& area : areas)
-        mark = ClearOf(mark, width, area, width, caption);
     plan.focusRings = Rings(mark, width);
     const int w = static_cast<int>(plan.focusRings.size());
-    for (const Rect& area : areas)
-        if (!area.IsEmpty() && RingMeets(mark, w, area))
+    for (const ImagePlan* image : {&plan.icon, &plan.bitmap})
+        if (image->draw && RingMeets(mark, w, image->Area()))
         {
             plan.clipBands = Bands(mark, w);
             break;
@@ -192,7 +152,7 @@ FacePlan PlanFace(const FaceState& s, const MeasureCaption& measure)
         const int inset = ScaleToDpi(kFocusInset, s.dpi);
         const Rect mark{plan.inner.left + inset, plan.inner.top + inset, plan.inner.right - inset,
                         plan.inner.bottom - inset};
-        PlaceFocusMark(plan, mark, line, plan.caption.empty() ? nullptr : &placed);
+        PlaceFocusMark(plan, mark, line);
     }
     return plan;
 }

@@ -114,10 +114,9 @@ struct FacePlan
     ImagePlan bitmap;
     std::vector<TextPass> caption;
     std::uint32_t textFlags = kCaptionTextFlags;
-    // DrawFocusRect on each ring, outermost first. The mark keeps clear of the images: the
-    // side an image would cross moves inwards past it. Where no ring fits beside an image, the
-    // images leave the bands of the rings to the face (clipBands), so that no mark pixel is an
-    // image pixel either way.
+    // DrawFocusRect on each ring, outermost first. Where an image reaches the rings, the
+    // images are drawn clipped out of the rings' bands (clipBands), so the mark, drawn last,
+    // lies on the face alone and no image pixel is under it.
     std::vector<Rect> focusRings;
     std::vector<Rect> clipBands;
 };

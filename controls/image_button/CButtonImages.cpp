@@ -35,12 +35,19 @@ void CButtonImages::DestroyBitmaps()
         slot = BitmapSlot{};
 }
 
-void CButtonImages::DestroyAll()
+void CButtonImages::DestroyIcons()
 {
     if (m_aIcons[0].hIcon)
         ::DestroyIcon(m_aIcons[0].hIcon);
     if (m_aIcons[1].hIcon && m_aIcons[1].hIcon != m_aIcons[0].hIcon)
         ::DestroyIcon(m_aIcons[1].hIcon);
+    for (IconSlot& slot : m_aIcons)
+        slot = IconSlot{};
+}
+
+void CButtonImages::DestroyAll()
+{
+    DestroyIcons();
     DestroyBitmaps();
     Forget();
 }
@@ -55,11 +62,17 @@ void CButtonImages::Forget()
 
 BOOL CButtonImages::TakeIcons(HICON hHotIcon, HICON hIdleIcon)
 {
+    DestroyBitmaps();
+    return ReplaceIcons(hHotIcon, hIdleIcon);
+}
+
+BOOL CButtonImages::ReplaceIcons(HICON hHotIcon, HICON hIdleIcon)
+{
     // An icon handed in again is kept, not destroyed and then stored dangling.
     for (IconSlot& slot : m_aIcons)
         if (slot.hIcon && (slot.hIcon == hHotIcon || slot.hIcon == hIdleIcon))
             slot = IconSlot{};
-    DestroyAll();
+    DestroyIcons();
     if (!hHotIcon)
         return TRUE;
     const HICON handles[2] = {hHotIcon, hIdleIcon};
@@ -69,7 +82,7 @@ BOOL CButtonImages::TakeIcons(HICON hHotIcon, HICON hIdleIcon)
         ICONINFO info{};
         if (!::GetIconInfo(handles[i], &info))
         {
-            DestroyAll();
+            DestroyIcons();
             return FALSE;
         }
         CBitmap mask;

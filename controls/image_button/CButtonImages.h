@@ -31,10 +31,13 @@ public:
     // handle names no icon: nothing is left, the icons stored so far are destroyed, one not yet
     // stored stays the caller's. A handle held already is kept, not destroyed.
     BOOL TakeIcons(HICON hHotIcon, HICON hIdleIcon);
+    // As TakeIcons, keeping the bitmaps: the same icons made again at another size.
+    BOOL ReplaceIcons(HICON hHotIcon, HICON hIdleIcon);
     // Replaces the bitmaps, keeping the icons. Half a pair is destroyed at once; an idle pair
     // alone moves into the hot record.
     void TakeBitmaps(HBITMAP hHotImage, HBITMAP hHotMask, HBITMAP hIdleImage, HBITMAP hIdleMask);
     void DestroyBitmaps();
+    void DestroyIcons();
     void DestroyAll();
     // Lets go of every handle without destroying it.
     void Forget();

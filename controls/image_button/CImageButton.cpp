@@ -48,6 +48,52 @@ private:
     int m_nSaved;
 };
 
+using LoadIconWithScaleDownFn = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*);
+
+// comctl32 6 has it (Windows Vista and later); elsewhere LoadImage stretches the nearest size.
+LoadIconWithScaleDownFn FindLoadIconWithScaleDown()
+{
+    const HMODULE hComCtl = ::GetModuleHandleW(L"comctl32.dll");
+    if (!hComCtl)
+        return nullptr;
+    return reinterpret_cast<LoadIconWithScaleDownFn>(
+        reinterpret_cast<void*>(::GetProcAddress(hComCtl, "LoadIconWithScaleDown")));
+}
+
+// The icon resource at its own size scaled to the DPI: at 96 DPI exactly the size the
+// resource gives, as always; elsewhere the image the resource has for the larger size rather
+// than the small one stretched.
+HICON LoadIconForDpi(UINT nId, UINT nDpi)
+{
+    const HINSTANCE hModule = AfxGetResourceHandle();
+    const auto hNatural = static_cast<HICON>(
+        ::LoadImage(hModule, MAKEINTRESOURCE(nId & 0xFFFF), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
+    if (!hNatural || nDpi == static_cast<UINT>(kBaseDpi))
+        return hNatural;
+    ICONINFO info{};
+    if (!::GetIconInfo(hNatural, &info))
+        return hNatural;
+    CBitmap mask;
+    mask.Attach(info.hbmMask);
+    CBitmap colour;
+    colour.Attach(info.hbmColor);
+    const int dpi = static_cast<int>(nDpi);
+    const int cx = ScaleToDpi(static_cast<int>(2 * info.xHotspot), dpi);
+    const int cy = ScaleToDpi(static_cast<int>(2 * info.yHotspot), dpi);
+    if (cx == static_cast<int>(2 * info.xHotspot) && cy == static_cast<int>(2 * info.yHotspot))
+        return hNatural;
+    HICON hSized = nullptr;
+    static const LoadIconWithScaleDownFn loadScaledDown = FindLoadIconWithScaleDown();
+    if (!loadScaledDown ||
+        FAILED(loadScaledDown(hModule, MAKEINTRESOURCEW(nId & 0xFFFF), cx, cy, &hSized)))
+        hSized = static_cast<HICON>(::LoadImage(hModule, MAKEINTRESOURCE(nId & 0xFFFF), IMAGE_ICON,
+                                                cx, cy, LR_DEFAULTCOLOR));
+    if (!hSized)
+        return hNatural;
+    ::DestroyIcon(hNatural);
+    return hSized;
+}
+
 // Repaint only on change.
 template <class T> bool Assign(T& member, T value)
 {
@@ -134,10 +180,9 @@ BOOL CImageButton::IsDefaultLook()
 
 DWORD CImageButton::ResetColors(BOOL bRepaint)
 {
-    m_crHotFace = ::GetSysColor(COLOR_BTNFACE);
-    m_crIdleFace = ::GetSysColor(COLOR_BTNFACE);
-    m_crHotText = ::GetSysColor(COLOR_BTNTEXT);
-    m_crIdleText = ::GetSysColor(COLOR_BTNTEXT);
+    m_bHotColorsSet = FALSE;
+    m_bIdleColorsSet = FALSE;
+    ApplySchemeColours();
     // Without a window, InvalidateRect(NULL) would repaint the whole desktop.
     Repaint(bRepaint != FALSE);
     return 0;
@@ -172,7 +217,54 @@ void CImageButton::PreSubclassWindow()
     RebuildLook();
 }
 
-void CImageButton::RebuildLook() {}
+void CImageButton::RebuildLook()
+{
+    if (!::IsWindow(m_hWnd))
+        return;
+    m_nDpi = WindowDpi(m_hWnd);
+    m_scheme = ColourSchemeFor(m_hWnd);
+    ApplySchemeColours();
+    ReloadIconsForDpi(m_nDpi);
+    if (m_wndTip.GetSafeHwnd())
+        m_wndTip.SendMessage(TTM_SETMAXTIPWIDTH, 0, ScaleToDpi(imgbtn::kTipWidth, m_nDpi));
+}
+
+// In the classic scheme these are the system's button colours, as the button always had.
+void CImageButton::ApplySchemeColours()
+{
+    const SystemColours system = CurrentSystemColours();
+    const COLORREF face = RoleColour(ColourRole::Face, m_scheme, system);
+    const COLORREF text = RoleColour(ColourRole::Text, m_scheme, system);
+    if (!m_bHotColorsSet)
+    {
+        m_crHotFace = face;
+        m_crHotText = text;
+    }
+    if (!m_bIdleColorsSet)
+    {
+        m_crIdleFace = face;
+        m_crIdleText = text;
+    }
+}
+
+void CImageButton::ReloadIconsForDpi(UINT nDpi)
+{
+    if (m_nHotIconId == 0 || m_nIconDpi == nDpi)
+        return;
+    const HICON hHot = LoadIconForDpi(m_nHotIconId, nDpi);
+    const HICON hIdle = m_nIdleIconId ? LoadIconForDpi(m_nIdleIconId, nDpi) : nullptr;
+    if (!hHot)
+    {
+        // The icons of the old size stay rather than none.
+        if (hIdle)
+            ::DestroyIcon(hIdle);
+        return;
+    }
+    if (m_images.ReplaceIcons(hHot, hIdle))
+        m_nIconDpi = nDpi;
+    else
+        m_nHotIconId = m_nIdleIconId = 0;
+}
 
 LRESULT CImageButton::OnLayoutChange(WPARAM, LPARAM)
 {
@@ -394,6 +486,7 @@ void CImageButton::RunRepeatLoop()
 
 DWORD CImageButton::SetHotColors(COLORREF crFace, COLORREF crText, BOOL bRepaint)
 {
+    m_bHotColorsSet = TRUE;
     const bool bChanged = Assign(m_crHotFace, crFace) | Assign(m_crHotText, crText);
     Repaint(bChanged && bRepaint);
     return 0;
@@ -401,6 +494,7 @@ DWORD CImageButton::SetHotColors(COLORREF crFace, COLORREF crText, BOOL bRepaint
 
 DWORD CImageButton::SetIdleColors(COLORREF crFace, COLORREF crText, BOOL bRepaint)
 {
+    m_bIdleColorsSet = TRUE;
     const bool bChanged = Assign(m_crIdleFace, crFace) | Assign(m_crIdleText, crText);
     Repaint(bChanged && bRepaint);
     return 0;
@@ -491,6 +585,7 @@ DWORD CImageButton::SetChecked(BOOL bChecked, BOOL bRepaint)
 
 void CImageButton::ReleaseImages(BOOL bDestroy)
 {
+    m_nHotIconId = m_nIdleIconId = 0;
     if (bDestroy)
         m_images.DestroyAll();
     else
@@ -499,22 +594,30 @@ void CImageButton::ReleaseImages(BOOL bDestroy)
 
 DWORD CImageButton::SetIcons(UINT nHotIconId, UINT nIdleIconId)
 {
-    const HINSTANCE hModule = AfxGetResourceHandle();
-    const auto load = [hModule](UINT nId)
-    {
-        return static_cast<HICON>(
-            ::LoadImage(hModule, MAKEINTRESOURCE(nId & 0xFFFF), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
-    };
-    const HICON hHot = load(nHotIconId);
-    const HICON hIdle = load(nIdleIconId);
+    const UINT nDpi = ::IsWindow(m_hWnd) ? WindowDpi(m_hWnd) : kBaseDpi;
+    const HICON hHot = LoadIconForDpi(nHotIconId, nDpi);
+    const HICON hIdle = LoadIconForDpi(nIdleIconId, nDpi);
     // Without a first icon the handle form keeps no second one: it was ours.
     if (!hHot && hIdle)
         ::DestroyIcon(hIdle);
-    return SetIcons(hHot, hIdle);
+    const DWORD result = StoreIcons(hHot, hIdle);
+    if (result == 0 && hHot)
+    {
+        m_nHotIconId = nHotIconId;
+        m_nIdleIconId = hIdle ? nIdleIconId : 0;
+        m_nIconDpi = nDpi;
+    }
+    return result;
 }
 
 DWORD CImageButton::SetIcons(HICON hHotIcon, HICON hIdleIcon)
 {
+    return StoreIcons(hHotIcon, hIdleIcon);
+}
+
+DWORD CImageButton::StoreIcons(HICON hHotIcon, HICON hIdleIcon)
+{
+    m_nHotIconId = m_nIdleIconId = 0;
     if (!m_images.TakeIcons(hHotIcon, hIdleIcon))
         return 1;
     if (::IsWindow(m_hWnd))
@@ -564,7 +667,7 @@ void CImageButton::CreateTip()
     if (!m_wndTip.GetSafeHwnd())
         return;
     m_wndTip.SendMessage(TTM_ACTIVATE, FALSE, 0);
-    m_wndTip.SendMessage(TTM_SETMAXTIPWIDTH, 0, 400);
+    m_wndTip.SendMessage(TTM_SETMAXTIPWIDTH, 0, ScaleToDpi(imgbtn::kTipWidth, m_nDpi));
     // A text given before the button had a window.
     if (!m_strTipText.IsEmpty())
         ApplyTipText();

@@ -153,6 +153,14 @@ protected:
     // What the look was last built for.
     UINT m_nDpi = pathpicker::kBaseDpi;
     pathpicker::ColourScheme m_scheme = pathpicker::ColourScheme::Classic;
+    // Colours the caller set are kept; the others follow the scheme.
+    BOOL m_bHotColorsSet = FALSE;
+    BOOL m_bIdleColorsSet = FALSE;
+    // Icons given by resource id, loaded again at the size for another DPI; 0 when the icons
+    // were given by handle or there are none.
+    UINT m_nHotIconId = 0;
+    UINT m_nIdleIconId = 0;
+    UINT m_nIconDpi = pathpicker::kBaseDpi;
     BOOL m_bDefaultLook = FALSE;
     BOOL m_bCheckMode = FALSE;
     BOOL m_bChecked = FALSE;
@@ -164,6 +172,9 @@ private:
     friend class CImageButtonAccessible;
 
     void Repaint(bool bRepaint);
+    void ApplySchemeColours();
+    DWORD StoreIcons(HICON hHotIcon, HICON hIdleIcon);
+    void ReloadIconsForDpi(UINT nDpi);
     void PauseUnlessReleased(HWND hWnd, DWORD nDelayMs);
     void RunRepeatLoop();
     BOOL RepeatLoopEnded(HWND hWnd);

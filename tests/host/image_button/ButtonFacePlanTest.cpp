@@ -243,42 +243,38 @@ TEST(ButtonFacePlan, CaptionMeasuredOnceInItsBoxAndNotWithoutOne)
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST(ButtonFacePlan, FocusMarkStepsPastTheIconItWouldCross)
+TEST(ButtonFacePlan, WhereAnImageReachesTheFocusMarkTheImageLeavesItToTheFace)
 {
-    // The icon at 3 runs under the mark's left side at 3; the side moves past it, a pixel of
-    // room between, and the rest of the mark stays.
-    FaceState s = WithIcon(Button(), 32);
-    s.itemState = kItemFocus;
-    FacePlan plan = PlanFace(s, MeasureFixed);
-    ASSERT_EQ(plan.icon.Area(), (Rect{3, 14, 35, 46}));
-    EXPECT_EQ(plan.focusRings, std::vector<Rect>{(Rect{36, 3, 117, 57})});
-    EXPECT_TRUE(plan.clipBands.empty());
-
-    s.layout = LayoutImageRight;
-    plan = PlanFace(s, MeasureFixed);
-    EXPECT_EQ(plan.focusRings, std::vector<Rect>{(Rect{3, 3, 84, 57})});
-
-    s.layout = LayoutImageAbove;
-    plan = PlanFace(s, MeasureFixed);
-    EXPECT_EQ(plan.focusRings, std::vector<Rect>{(Rect{3, 36, 117, 57})});
-
-    // An icon inside the mark is left alone.
-    s = WithIcon(Button(), 32);
-    s.hasCaption = false;
-    s.itemState = kItemFocus;
-    plan = PlanFace(s, MeasureFixed);
-    EXPECT_EQ(plan.focusRings, std::vector<Rect>{Inset(s.item, 3)});
-}
-
-TEST(ButtonFacePlan, WithNoRoomBesideTheImageTheImageLeavesTheMarkToTheFace)
-{
-    // A centred image larger than the button crosses every side.
-    FaceState s = WithIcon(Button(), 100);
-    s.hasCaption = false;
-    s.itemState = kItemFocus;
-    const FacePlan plan = PlanFace(s, MeasureFixed);
-    ASSERT_EQ(plan.focusRings, std::vector<Rect>{Inset(s.item, 3)});
-    EXPECT_TRUE(RingsCoveredBy(plan, plan.clipBands));
+    const struct
+    {
+        const char* label;
+        int layout;
+        bool caption;
+        int size;
+        bool clipped;
+    } cases[] = {
+        {"image left at 3: under the mark's left side", LayoutImageLeft, true, 32, true},
+        {"image right, 3 from the edge", LayoutImageRight, true, 32, true},
+        {"image above at 3", LayoutImageAbove, true, 32, true},
+        {"centred inside the mark: nothing to leave", LayoutImageLeft, false, 32, false},
+        {"centred and larger than the button: every side", LayoutImageLeft, false, 100, true},
+    };
+    ForEachRow(cases,
+               [&](const auto& c)
+               {
+                   FaceState s = WithIcon(Button(), c.size);
+                   s.layout = c.layout;
+                   s.hasCaption = c.caption;
+                   s.itemState = kItemFocus;
+                   const FacePlan plan = PlanFace(s, MeasureFixed);
+                   EXPECT_EQ(plan.focusRings, std::vector<Rect>{Inset(s.item, 3)})
+                       << "the mark stays where it always was";
+                   EXPECT_EQ(!plan.clipBands.empty(), c.clipped);
+                   if (c.clipped)
+                   {
+                       EXPECT_TRUE(RingsCoveredBy(plan, plan.clipBands));
+                   }
+               });
 }
 
 struct DpiRow
@@ -312,9 +308,9 @@ TEST(ButtonFacePlan, WhatTheFaceDrawsItselfScalesWithTheDpi)
         ASSERT_EQ(static_cast<int>(rest.focusRings.size()), d.line) << "rings as many as the line";
         EXPECT_EQ(rest.focusRings.front().top, d.line + d.inset);
         EXPECT_EQ(rest.focusRings.front().bottom, s.item.bottom - d.line - d.inset);
+        EXPECT_EQ(rest.focusRings.front().left, d.line + d.inset);
         EXPECT_EQ(rest.icon.rect.left, d.gap);
-        EXPECT_EQ(rest.focusRings.front().left, d.gap + ScaleToDpi(32, scale) + d.line)
-            << "past the icon, a line of room";
+        EXPECT_TRUE(RingsCoveredBy(rest, rest.clipBands)) << "the icon leaves the mark alone";
 
         s.itemState |= kItemSelected;
         const FacePlan pressed = PlanFace(s, MeasureFixed);

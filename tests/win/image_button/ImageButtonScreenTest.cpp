@@ -361,7 +361,8 @@ TEST_F(ImageButtonScreen, SettersRepaintAtOnce)
              b.m_bHover = FALSE;
              b.SetIcons(IDI_TEST_RED, 0);
          },
-         [&](const ScreenCapture& s) { return s.At(3, IconTop()) == RGB(255, 0, 0); }},
+         // The icon starts at 3; its first column lies under the focused button's mark.
+         [&](const ScreenCapture& s) { return s.At(4, IconTop()) == RGB(255, 0, 0); }},
         {"image layout: the icon on the right",
          [&] { b.SetImageLayout(CImageButton::LayoutImageRight); },
          [&](const ScreenCapture& s)
@@ -457,7 +458,8 @@ TEST(ImageButtonDefaults, AnUntouchedButtonLooksFlatInTheSystemColours)
     ScreenCapture s = ScreenCapture::OfWindow(b.m_hWnd);
     const auto iconAtTheLeft = [&](const ScreenCapture& c)
     {
-        return c.At(3, iconTop) == RGB(255, 0, 0) && c.At(34, iconTop + 31) == RGB(255, 0, 0) &&
+        // The icon spans 3 to 34; the focused button's mark runs down column 3 over it.
+        return c.At(4, iconTop) == RGB(255, 0, 0) && c.At(34, iconTop + 31) == RGB(255, 0, 0) &&
                c.At(2, iconTop) == face && c.At(35, iconTop) == face;
     };
     bool seen = pp::test::PumpUntil(
