@@ -43,6 +43,16 @@ std::uint32_t DialogCode(std::uint32_t systemCode, bool checkMode, bool isDefaul
     return (systemCode & ~(kDlgcDefPush | kDlgcUndefPush)) | kDlgcButton | pushCode;
 }
 
+bool IsEnterDefault(bool checkMode, bool focused, bool focusOnOtherPushButton, bool defaultStyle,
+                    bool namedByDialog)
+{
+    if (checkMode)
+        return false;
+    if (focused)
+        return true;
+    return !focusOnOtherPushButton && (defaultStyle || namedByDialog);
+}
+
 bool DrawsFocusMark(bool focused, bool flatLook, bool flatFocusMark, bool cuesHidden)
 {
     return focused && (!flatLook || flatFocusMark || !cuesHidden);

@@ -32,6 +32,12 @@ std::uint32_t OwnerDrawStyleFor(std::uint32_t requestedStyle);
 // answer for an owner-drawn button.
 std::uint32_t DialogCode(std::uint32_t systemCode, bool checkMode, bool isDefault);
 
+// Whether the button is the one Enter presses, which a screen reader reports as the default:
+// the focused push button; while the focus is on no other push button, the dialog's default,
+// by its style or by the id the dialog names. A check box never is.
+bool IsEnterDefault(bool checkMode, bool focused, bool focusOnOtherPushButton, bool defaultStyle,
+                    bool namedByDialog);
+
 // The raised look marks the focus always; the flat look when asked for, or
 // whenever the window shows its keyboard cues.
 bool DrawsFocusMark(bool focused, bool flatLook, bool flatFocusMark, bool cuesHidden);

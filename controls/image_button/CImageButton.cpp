@@ -380,6 +380,7 @@ void CImageButton::OnEnable(BOOL bEnable)
     Default();
     if (!bEnable)
         LeaveHover();
+    CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_STATECHANGE);
 }
 
 void CImageButton::OnCancelMode()
@@ -406,7 +407,8 @@ void CImageButton::OnLButtonDown(UINT, CPoint)
 LRESULT CImageButton::OnSetStyle(WPARAM wParam, LPARAM lParam)
 {
     const auto requested = static_cast<std::uint32_t>(wParam);
-    m_bDialogDefault = imgbtn::IsDefaultPushType(requested);
+    if (Assign(m_bDialogDefault, imgbtn::IsDefaultPushType(requested) ? TRUE : FALSE))
+        CWndAccessible::Notify(m_hWnd, EVENT_OBJECT_STATECHANGE);
     return DefWindowProc(BM_SETSTYLE, imgbtn::OwnerDrawStyleFor(requested), lParam);
 }
 

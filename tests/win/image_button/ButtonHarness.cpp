@@ -76,7 +76,13 @@ LRESULT TestDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_hBackground = ::CreateSolidBrush(m_crBackground);
         return reinterpret_cast<LRESULT>(m_hBackground);
     }
-    return CDialog::WindowProc(message, wParam, lParam);
+    const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    // A top-level window passes the system's look changes to its controls.
+    if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE || message == WM_THEMECHANGED)
+        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child;
+             child = ::GetWindow(child, GW_HWNDNEXT))
+            ::SendMessage(child, message, wParam, lParam);
+    return result;
 }
 
 void TestDialog::OnClickPlain()

@@ -2,6 +2,7 @@
 // moved by Tab and shown, Space, Enter and Alt+letter pressing the buttons.
 #include "ButtonHarness.h"
 #include "ImageButtonTestIds.h"
+#include "tests/win/support/AccessibleReader.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -310,3 +311,51 @@ TEST_F(ImageButtonKeys, CheckBoxTogglesWithSpaceAndLeavesEnterToTheDialog)
     EXPECT_TRUE(check.GetChecked());
 }
 } // namespace
+
+TEST_F(ImageButtonKeys, AScreenReaderReadsAsDefaultTheButtonEnterPresses)
+{
+    // Close is IDOK in a plain push style, as in the demo: Enter presses it while the focus is
+    // on no push button; a focused push button is the one Enter presses instead.
+    const struct
+    {
+        const char* label;
+        int focus;
+        int defaultId;
+    } steps[] = {
+        {"focus on a push button: that one", IDC_KEY_ALPHA, IDC_KEY_ALPHA},
+        {"Tab to the next", IDC_KEY_BETA, IDC_KEY_BETA},
+        {"focus on the check box: the dialog's Close", IDC_KEY_CHECK, IDOK},
+        {"focus on Close itself", IDOK, IDOK},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.label);
+        while (::GetFocus() != m_dlg.Button(step.focus).m_hWnd)
+        {
+            const HWND before = ::GetFocus();
+            m_dlg.Press(VK_TAB);
+            ASSERT_NE(::GetFocus(), before) << "Tab moves the focus";
+        }
+        for (int id : KeysDialog::kIds)
+        {
+            const pp::test::AccessibleFacts f = pp::test::ReadFacts(m_dlg.Button(id).m_hWnd);
+            ASSERT_TRUE(f.found);
+            EXPECT_EQ((f.state & STATE_SYSTEM_DEFAULT) != 0, id == step.defaultId)
+                << "button " << id << ": " << pp::test::StateNames(f.state);
+        }
+    }
+    m_dlg.Press(VK_RETURN);
+    EXPECT_EQ(m_dlg.m_clicks, std::vector<int>{IDOK}) << "Enter pressed the one read as default";
+
+    // The focus taken by a click on the check box straight from a push button.
+    m_dlg.Press(VK_TAB);
+    ASSERT_EQ(::GetFocus(), m_dlg.Button(IDC_KEY_CHECK).m_hWnd);
+    m_dlg.Press(VK_TAB);
+    ASSERT_EQ(::GetFocus(), m_dlg.Button(IDC_KEY_ALPHA).m_hWnd);
+    m_dlg.ClickWithMouse(IDC_KEY_CHECK);
+    ASSERT_EQ(::GetFocus(), m_dlg.Button(IDC_KEY_CHECK).m_hWnd);
+    for (int id : KeysDialog::kIds)
+        EXPECT_EQ((pp::test::ReadFacts(m_dlg.Button(id).m_hWnd).state & STATE_SYSTEM_DEFAULT) != 0,
+                  id == IDOK)
+            << "clicked: button " << id;
+}
