@@ -28,32 +28,27 @@ std::vector<Rect> Rings(const Rect& mark, int width)
     return rings;
 }
 
-std::vector<Rect> Bands(const Rect& mark, int width)
+// The pixels DrawFocusRect outlines on the rings, each ring a pixel wide.
+std::vector<Rect> RingBands(const std::vector<Rect>& rings)
 {
     std::vector<Rect> bands;
-    for (const EdgeBand& band : Outline(mark, EdgeInk::Frame, width))
-        bands.push_back(band.rect);
+    for (const Rect& ring : rings)
+        for (const EdgeBand& band : Outline(ring, EdgeInk::Frame))
+            bands.push_back(band.rect);
     return bands;
-}
-
-bool RingMeets(const Rect& mark, int width, const Rect& area)
-{
-    for (const Rect& band : Bands(mark, width))
-        if (Meet(band, area))
-            return true;
-    return false;
 }
 
 void PlaceFocusMark(FacePlan& plan, const Rect& mark, int width)
 {
     plan.focusRings = Rings(mark, width);
-    const int w = static_cast<int>(plan.focusRings.size());
+    const std::vector<Rect> bands = RingBands(plan.focusRings);
     for (const ImagePlan* image : {&plan.icon, &plan.bitmap})
-        if (image->draw && RingMeets(mark, w, image->Area()))
-        {
-            plan.clipBands = Bands(mark, w);
-            break;
-        }
+        for (const Rect& band : bands)
+            if (image->draw && Meet(band, image->Area()))
+            {
+                plan.clipBands = bands;
+                return;
+            }
 }
 
 ImagePlan PlaceOne(const FaceState& s, const ImagePair& pair, bool pushed, int gap, int push,

@@ -26,10 +26,15 @@ void Add(std::vector<EdgeBand>& out, const Rect& r, EdgeInk ink)
         out.push_back({r, ink});
 }
 
-void AddPolyline(std::vector<EdgeBand>& out, const std::vector<Point>& line, EdgeInk ink)
+// An item too small for the rings would have them reach out of it: what falls outside goes.
+void AddPolyline(std::vector<EdgeBand>& out, const std::vector<Point>& line, EdgeInk ink,
+                 const Rect& within)
 {
     for (const Rect& r : PolylinePixels(line))
-        out.push_back({r, ink});
+        Add(out,
+            {std::max(r.left, within.left), std::max(r.top, within.top),
+             std::min(r.right, within.right), std::min(r.bottom, within.bottom)},
+            ink);
 }
 
 // Rings cut into an item smaller than themselves would paint outside it.
@@ -66,13 +71,13 @@ std::vector<EdgeBand> RaisedEdge(const Rect& item, int width)
     };
     std::vector<EdgeBand> out;
     for (int k = 0; k < w; ++k)
-        AddPolyline(out, lit(k), EdgeInk::Highlight);
+        AddPolyline(out, lit(k), EdgeInk::Highlight, item);
     for (int k = w; k < 2 * w; ++k)
-        AddPolyline(out, lit(k), EdgeInk::Light);
+        AddPolyline(out, lit(k), EdgeInk::Light, item);
     for (int k = 0; k < w; ++k)
-        AddPolyline(out, dark(k), EdgeInk::DarkShadow);
+        AddPolyline(out, dark(k), EdgeInk::DarkShadow, item);
     for (int k = w; k < 2 * w; ++k)
-        AddPolyline(out, dark(k), EdgeInk::Shadow);
+        AddPolyline(out, dark(k), EdgeInk::Shadow, item);
     return out;
 }
 

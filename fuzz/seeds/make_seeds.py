@@ -255,3 +255,24 @@ dpi("back-to-96", 266, 532, 192, 96, 8)
 dpi("odd-step", 57, 101, 120, 144, 9)
 dpi("negative-edge", -7, 0, 96, 144, 8)
 dpi("no-dpi", 50, 40, 0, 0, 0)
+
+
+FLAT, BORDER, MARK, CAPTION, CHECK_MODE, CHECKED, HOVER = 0x1, 0x2, 0x4, 0x100, 0x20, 0x40, 0x80
+SELECTED, DISABLED, FOCUS = 0x1, 0x4, 0x10
+
+
+def face(name, flags, layout, state, item, icon, text, dpi, scheme=0):
+    l, t, r, b = item
+    data = u16(flags) + u32(layout) + u32(state)
+    data += u32(l) + u32(t) + u32(r) + u32(b) + u32(r)
+    data += u16(icon) + u16(icon) + u16(0) + u16(0) + u16(0) + u16(0) + u16(0) + u16(0)
+    data += u16(text[0]) + u16(text[1]) + u16(dpi) + u8(scheme)
+    write("button_face_plan", name, data)
+
+
+face("demo-button", FLAT | BORDER | CAPTION, 0, 0, (0, 0, 114, 57), 32, (30, 13), 96)
+face("demo-focused-192", FLAT | BORDER | CAPTION, 0, FOCUS, (0, 0, 228, 114), 64, (60, 26), 192)
+face("raised-pressed-144", CAPTION, 1, SELECTED | FOCUS, (0, 0, 171, 85), 48, (45, 20), 144)
+face("disabled-high-contrast", FLAT | CAPTION, 2, DISABLED, (0, 0, 142, 71), 40, (38, 16), 120, 1)
+face("checked-no-caption", CHECK_MODE | CHECKED | MARK | FLAT, 0, FOCUS, (0, 0, 50, 30), 200,
+     (0, 0), 96)

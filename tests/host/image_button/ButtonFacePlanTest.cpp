@@ -277,6 +277,20 @@ TEST(ButtonFacePlan, WhereAnImageReachesTheFocusMarkTheImageLeavesItToTheFace)
                });
 }
 
+TEST(ButtonFacePlan, AMarkTooNarrowForItsRingsIsLeftToTheFaceWhole)
+{
+    // Three pixels wide at two lines: a ring and a one-pixel column inside it, both clear of
+    // the image.
+    FaceState s = WithIcon(Button(192), 40);
+    s.item = {0, 0, 3 + 2 * 6, 60};
+    s.hasCaption = false;
+    s.flatFocusMark = true;
+    s.itemState = kItemFocus;
+    const FacePlan plan = PlanFace(s, MeasureFixed);
+    ASSERT_EQ(plan.focusRings.size(), 2u);
+    EXPECT_TRUE(RingsCoveredBy(plan, plan.clipBands));
+}
+
 struct DpiRow
 {
     int dpi;

@@ -79,6 +79,12 @@ TEST(RaisedEdge, TwoRingsWithDarkCornersOnTheBottomRightColours)
     EXPECT_EQ(Paint(RaisedEdge({0, 0, 6, 6}), 6, 6), sixBySix);
 }
 
+TEST(RaisedEdge, AnItemTooSmallForTheRingsKeepsThemInside)
+{
+    EXPECT_TRUE(RaisedEdge({0, 0, 0, 0}).empty()) << "an empty item: nothing";
+    EXPECT_EQ(Paint(RaisedEdge({0, 0, 1, 2}, 2), 1, 2), (std::vector<std::string>{"D", "D"}));
+}
+
 TEST(RaisedEdge, EachRingAsWideAsTheLineAtHigherDpi)
 {
     const std::vector<std::string> twoPixels = {
