@@ -27,8 +27,6 @@ static_assert(imgbtn::kItemSelected == ODS_SELECTED && imgbtn::kItemDisabled == 
 constexpr COLORREF kFrameColour = RGB(0, 0, 0);
 // A mask's set bits become this in the colour DC, so SRCAND keeps the face there.
 constexpr COLORREF kMaskBackground = RGB(255, 255, 255);
-// WM_DPICHANGED_AFTERPARENT, which older headers lack.
-constexpr UINT kDpiChangedAfterParent = 0x02E3;
 
 // The DC's state, clipping among it, put back at the end of a scope.
 class SavedClip
@@ -159,7 +157,7 @@ ON_MESSAGE(WM_SIZE, OnLayoutChange)
 ON_MESSAGE(WM_SETFONT, OnLayoutChange)
 ON_MESSAGE(WM_SETTINGCHANGE, OnSystemLookChange)
 ON_MESSAGE(WM_THEMECHANGED, OnSystemLookChange)
-ON_MESSAGE(kDpiChangedAfterParent, OnSystemLookChange)
+ON_MESSAGE(WM_DPICHANGED_AFTERPARENT, OnSystemLookChange)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 

@@ -76,13 +76,7 @@ LRESULT TestDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_hBackground = ::CreateSolidBrush(m_crBackground);
         return reinterpret_cast<LRESULT>(m_hBackground);
     }
-    const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
-    // A top-level window passes the system's look changes to its controls.
-    if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE || message == WM_THEMECHANGED)
-        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child;
-             child = ::GetWindow(child, GW_HWNDNEXT))
-            ::SendMessage(child, message, wParam, lParam);
-    return result;
+    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void TestDialog::OnClickPlain()

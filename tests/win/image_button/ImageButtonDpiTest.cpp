@@ -3,6 +3,7 @@
 
 #include <pathpicker/framework/DpiScale.h>
 #include <pathpicker/framework/SystemLook.h>
+#include "tests/win/support/DpiSetting.h"
 #include "tests/win/support/ScreenCapture.h"
 #include "tests/win/support/WindowDriver.h"
 
@@ -33,46 +34,6 @@ int ChildDpi()
         return 0;
     return std::atoi(value);
 }
-
-// HKCU\Control Panel\Desktop LogPixels for the programs started while it lives, put back
-// (or removed, if it was absent) when it goes, whatever the test did.
-class ScopedLogPixels
-{
-public:
-    explicit ScopedLogPixels(DWORD dpi)
-    {
-        if (::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
-                              KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &m_hKey,
-                              nullptr) != ERROR_SUCCESS)
-            return;
-        DWORD size = sizeof m_previous;
-        DWORD type = 0;
-        m_bHad = ::RegQueryValueExA(m_hKey, "LogPixels", nullptr, &type,
-                                    reinterpret_cast<BYTE*>(&m_previous), &size) == ERROR_SUCCESS;
-        m_bSet = ::RegSetValueExA(m_hKey, "LogPixels", 0, REG_DWORD,
-                                  reinterpret_cast<const BYTE*>(&dpi), sizeof dpi) == ERROR_SUCCESS;
-    }
-    ~ScopedLogPixels()
-    {
-        if (!m_hKey)
-            return;
-        if (m_bHad)
-            ::RegSetValueExA(m_hKey, "LogPixels", 0, REG_DWORD,
-                             reinterpret_cast<const BYTE*>(&m_previous), sizeof m_previous);
-        else
-            ::RegDeleteValueA(m_hKey, "LogPixels");
-        ::RegCloseKey(m_hKey);
-    }
-    ScopedLogPixels(const ScopedLogPixels&) = delete;
-    ScopedLogPixels& operator=(const ScopedLogPixels&) = delete;
-    bool Set() const { return m_bSet; }
-
-private:
-    HKEY m_hKey = nullptr;
-    bool m_bHad = false;
-    bool m_bSet = false;
-    DWORD m_previous = 0;
-};
 
 struct ChildRun
 {
@@ -135,7 +96,7 @@ TEST_P(ImageButtonDpi, MarksEdgesAndIconsScaleInAProgramStartedAtTheDpi)
 {
     if (ChildDpi())
         GTEST_SKIP() << "the child runs the drawing tests";
-    const ScopedLogPixels dpi(GetParam());
+    const pp::test::ScopedLogPixels dpi(static_cast<DWORD>(GetParam()));
     ASSERT_TRUE(dpi.Set());
     const ChildRun run = RunChildAt(GetParam(), "ImageButtonAtDpi.*");
     ASSERT_TRUE(run.started);
