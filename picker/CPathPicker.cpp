@@ -2,6 +2,7 @@
 
 #include <pathpicker/framework/AfxWin.h>
 #include <pathpicker/framework/CWnd.h>
+#include <pathpicker/picker/CDialogApartment.h>
 #include <pathpicker/picker/CSelectionSizeGuard.h>
 #include <pathpicker/picker/FileDialogVersion.h>
 #include <pathpicker/picker/FilterList.h>
@@ -9,6 +10,7 @@
 
 #include <objbase.h>
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -35,28 +37,6 @@ static_assert(offsetof(OPENFILENAME, lpTemplateName) + sizeof(LPCTSTR) == kRecor
 
 namespace
 {
-// The new folder-browser style needs COM on the calling thread; a thread that already has it
-// keeps it, with its count balanced.
-class ScopedComApartment
-{
-public:
-    ScopedComApartment()
-        : m_bInitialized(
-              SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
-    {
-    }
-    ~ScopedComApartment()
-    {
-        if (m_bInitialized)
-            CoUninitialize();
-    }
-    ScopedComApartment(const ScopedComApartment&) = delete;
-    ScopedComApartment& operator=(const ScopedComApartment&) = delete;
-
-private:
-    bool m_bInitialized;
-};
-
 struct ReleaseInterface
 {
     void operator()(IUnknown* p) const { p->Release(); }
@@ -137,17 +117,112 @@ bool PathNamesItem(LPCWSTR path, LPCITEMIDLIST pidl)
     return SUCCEEDED(order) && HRESULT_CODE(order) == 0;
 }
 
-// The path call cuts a longer path to fill its buffer without a word, so a path that leaves
-// room in the buffer is whole. One that fills it is taken only when it parses back to the
-// chosen item, which only a file-system folder does: the shell's own folders (the Desktop,
-// Documents) parse to their file-system folder, another item, but their paths are short. The
-// path must name a folder now, not one removed while the browser was up.
-bool FolderPathIsWhole(LPCWSTR path, std::size_t length, LPCITEMIDLIST pidl)
+// A folder's full path, and whether the shell gave it whole; empty for an item without a
+// file-system path.
+struct FolderPath
 {
-    const DWORD attributes = GetFileAttributesW(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-        return false;
-    return length + 1 < MAX_PATH || PathNamesItem(path, pidl);
+    std::wstring text;
+    bool whole = false;
+};
+
+// The older path call cuts a longer path to fill its MAX_PATH without a word, so a path that
+// leaves room in the buffer is whole. One that fills it is taken only when it parses back to
+// the chosen item, which only a file-system folder does: the shell's own folders (the
+// Desktop, Documents) parse to their file-system folder, another item, but their paths are
+// short.
+FolderPath FolderPathInMaxPath(LPCITEMIDLIST pidl)
+{
+    WCHAR path[MAX_PATH] = {};
+    if (!SHGetPathFromIDListW(pidl, path))
+        return {};
+    const std::size_t length = wcsnlen(path, MAX_PATH);
+    const bool whole = length < MAX_PATH && (length + 1 < MAX_PATH || PathNamesItem(path, pidl));
+    return {std::wstring(path, std::min<std::size_t>(length, MAX_PATH - 1)), whole};
+}
+
+struct FreeWithAllocator
+{
+    IMalloc* pMalloc;
+    void operator()(ITEMIDLIST* pidl) const { pMalloc->Free(pidl); }
+};
+
+struct FreeShellText
+{
+    void operator()(wchar_t* text) const { CoTaskMemFree(text); }
+};
+
+std::optional<std::wstring> ItemName(IShellItem& item, SIGDN form)
+{
+    LPWSTR raw = nullptr;
+    if (FAILED(item.GetDisplayName(form, &raw)) || raw == nullptr)
+        return std::nullopt;
+    const std::unique_ptr<wchar_t, FreeShellText> text(raw);
+    return std::wstring(raw);
+}
+
+// The item's path past MAX_PATH: the shell's path calls cut it there (Wine's, and Windows'
+// without long paths), but the parent's path and the item's own name in it are each whole. A
+// path that leaves room is whole as it is.
+std::optional<std::wstring> WholeItemPath(IShellItem& item)
+{
+    std::optional<std::wstring> path = ItemName(item, SIGDN_FILESYSPATH);
+    if (!path || path->size() + 1 < MAX_PATH)
+        return path;
+    SFGAOF attributes = 0;
+    if (FAILED(item.GetAttributes(SFGAO_FILESYSTEM, &attributes)) ||
+        (attributes & SFGAO_FILESYSTEM) == 0)
+        return std::nullopt;
+    IShellItem* pRawParent = nullptr;
+    if (FAILED(item.GetParent(&pRawParent)))
+        return std::nullopt;
+    const std::unique_ptr<IShellItem, ReleaseInterface> pParent(pRawParent);
+    const std::optional<std::wstring> name = ItemName(item, SIGDN_PARENTRELATIVEPARSING);
+    if (!name || name->empty() || name->find_first_of(L"\\/") != std::wstring::npos)
+        return std::nullopt;
+    std::optional<std::wstring> parentPath = WholeItemPath(*pParent);
+    if (!parentPath || parentPath->empty())
+        return std::nullopt;
+    if (parentPath->back() != L'\\')
+        *parentPath += L'\\';
+    return *parentPath + *name;
+}
+
+using CreateItemFunction = HRESULT(WINAPI*)(LPCITEMIDLIST, REFIID, void**);
+
+// Looked up when it is called: shells before Vista have no item objects.
+CreateItemFunction ShellItemFactory()
+{
+    const HMODULE hShell = GetModuleHandleW(L"shell32.dll");
+    return hShell == nullptr ? nullptr
+                             : reinterpret_cast<CreateItemFunction>(reinterpret_cast<void*>(
+                                   GetProcAddress(hShell, "SHCreateItemFromIDList")));
+}
+
+FolderPath FolderPathOf(LPCITEMIDLIST pidl)
+{
+    const CreateItemFunction pfnCreateItem = ShellItemFactory();
+    IShellItem* pRawItem = nullptr;
+    if (pfnCreateItem == nullptr ||
+        FAILED(pfnCreateItem(pidl, __uuidof(IShellItem), reinterpret_cast<void**>(&pRawItem))))
+        return FolderPathInMaxPath(pidl);
+    const std::unique_ptr<IShellItem, ReleaseInterface> pItem(pRawItem);
+    std::optional<std::wstring> shellPath = ItemName(*pItem, SIGDN_FILESYSPATH);
+    if (!shellPath)
+        return {};
+    if (std::optional<std::wstring> whole = WholeItemPath(*pItem))
+        return {std::move(*whole), true};
+    return {std::move(*shellPath), false};
+}
+
+// Whether a folder is there now, not one removed while the browser was up; a path past
+// MAX_PATH is asked for in the form that takes it.
+bool NamesFolderNow(const std::wstring& path)
+{
+    std::wstring asked = path;
+    if (path.size() >= MAX_PATH)
+        asked = path.starts_with(L"\\\\") ? L"\\\\?\\UNC\\" + path.substr(2) : L"\\\\?\\" + path;
+    const DWORD attributes = GetFileAttributesW(asked.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 std::size_t BoundedLength(LPCTSTR text, std::size_t capacity)
@@ -450,8 +525,7 @@ CPathPicker::CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszBuffer
 }
 
 CPathPicker::CPathPicker()
-    : m_openFileName{},
-      m_bOpenDialog(TRUE), m_szFileBuffer{}, m_szTitleBuffer{}, m_szFolderBuffer{},
+    : m_openFileName{}, m_bOpenDialog(TRUE), m_szFileBuffer{}, m_szTitleBuffer{},
       m_bSelectionTooLarge(FALSE), m_bFolderPathTooLong(FALSE), m_nRefusedPaths(0),
       m_nRefusedLength(0), m_bArgumentRefused(FALSE)
 {
@@ -569,51 +643,50 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
     const HWND hwndOwner = SafeHandle(pParentWnd);
     if (IsStaleWindow(hwndOwner))
         return IDCANCEL;
-    const ScopedComApartment com;
-    IMalloc* pRawMalloc = nullptr;
-    if (SHGetMalloc(&pRawMalloc) != S_OK)
-        return IDCANCEL;
-    const std::unique_ptr<IMalloc, ReleaseInterface> pMalloc(pRawMalloc);
-
-    WCHAR displayName[MAX_PATH] = {};
     const std::optional<std::wstring> title = WidenedText(lpszTitle, false);
-    BROWSEINFOW info{};
-    info.hwndOwner = hwndOwner;
-    info.pidlRoot = nullptr;
-    info.pszDisplayName = displayName;
-    info.lpszTitle = PointerTo(title);
-    info.ulFlags = ulFlags;
-    info.lpfn = BrowseCallback;
-    info.lParam = reinterpret_cast<LPARAM>(lpszInitialFolder);
-
-    LPITEMIDLIST pidl = SHBrowseForFolderW(&info);
-    // A cancel leaves the folder of an earlier choice.
-    if (pidl == nullptr)
-        return IDCANCEL;
-    m_szFolderBuffer[0] = '\0';
     int result = IDCANCEL;
-    WCHAR path[MAX_PATH] = {};
-    if (SHGetPathFromIDListW(pidl, path))
+    const auto browse = [&]
     {
-        const std::size_t length = wcsnlen(path, MAX_PATH);
-        const bool whole = length < MAX_PATH && FolderPathIsWhole(path, length, pidl);
-        const CallerText<TCHAR> narrowed =
-            whole ? Narrow(std::wstring_view(path, length)) : CallerText<TCHAR>{};
-        const bool fits = narrowed.text.size() < MAX_PATH;
-        m_bFolderPathTooLong = whole ? !fits : length >= MAX_PATH - 2;
-        if (whole && narrowed.unrepresentable)
-            m_unrepresentablePieces.push_back(0);
-        if (whole && (!fits || narrowed.unrepresentable))
-            m_strRefusedPath = CString(narrowed.text);
-        if (whole && !fits)
-            m_nRefusedLength = static_cast<DWORD>(narrowed.text.size() + 1);
-        if (whole && fits && !narrowed.unrepresentable)
+        IMalloc* pRawMalloc = nullptr;
+        if (SHGetMalloc(&pRawMalloc) != S_OK)
+            return;
+        const std::unique_ptr<IMalloc, ReleaseInterface> pMalloc(pRawMalloc);
+
+        WCHAR displayName[MAX_PATH] = {};
+        BROWSEINFOW info{};
+        info.hwndOwner = hwndOwner;
+        info.pidlRoot = nullptr;
+        info.pszDisplayName = displayName;
+        info.lpszTitle = PointerTo(title);
+        info.ulFlags = ulFlags;
+        info.lpfn = BrowseCallback;
+        info.lParam = reinterpret_cast<LPARAM>(lpszInitialFolder);
+
+        const std::unique_ptr<ITEMIDLIST, FreeWithAllocator> pidl(SHBrowseForFolderW(&info),
+                                                                  {pMalloc.get()});
+        // A cancel leaves the folder of an earlier choice.
+        if (!pidl)
+            return;
+        m_strFolder.Empty();
+        const FolderPath folder = FolderPathOf(pidl.get());
+        if (folder.text.empty())
+            return;
+        // The shell cut the path, and what it gave names another folder or none.
+        m_bFolderPathTooLong = !folder.whole;
+        if (!folder.whole || !NamesFolderNow(folder.text))
+            return;
+        const CallerText<TCHAR> narrowed = Narrow(folder.text);
+        if (narrowed.unrepresentable)
         {
-            CopyWithNul(narrowed.text, m_szFolderBuffer, MAX_PATH);
-            result = IDOK;
+            m_unrepresentablePieces.push_back(0);
+            m_strRefusedPath = CString(narrowed.text);
+            return;
         }
-    }
-    pMalloc->Free(pidl);
+        m_strFolder = CString(narrowed.text);
+        result = IDOK;
+    };
+    // The browser needs a single-threaded apartment, which a multithreaded caller cannot give.
+    CDialogApartment::Run(hwndOwner, browse);
     return result;
 }
 
@@ -646,7 +719,7 @@ BOOL CPathPicker::IsPathUnrepresentable(POSITION pos) const
 
 CString CPathPicker::GetSelectedFolder() const
 {
-    return TextUpToNul(m_szFolderBuffer, MAX_PATH);
+    return m_strFolder;
 }
 
 int CALLBACK CPathPicker::BrowseCallback(HWND hwnd, UINT uMsg, LPARAM /*lParam*/, LPARAM lpData)

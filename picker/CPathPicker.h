@@ -89,17 +89,21 @@ public:
     // A null title, or an initial folder that names no folder, still shows the browser; a
     // parent whose window is destroyed gives IDCANCEL without one. IDOK for every folder the
     // browser lets the user choose that has a file-system path, the shell's own folders (the
-    // Desktop, Documents) among them. A chosen folder whose full path does not fit in
-    // MAX_PATH, so that the path names another folder or none, is no choice: IDCANCEL, with an
-    // empty folder buffer.
+    // Desktop, Documents) among them, and paths of any length: past MAX_PATH the picker builds
+    // the path from the folder's parent and its name in it, where the shell's path calls cut
+    // it. A chosen folder whose whole path the shell cannot give, so that the path it gives
+    // names another folder or none, is no choice: IDCANCEL, with an empty folder.
+    // Works whatever COM state the calling thread is in, and leaves it as it was: a
+    // multithreaded caller gets the browser on a thread of its own, with the owner disabled
+    // and the caller's windows painted meanwhile.
     int BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT ulFlags, CWnd* pParentWnd);
-    // TRUE after a BrowseFolder whose chosen folder's full path did not fit in MAX_PATH.
-    // GetRefusedLength then gives the room the path needed, its NUL counted, when the picker
-    // read it whole (it is too long only in this code page's bytes), and 0 when the shell cut it.
+    // TRUE after a BrowseFolder whose chosen folder's path the shell cut at MAX_PATH and the
+    // picker could not rebuild whole (on a shell without item objects, before Vista, for one).
+    // Nothing of the path is known then: GetRefusedLength gives 0, GetRefusedPath an empty text.
     BOOL IsFolderPathTooLong() const;
     // A single path the picker read whole and refused, as far as the code page shows it (a
     // letter it lacks reads as '?'): a Save As or Open answer too long for the file buffer, a
-    // folder too long for MAX_PATH or holding such a letter. Empty after any other result.
+    // folder holding such a letter. Empty after any other result.
     CString GetRefusedPath() const;
 
     // TRUE after a DoModal or BrowseFolder whose choice holds a letter this program's code
@@ -110,9 +114,9 @@ public:
     // Whether the path GetNextPathName gives from this position holds such a letter, so that a
     // caller walking a multiple selection can tell which paths name no file.
     BOOL IsPathUnrepresentable(POSITION pos) const;
-    // The full path of the folder chosen in the last BrowseFolder that gave IDOK. A cancel
-    // leaves it as it was; a choice refused (IDCANCEL: no file-system path, too long, a letter
-    // the code page lacks) empties it.
+    // The whole path of the folder chosen in the last BrowseFolder that gave IDOK, of any
+    // length. A cancel leaves it as it was; a choice refused (IDCANCEL: no file-system path,
+    // cut by the shell, a letter the code page lacks) empties it.
     CString GetSelectedFolder() const;
     static int CALLBACK BrowseCallback(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
 
@@ -124,10 +128,11 @@ public:
     // too large, as before.
     static constexpr DWORD kWideMultiSelectBufferSize = 1 << 20;
     // A multiple selection gets this much room when the caller brings no buffer: 260
-    // characters hold only a few names once the directory is counted. The 8-bit dialogs cap a
-    // list at 32 KiB; the wide form takes the wide dialog's room, for the reason above.
-    static constexpr DWORD kMultiSelectBufferSize =
-        sizeof(TCHAR) == 1 ? 32768 : kWideMultiSelectBufferSize;
+    // characters hold only a few names once the directory is counted. The picker runs the
+    // wide dialog in both forms, so both get its room: characters in the wide form, bytes in
+    // the 8-bit one, where a list of double-byte letters that fits the dialog may still be
+    // too large for the buffer (IsSelectionTooLarge, with the bytes it needed).
+    static constexpr DWORD kMultiSelectBufferSize = kWideMultiSelectBufferSize;
 
     // Open to callers, as a file dialog class traditionally keeps its record, so that they can
     // read what the system dialog wrote back.
@@ -140,7 +145,8 @@ protected:
     BOOL m_bOpenDialog;
     TCHAR m_szFileBuffer[MAX_PATH];
     TCHAR m_szTitleBuffer[MAX_PATH];
-    TCHAR m_szFolderBuffer[MAX_PATH];
+    // The chosen folder's path, of any length.
+    CString m_strFolder;
     std::vector<TCHAR> m_multiSelectBuffer;
     BOOL m_bSelectionTooLarge;
     BOOL m_bFolderPathTooLong;

@@ -2,6 +2,7 @@
 // full path of its own, and when a chosen folder's path is longer than MAX_PATH.
 #include <pathpicker/picker/CPathPicker.h>
 
+#include "tests/win/support/ImportHook.h"
 #include "tests/win/support/ModalSteps.h"
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/WindowDriver.h"
@@ -29,15 +30,17 @@ std::string Lower(std::string text)
     return text;
 }
 
-// 39 characters each, as the names of a folder of generated reports might be.
-std::vector<std::string> LongNames(int count)
+// Of `length` characters each, as the names of a folder of generated reports might be.
+std::vector<std::string> LongNames(int count, std::size_t length)
 {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
     {
-        char name[64];
-        wsprintfA(name, "selection_%04d_of_a_long_listing_xx.txt", i);
-        names.push_back(name);
+        char number[32];
+        wsprintfA(number, "selection_%04d_of_a_long_listing_", i);
+        std::string name = number;
+        name.resize(length - 4, 'x');
+        names.push_back(name + ".txt");
     }
     return names;
 }
@@ -51,35 +54,33 @@ int ChooseAll(CPathPicker& picker, const TempFolder& folder, const std::vector<s
     return result;
 }
 
-// The 32,768-byte buffer of a multiple selection holds about 800 such names with their folder.
-TEST(PathPickerSelection, AllOfAFolderThatFitsComesBackWhole)
+// Some 122,000 characters of list: far past the 32 KiB the 8-bit dialogs hold, which the
+// 8-bit form's own buffer once had too.
+TEST(PathPickerSelection, TwoThousandLongNamesComeBackWholeInOrder)
 {
-    const std::vector<std::string> names = LongNames(700);
-    ASSERT_EQ(names.front().size(), 39u);
+    const std::vector<std::string> names = LongNames(2000, 60);
+    ASSERT_EQ(names.front().size(), 60u);
     TempFolder folder("pp_fits", names);
     CPathPicker picker(TRUE, nullptr, nullptr, kOpenFlags, kFilter, nullptr);
     EXPECT_EQ(ChooseAll(picker, folder, names), IDOK);
     EXPECT_FALSE(picker.IsSelectionTooLarge());
-    std::vector<std::string> paths = WalkAll(picker);
-    for (std::string& path : paths)
-        path = Lower(path);
-    std::sort(paths.begin(), paths.end());
-    std::vector<std::string> expected;
-    for (const std::string& name : names)
-        expected.push_back(Lower(folder.PathOf(name)));
-    EXPECT_EQ(paths, expected);
+    const std::vector<std::string> paths = WalkAll(picker);
+    ASSERT_EQ(paths.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        ASSERT_EQ(Lower(paths[i]), Lower(folder.PathOf(names[i]))) << "path " << i;
+        ASSERT_NE(GetFileAttributesA(paths[i].c_str()), INVALID_FILE_ATTRIBUTES) << paths[i];
+    }
 }
 
-// The wide form's own buffer holds far more: there a caller's buffer of as many characters as
-// the 8-bit form's own stands in for it.
+// The picker's own buffer holds far more: a caller's buffer of 32,768 characters stands in
+// for one too small.
 TEST(PathPickerSelection, AllOfAFolderTooLargeIsToldApartWithNoPath)
 {
-    const std::vector<std::string> names = LongNames(2000);
+    const std::vector<std::string> names = LongNames(2000, 39);
     TempFolder folder("pp_large", names);
     std::vector<TCHAR> callerBuffer(32768);
-    const bool own = CPathPicker::kMultiSelectBufferSize == callerBuffer.size();
-    CPathPicker picker(TRUE, nullptr, own ? nullptr : callerBuffer.data(), kOpenFlags, kFilter,
-                       nullptr);
+    CPathPicker picker(TRUE, nullptr, callerBuffer.data(), kOpenFlags, kFilter, nullptr);
     picker.m_openFileName.nMaxFile = static_cast<DWORD>(callerBuffer.size());
     EXPECT_EQ(ChooseAll(picker, folder, names), IDCANCEL);
     EXPECT_TRUE(picker.IsSelectionTooLarge());
@@ -145,7 +146,7 @@ TEST(PathPickerSelection, TypedFullPathInAListComesBackAsItIs)
 // Folders past MAX_PATH are made and removed through the wide calls' long-path form.
 std::wstring LongForm(const std::string& path)
 {
-    return L"\\\\?\\" + std::wstring(path.begin(), path.end());
+    return L"\\\\?\\" + ToWide(path);
 }
 
 class LongFolders
@@ -164,13 +165,24 @@ public:
     LongFolders(const LongFolders&) = delete;
     LongFolders& operator=(const LongFolders&) = delete;
 
-    // A folder in the base whose full path is `length` characters of `fill` after the base.
-    std::string Make(std::size_t length, char fill)
+    // A folder in the base whose full path is `length` characters: `fill` after the base, in
+    // folders of 150 while more is left than a name takes, the last one starting with `lead`.
+    std::string Make(std::size_t length, char fill, const std::string& lead = {})
     {
-        const std::string path = m_base + "\\" + std::string(length - m_base.size() - 1, fill);
-        if (CreateDirectoryW(LongForm(path).c_str(), nullptr))
-            m_made.push_back(path);
-        return path;
+        std::wstring path = ToWide(m_base);
+        for (;;)
+        {
+            const std::size_t room = length - path.size() - 1;
+            const bool last = room <= 200;
+            const std::wstring name =
+                last ? ToWide(lead) + std::wstring(room - ToWide(lead).size(), fill)
+                     : std::wstring(150, fill);
+            path += L"\\" + name;
+            if (CreateDirectoryW((L"\\\\?\\" + path).c_str(), nullptr))
+                m_made.push_back(FromWide(path));
+            if (last)
+                return FromWide(path);
+        }
     }
     void Remove(const std::string& path) { RemoveDirectoryW(LongForm(path).c_str()); }
 
@@ -197,9 +209,69 @@ int BrowseTo(CPathPicker& picker, const std::string& target, std::function<void(
     return result;
 }
 
-TEST(PathPickerFolderPath, FolderWhosePathDoesNotFitIsNoChoice)
+// The shell's path calls cut a path at MAX_PATH (Wine's at 259 characters): the picker gives
+// the whole path, never the cut one, which may name a sibling.
+TEST(PathPickerFolderPath, FolderPathOfAnyLengthComesBackWhole)
 {
+    constexpr bool kWide = sizeof(TCHAR) > 1;
     LongFolders folders(TempBase("pp_long"));
+    const struct
+    {
+        const char* label;
+        std::size_t length;
+        char fill;
+        const char* lead;
+        bool withCutSibling;
+        bool chosen;
+    } cases[] = {
+        {"250 characters", 250, 'a', "", false, true},
+        {"260 characters, the 259-character sibling exists", 260, 'b', "", true, true},
+        {"300 characters, in two folders", 300, 'c', "", false, true},
+        // The 8-bit form refuses it as it does a short one.
+        {"300 characters, with a letter the code page lacks", 300, 'd', "α", false, kWide},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::string target = folders.Make(c.length, c.fill, c.lead);
+        ASSERT_EQ(ToWide(target).size(), c.length);
+        if (c.withCutSibling)
+            folders.Make(c.length - 1, c.fill);
+        CPathPicker picker;
+        const int result = BrowseTo(picker, target, [] {});
+        EXPECT_EQ(result, c.chosen ? IDOK : IDCANCEL);
+        EXPECT_FALSE(picker.IsFolderPathTooLong());
+        EXPECT_STRCASEEQ(FromText(picker.GetSelectedFolder()).c_str(),
+                         c.chosen ? target.c_str() : "");
+        EXPECT_EQ(picker.IsNameUnrepresentable() != FALSE, !c.chosen);
+        if (!c.chosen)
+        {
+            std::string asRead = target;
+            asRead.replace(asRead.find(c.lead), std::string(c.lead).size(), "?");
+            EXPECT_STRCASEEQ(FromText(picker.GetRefusedPath()).c_str(), asRead.c_str());
+        }
+    }
+}
+
+// A shell without item objects has only the path call, which cuts the path: the picker
+// cannot read it whole and refuses it.
+ImportHook* g_pProcHook = nullptr;
+
+FARPROC WINAPI NoItemFactory(HMODULE module, LPCSTR name)
+{
+    if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) != 0 &&
+        lstrcmpA(name, "SHCreateItemFromIDList") == 0)
+        return nullptr;
+    return g_pProcHook->Original<decltype(&GetProcAddress)>()(module, name);
+}
+
+TEST(PathPickerFolderPath, FolderCutByAShellWithoutItemObjectsIsNoChoice)
+{
+    ImportHook lookUp("kernel32.dll", "GetProcAddress",
+                      reinterpret_cast<const void*>(&NoItemFactory));
+    ASSERT_TRUE(lookUp.Installed());
+    g_pProcHook = &lookUp;
+    LongFolders folders(TempBase("pp_cut"));
     const struct
     {
         const char* label;
@@ -223,7 +295,9 @@ TEST(PathPickerFolderPath, FolderWhosePathDoesNotFitIsNoChoice)
         EXPECT_EQ(result, c.chosen ? IDOK : IDCANCEL);
         EXPECT_EQ(picker.IsFolderPathTooLong(), !c.chosen);
         EXPECT_EQ(Lower(FromText(picker.GetSelectedFolder())), c.chosen ? Lower(target) : "");
+        EXPECT_EQ(FromText(picker.GetRefusedPath()), "");
     }
+    g_pProcHook = nullptr;
 }
 
 TEST(PathPickerFolderPath, FolderGoneBeforeOkIsNoChoice)

@@ -37,7 +37,7 @@ public:
     using CPathPicker::CPathPicker;
     const TCHAR* OwnFileBuffer() const { return m_szFileBuffer; }
     const TCHAR* TitleBuffer() const { return m_szTitleBuffer; }
-    const TCHAR* FolderBuffer() const { return m_szFolderBuffer; }
+    const CString& Folder() const { return m_strFolder; }
     BOOL IsOpenDialog() const { return m_bOpenDialog; }
 };
 
@@ -160,7 +160,7 @@ TEST(PathPickerRecord, FullConstructorFillsTheRecordFromItsArguments)
         EXPECT_EQ(picker.IsOpenDialog(), c.open);
         EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), sizeof(TCHAR[MAX_PATH])));
         EXPECT_TRUE(AllZero(picker.TitleBuffer(), sizeof(TCHAR[MAX_PATH])));
-        EXPECT_TRUE(AllZero(picker.FolderBuffer(), sizeof(TCHAR[MAX_PATH])));
+        EXPECT_TRUE(picker.Folder().IsEmpty());
         EXPECT_EQ(picker.GetStartPosition(),
                   reinterpret_cast<POSITION>(picker.m_openFileName.lpstrFile));
     }
@@ -173,7 +173,7 @@ TEST(PathPickerRecord, DefaultConstructorLeavesEverythingZero)
     EXPECT_TRUE(AllZero(&picker.m_openFileName, sizeof picker.m_openFileName));
     EXPECT_TRUE(picker.IsOpenDialog());
     EXPECT_TRUE(AllZero(picker.OwnFileBuffer(), sizeof(TCHAR[MAX_PATH])));
-    EXPECT_TRUE(AllZero(picker.FolderBuffer(), sizeof(TCHAR[MAX_PATH])));
+    EXPECT_TRUE(picker.Folder().IsEmpty());
     EXPECT_EQ(picker.GetStartPosition(), nullptr);
     EXPECT_EQ(FromText(picker.GetPathName()), "");
     EXPECT_EQ(FromText(picker.GetSelectedFolder()), "");
@@ -757,7 +757,7 @@ TEST(PathPickerBrowseFolder, ThreadThatHasComKeepsItsApartment)
         {
             ModalSteps script({[&]
                                {
-                                   HWND browser = FindFolderBrowser();
+                                   HWND browser = FindProcessFolderBrowser();
                                    if (browser == nullptr || SelectedFolderText(browser).empty())
                                        return false;
                                    PostCommand(browser, IDOK);

@@ -45,6 +45,16 @@ HWND FindFolderBrowser()
     return FindThreadDialog(IsFolderBrowser);
 }
 
+HWND FindProcessFolderBrowser()
+{
+    for (HWND dialog : TopLevelWindowsOf(GetCurrentProcessId()))
+    {
+        if (IsWindowEnabled(dialog) && IsFolderBrowser(dialog))
+            return dialog;
+    }
+    return nullptr;
+}
+
 bool IsFileDialog(HWND dialog)
 {
     return GetDlgItem(dialog, kFileNameCombo) != nullptr;
@@ -241,13 +251,14 @@ bool SelectChildOfSelectedOrItsParent(HWND browser, const std::string& text)
 }
 } // namespace
 
-Step ChooseFolderAndAccept(const std::string& target, std::function<void()> beforeOk)
+Step ChooseFolderAndAccept(const std::string& target, std::function<void()> beforeOk,
+                           HWND (*find)())
 {
     const std::string parent = target.substr(0, target.find_last_of('\\'));
     const std::string leaf = target.substr(parent.size() + 1);
-    return [parent, leaf, beforeOk]
+    return [parent, leaf, beforeOk, find]
     {
-        HWND browser = FindFolderBrowser();
+        HWND browser = find();
         if (browser == nullptr)
             return false;
         if (lstrcmpiW(ToWide(SelectedFolderText(browser)).c_str(), ToWide(leaf).c_str()) == 0)

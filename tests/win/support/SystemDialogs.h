@@ -19,6 +19,8 @@ HWND FindMessageBox();
 // A message box of any process: a dialog with the static 0xFFFF for its text.
 bool IsMessageBox(HWND dialog);
 HWND FindFolderBrowser();
+// A folder browser of any thread of this process, for one run on a thread of its own.
+HWND FindProcessFolderBrowser();
 // An Open or Save As dialog, or a folder browser, of any process.
 bool IsFileDialog(HWND dialog);
 bool IsFolderBrowser(HWND dialog);
@@ -53,8 +55,9 @@ bool SelectChildWithText(HWND tree, HTREEITEM parent, const std::string& text);
 // A step for this thread's folder browser: the folder (a UTF-8 path) chosen, then OK, with
 // `beforeOk` run just before. Wine's browser rebuilds its tree, losing the selection, after the
 // shell reports new folders, and cuts a path past MAX_PATH: the folder is chosen in its parent,
-// as a user would.
-Step ChooseFolderAndAccept(const std::string& target, std::function<void()> beforeOk = nullptr);
+// as a user would. `find` gives the browser to act on.
+Step ChooseFolderAndAccept(const std::string& target, std::function<void()> beforeOk = nullptr,
+                           HWND (*find)() = FindFolderBrowser);
 
 // A folder under the temporary directory with empty files and empty folders in it, removed
 // with them. Names are UTF-8 and made through the wide calls, so they may hold any letter;

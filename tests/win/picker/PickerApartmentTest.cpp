@@ -1,0 +1,258 @@
+// The folder browser called from threads in each COM state, answered by a user on another
+// thread: it shows and answers, the caller's COM is as it was, and a multithreaded caller's
+// window stays painted and cannot be clicked while the browser is up.
+#include <pathpicker/picker/CPathPicker.h>
+
+#include <pathpicker/framework/CWnd.h>
+#include "tests/win/support/ApartmentCountSpy.h"
+#include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+using namespace pp::test;
+
+namespace
+{
+constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+constexpr DWORD kLimitMs = 60000;
+
+std::atomic<int> g_ownerPaints{0};
+
+LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT)
+    {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        FillRect(ps.hdc, &ps.rcPaint, GetSysColorBrush(COLOR_WINDOW));
+        EndPaint(hwnd, &ps);
+        ++g_ownerPaints;
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// A plain top-level window that counts its paints, with a button that has the focus.
+class OwnerWindow
+{
+public:
+    OwnerWindow()
+    {
+        static const ATOM atom = []
+        {
+            WNDCLASSW wc{};
+            wc.lpfnWndProc = OwnerProc;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+            wc.lpszClassName = L"PpApartmentOwner";
+            return RegisterClassW(&wc);
+        }();
+        m_hwnd = CreateWindowExW(0, reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(atom)),
+                                 L"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        m_hwndButton = CreateWindowExW(0, L"BUTTON", L"Here", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                                       10, 10, 80, 24, m_hwnd, nullptr, nullptr, nullptr);
+        SetForegroundWindow(m_hwnd);
+        SetFocus(m_hwndButton);
+        UpdateWindow(m_hwnd);
+        m_wnd.Attach(m_hwnd);
+    }
+    ~OwnerWindow()
+    {
+        m_wnd.Detach();
+        DestroyWindow(m_hwnd);
+    }
+    OwnerWindow(const OwnerWindow&) = delete;
+    OwnerWindow& operator=(const OwnerWindow&) = delete;
+
+    HWND Handle() const { return m_hwnd; }
+    HWND Button() const { return m_hwndButton; }
+    CWnd* Wnd() { return &m_wnd; }
+
+private:
+    HWND m_hwnd = nullptr;
+    HWND m_hwndButton = nullptr;
+    CWnd m_wnd;
+};
+
+// The user, on a thread of its own: acts on whatever thread runs the browser, and needs no
+// loop of the caller's to act. Each step is tried until it is done; past the limit every
+// browser of the process is cancelled, so that the call returns.
+class User
+{
+public:
+    explicit User(std::vector<std::function<bool()>> steps)
+        : m_steps(std::move(steps)), m_thread([this] { Run(); })
+    {
+    }
+    ~User() { Join(); }
+    User(const User&) = delete;
+    User& operator=(const User&) = delete;
+
+    // Whether every step was done, once the user has stopped.
+    bool Join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_bFinished;
+    }
+
+private:
+    void Run()
+    {
+        const DWORD deadline = GetTickCount() + kLimitMs;
+        std::size_t next = 0;
+        while (next < m_steps.size() && static_cast<LONG>(deadline - GetTickCount()) > 0)
+        {
+            if (m_steps[next]())
+                ++next;
+            else
+                Sleep(20);
+        }
+        m_bFinished = next == m_steps.size();
+        if (m_bFinished)
+            return;
+        for (int i = 0; i < 200; ++i)
+        {
+            HWND browser = FindProcessFolderBrowser();
+            if (browser == nullptr)
+                break;
+            PostCommand(browser, IDCANCEL);
+            Sleep(50);
+        }
+    }
+
+    std::vector<std::function<bool()>> m_steps;
+    bool m_bFinished = false;
+    std::thread m_thread;
+};
+
+APTTYPE ApartmentType()
+{
+    APTTYPE type = APTTYPE_CURRENT;
+    APTTYPEQUALIFIER qualifier = APTTYPEQUALIFIER_NONE;
+    if (FAILED(CoGetApartmentType(&type, &qualifier)))
+        return APTTYPE_CURRENT;
+    return type;
+}
+
+struct Outcome
+{
+    int result = 0;
+    std::string folder;
+    bool userFinished = false;
+    bool browserOnCallersThread = false;
+    bool ownerDisabledWhileUp = false;
+    bool ownerRepaintedWhileUp = false;
+    bool ownerEnabledAfter = false;
+    bool focusInOwnerAfter = false;
+    APTTYPE typeBefore = APTTYPE_CURRENT;
+    APTTYPE typeAfter = APTTYPE_CURRENT;
+    DWORD refsBefore = 0;
+    DWORD refsAfter = 0;
+};
+
+// COINIT_MULTITHREADED is 0.
+constexpr DWORD kNoCom = ~DWORD{0};
+
+// On a fresh thread in the given state (a COINIT_ model, or kNoCom), the browser owned by a
+// window of that thread, the target chosen in it.
+Outcome BrowseFromThread(DWORD model, const std::string& target)
+{
+    Outcome seen;
+    std::thread caller(
+        [&]
+        {
+            if (model != kNoCom && FAILED(CoInitializeEx(nullptr, model)))
+                return;
+            ApartmentCountSpy spy;
+            ULARGE_INTEGER cookie{};
+            if (CoRegisterInitializeSpy(&spy, &cookie) != S_OK)
+                return;
+            const DWORD askedModel = model != kNoCom ? model : DWORD{COINIT_APARTMENTTHREADED};
+            seen.typeBefore = ApartmentType();
+            seen.refsBefore = spy.RefsNow(askedModel);
+            const DWORD callerThread = GetCurrentThreadId();
+            {
+                OwnerWindow owner;
+                const HWND hwndOwner = owner.Handle();
+                int paintsWhenAsked = 0;
+                User user({[&]
+                           {
+                               HWND browser = FindProcessFolderBrowser();
+                               if (browser == nullptr)
+                                   return false;
+                               seen.browserOnCallersThread =
+                                   GetWindowThreadProcessId(browser, nullptr) == callerThread;
+                               seen.ownerDisabledWhileUp = !IsWindowEnabled(hwndOwner);
+                               paintsWhenAsked = g_ownerPaints;
+                               InvalidateRect(hwndOwner, nullptr, TRUE);
+                               return true;
+                           },
+                           [&]
+                           {
+                               seen.ownerRepaintedWhileUp = g_ownerPaints > paintsWhenAsked;
+                               return seen.ownerRepaintedWhileUp;
+                           },
+                           ChooseFolderAndAccept(target, nullptr, FindProcessFolderBrowser)});
+                CPathPicker picker;
+                seen.result = picker.BrowseFolder(_T("Pick one"), ToText(target).c_str(),
+                                                  kBrowseFlags, owner.Wnd());
+                seen.folder = FromText(picker.GetSelectedFolder());
+                seen.ownerEnabledAfter = IsWindowEnabled(hwndOwner) != FALSE;
+                const HWND focus = GetFocus();
+                seen.focusInOwnerAfter =
+                    focus != nullptr && (focus == hwndOwner || IsChild(hwndOwner, focus));
+                seen.userFinished = user.Join();
+            }
+            seen.typeAfter = ApartmentType();
+            seen.refsAfter = spy.RefsNow(askedModel);
+            CoRevokeInitializeSpy(cookie);
+            if (model != kNoCom)
+                CoUninitialize();
+        });
+    caller.join();
+    return seen;
+}
+
+TEST(PickerApartment, BrowserAnswersWhateverTheCallersComAndLeavesItAsItWas)
+{
+    TempFolder base("pp_apartment", {}, {"chosen"});
+    const std::string target = base.PathOf("chosen");
+    const struct
+    {
+        const char* label;
+        DWORD model;
+        bool ownThread;
+    } cases[] = {
+        {"a thread without COM", kNoCom, false},
+        {"an apartment-threaded thread", COINIT_APARTMENTTHREADED, false},
+        {"a multithreaded thread", COINIT_MULTITHREADED, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const Outcome seen = BrowseFromThread(c.model, target);
+        EXPECT_TRUE(seen.userFinished) << "the browser was not up, or the owner not repainted";
+        EXPECT_EQ(seen.result, IDOK);
+        EXPECT_STRCASEEQ(seen.folder.c_str(), target.c_str());
+        EXPECT_EQ(seen.browserOnCallersThread, !c.ownThread);
+        // The browser disables its owner itself when it runs on the owner's thread.
+        EXPECT_TRUE(seen.ownerDisabledWhileUp);
+        EXPECT_TRUE(seen.ownerRepaintedWhileUp);
+        EXPECT_TRUE(seen.ownerEnabledAfter);
+        EXPECT_TRUE(seen.focusInOwnerAfter);
+        EXPECT_EQ(seen.typeAfter, seen.typeBefore);
+        EXPECT_EQ(seen.refsAfter, seen.refsBefore) << "the caller's COM count changed";
+    }
+}
+} // namespace
