@@ -516,8 +516,8 @@ TEST_F(PickerCommands, SaveAsOfAPathPastTheLimitSaysSo)
     ExpectReadyForNextClick();
 }
 
-// The 260-character limit is the shell's in the wide form, bytes in the 8-bit one: a folder
-// 317 characters deep comes back cut, and the demo says it was refused.
+// The shell's path calls cut a folder's path at 260 characters: a folder 317 characters deep
+// still comes back whole.
 class LongFolder
 {
 public:
@@ -545,7 +545,7 @@ private:
     std::string m_outer, m_inner;
 };
 
-TEST_F(PickerCommands, BrowseOfAFolderPastThePathLimitSaysSo)
+TEST_F(PickerCommands, BrowseOfAFolderPastThePathLimitShowsItWhole)
 {
     TempFolder base("pp_e2e_browse_long", {});
     const std::size_t first = 200;
@@ -559,11 +559,13 @@ TEST_F(PickerCommands, BrowseOfAFolderPastThePathLimitSaysSo)
     ASSERT_TRUE(BrowseTo(browser, folder.Path()));
 
     HWND box = WaitForResultBox();
-    ASSERT_NE(box, nullptr) << "no box: the refused folder went unsaid";
-    EXPECT_EQ(CloseBox(box),
-              (Shown{"IsFolderPathTooLong", "The chosen folder's path is too long. This program "
-                                            "takes paths of at most 259 " +
-                                                kUnit + "."}));
+    ASSERT_NE(box, nullptr) << "no box: the chosen folder went unsaid";
+    // One line of 317 letters makes the box wider than the test display (measured), so that its
+    // icon cannot be read back from the screen: the box is read and closed as it is.
+    EXPECT_EQ(WindowText(box), "GetSelectedFolder");
+    EXPECT_EQ(Lower(WideMessageBoxText(box)), Lower(folder.Path()));
+    PostCommand(box, IDOK);
+    PumpUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); }, kWaitMs);
     ExpectReadyForNextClick();
 }
 

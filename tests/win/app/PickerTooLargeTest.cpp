@@ -18,15 +18,15 @@ constexpr int kOpenButton = 1000;
 constexpr DWORD kWaitMs = 15000;
 constexpr bool kWideForm = sizeof(TCHAR) > 1;
 
-// More than twice what the 8-bit form's 32,768-byte buffer holds; in the wide form, more than
-// its 1,048,576 characters (1,114,999 typed), in names that still fit MAX_PATH with the folder.
-// Under Wine the wide one takes some 25 s, most of it making the files.
+// More than the buffer's 1,048,576 characters (bytes in the 8-bit form; 1,114,999 typed), in
+// names that still fit MAX_PATH with the folder. Under Wine it takes some 25 s, most of it
+// making the files.
 struct Selection
 {
     int count;
     std::size_t length;
 };
-constexpr Selection kSelection = sizeof(TCHAR) == 1 ? Selection{2000, 39} : Selection{5000, 220};
+constexpr Selection kSelection{5000, 220};
 
 std::vector<std::string> Names()
 {
@@ -59,15 +59,9 @@ TEST(PickerTooLarge, OpenSaysTheSelectionWasTooLargeAndShowsNoPath)
     HWND box = demo.WaitForPopup(IsMessageBox);
     ASSERT_NE(box, nullptr) << "no box after the selection";
     EXPECT_EQ(pp::test::WindowText(box), "IsSelectionTooLarge");
-    // The 8-bit form has the whole list from the dialog, and measures it: the folder, each
-    // name and the list's end, each with its NUL. The wide one cancels at OK, having counted
-    // the names in the name box.
-    const std::string told =
-        kWideForm ? "; this program has room for a list of 1048576 characters."
-                  : ", whose list takes " +
-                        std::to_string(folder.Path().size() + 1 +
-                                       kSelection.count * (kSelection.length + 1) + 1) +
-                        " bytes; this program has room for 32768.";
+    // The picker cancels at OK, having counted the names in the name box.
+    const std::string told = std::string("; this program has room for a list of 1048576 ") +
+                             (kWideForm ? "characters." : "bytes.");
     EXPECT_EQ(pp::test::MessageBoxText(box),
               "The selection is too large. Please choose fewer files. You chose " +
                   std::to_string(kSelection.count) + " files" + told);
