@@ -5,6 +5,7 @@
 
 #include <pathpicker/framework/CWnd.h>
 #include "tests/win/support/ApartmentCountSpy.h"
+#include "tests/win/support/ImportHook.h"
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/WindowDriver.h"
 
@@ -26,6 +27,18 @@ constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
 constexpr DWORD kLimitMs = 60000;
 
 std::atomic<int> g_ownerPaints{0};
+
+// The browser's own modal loop disables its owner once its window exists, and enables it
+// before it goes; whether the owner is disabled before that is seen as the browser is called.
+ImportHook* g_pBrowseHook = nullptr;
+std::atomic<HWND> g_hWndOwner{nullptr};
+std::atomic<bool> g_bOwnerEnabledAtCall{false};
+
+PIDLIST_ABSOLUTE WINAPI BrowseSeeingTheOwner(LPBROWSEINFOW info)
+{
+    g_bOwnerEnabledAtCall = IsWindowEnabled(g_hWndOwner) != FALSE;
+    return g_pBrowseHook->Original<decltype(&SHBrowseForFolderW)>()(info);
+}
 
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -152,9 +165,11 @@ struct Outcome
     bool userFinished = false;
     bool browserOnCallersThread = false;
     bool ownerDisabledWhileUp = false;
+    bool ownerEnabledAtCall = true;
     bool ownerRepaintedWhileUp = false;
     bool ownerEnabledAfter = false;
     bool focusInOwnerAfter = false;
+    bool focusOnItsControlAfter = false;
     APTTYPE typeBefore = APTTYPE_CURRENT;
     APTTYPE typeAfter = APTTYPE_CURRENT;
     DWORD refsBefore = 0;
@@ -204,14 +219,17 @@ Outcome BrowseFromThread(DWORD model, const std::string& target)
                                return seen.ownerRepaintedWhileUp;
                            },
                            ChooseFolderAndAccept(target, nullptr, FindProcessFolderBrowser)});
+                g_hWndOwner = hwndOwner;
                 CPathPicker picker;
                 seen.result = picker.BrowseFolder(_T("Pick one"), ToText(target).c_str(),
                                                   kBrowseFlags, owner.Wnd());
                 seen.folder = FromText(picker.GetSelectedFolder());
+                seen.ownerEnabledAtCall = g_bOwnerEnabledAtCall;
                 seen.ownerEnabledAfter = IsWindowEnabled(hwndOwner) != FALSE;
                 const HWND focus = GetFocus();
                 seen.focusInOwnerAfter =
                     focus != nullptr && (focus == hwndOwner || IsChild(hwndOwner, focus));
+                seen.focusOnItsControlAfter = focus == owner.Button();
                 seen.userFinished = user.Join();
             }
             seen.typeAfter = ApartmentType();
@@ -226,6 +244,10 @@ Outcome BrowseFromThread(DWORD model, const std::string& target)
 
 TEST(PickerApartment, BrowserAnswersWhateverTheCallersComAndLeavesItAsItWas)
 {
+    ImportHook browse("shell32.dll", "SHBrowseForFolderW",
+                      reinterpret_cast<const void*>(&BrowseSeeingTheOwner));
+    ASSERT_TRUE(browse.Installed());
+    g_pBrowseHook = &browse;
     TempFolder base("pp_apartment", {}, {"chosen"});
     const std::string target = base.PathOf("chosen");
     const struct
@@ -246,13 +268,18 @@ TEST(PickerApartment, BrowserAnswersWhateverTheCallersComAndLeavesItAsItWas)
         EXPECT_EQ(seen.result, IDOK);
         EXPECT_STRCASEEQ(seen.folder.c_str(), target.c_str());
         EXPECT_EQ(seen.browserOnCallersThread, !c.ownThread);
-        // The browser disables its owner itself when it runs on the owner's thread.
+        // On the owner's thread nothing else can reach the owner until the browser is up.
+        EXPECT_TRUE(!c.ownThread || !seen.ownerEnabledAtCall);
         EXPECT_TRUE(seen.ownerDisabledWhileUp);
         EXPECT_TRUE(seen.ownerRepaintedWhileUp);
         EXPECT_TRUE(seen.ownerEnabledAfter);
         EXPECT_TRUE(seen.focusInOwnerAfter);
+        // The browser's own loop gives the focus to the owner; the picker's, to the control
+        // that had it.
+        EXPECT_TRUE(!c.ownThread || seen.focusOnItsControlAfter);
         EXPECT_EQ(seen.typeAfter, seen.typeBefore);
         EXPECT_EQ(seen.refsAfter, seen.refsBefore) << "the caller's COM count changed";
     }
+    g_pBrowseHook = nullptr;
 }
 } // namespace

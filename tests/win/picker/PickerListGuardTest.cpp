@@ -142,8 +142,7 @@ TEST(PickerListGuard, ListLongerThanTheBufferIsRefusedBeforeTheDialogWritesIt)
         EXPECT_EQ(g_call.overrun, 0u) << "characters written past the buffer";
         EXPECT_EQ(g_call.accepted, c.listLength <= g_call.capacity ? TRUE : FALSE)
             << "the dialog's own answer, with a buffer of " << g_call.capacity;
-        // The 8-bit form's own buffer holds 32 KiB, so that a list that fits the wide
-        // dialog's may still be too large for it.
+        // A caller's buffer smaller than the wide dialog's may not hold a list that fits it.
         const bool whole =
             c.listLength <=
             (c.callerBuffer != 0 ? c.callerBuffer : CPathPicker::kMultiSelectBufferSize);
