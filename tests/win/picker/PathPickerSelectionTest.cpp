@@ -36,7 +36,7 @@ std::vector<std::string> LongNames(int count, std::size_t length)
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
     {
-        char number[32];
+        char number[64];
         wsprintfA(number, "selection_%04d_of_a_long_listing_", i);
         std::string name = number;
         name.resize(length - 4, 'x');
