@@ -63,24 +63,24 @@ struct JoinThread
 };
 using ThreadHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, JoinThread>;
 
-// What a modal dialog does to its owner: disabled while it runs, enabled again before the
-// focus goes back to it. An owner that was disabled already is left so.
+// What a modal dialog does to its owner: the owner's top-level window disabled while it runs,
+// enabled again before the focus goes back to it. One that was disabled already is left so.
 class ScopedOwnerDisabled
 {
 public:
     explicit ScopedOwnerDisabled(HWND hwndOwner)
-        : m_hWndOwner(hwndOwner != nullptr && IsWindow(hwndOwner) ? hwndOwner : nullptr),
-          m_hWndTop(m_hWndOwner != nullptr ? GetAncestor(m_hWndOwner, GA_ROOT) : nullptr),
+        : m_hWndTop(hwndOwner != nullptr && IsWindow(hwndOwner) ? GetAncestor(hwndOwner, GA_ROOT)
+                                                                : nullptr),
           m_hWndFocus(GetFocus()),
           m_bWasActive(m_hWndTop != nullptr &&
                        (GetActiveWindow() == m_hWndTop || GetForegroundWindow() == m_hWndTop)),
-          m_bDisabled(m_hWndOwner != nullptr && !EnableWindow(m_hWndOwner, FALSE))
+          m_bDisabled(m_hWndTop != nullptr && !EnableWindow(m_hWndTop, FALSE))
     {
     }
     ~ScopedOwnerDisabled()
     {
-        if (m_bDisabled && IsWindow(m_hWndOwner))
-            EnableWindow(m_hWndOwner, TRUE);
+        if (m_bDisabled && IsWindow(m_hWndTop))
+            EnableWindow(m_hWndTop, TRUE);
         if (m_bWasActive && IsWindow(m_hWndTop))
         {
             SetForegroundWindow(m_hWndTop);
@@ -96,7 +96,6 @@ public:
     ScopedOwnerDisabled& operator=(const ScopedOwnerDisabled&) = delete;
 
 private:
-    HWND m_hWndOwner;
     HWND m_hWndTop;
     HWND m_hWndFocus;
     bool m_bWasActive;

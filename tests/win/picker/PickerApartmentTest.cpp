@@ -78,9 +78,11 @@ public:
         SetFocus(m_hwndButton);
         UpdateWindow(m_hwnd);
         m_wnd.Attach(m_hwnd);
+        m_wndButton.Attach(m_hwndButton);
     }
     ~OwnerWindow()
     {
+        m_wndButton.Detach();
         m_wnd.Detach();
         DestroyWindow(m_hwnd);
     }
@@ -90,11 +92,13 @@ public:
     HWND Handle() const { return m_hwnd; }
     HWND Button() const { return m_hwndButton; }
     CWnd* Wnd() { return &m_wnd; }
+    CWnd* ButtonWnd() { return &m_wndButton; }
 
 private:
     HWND m_hwnd = nullptr;
     HWND m_hwndButton = nullptr;
     CWnd m_wnd;
+    CWnd m_wndButton;
 };
 
 // The user, on a thread of its own: acts on whatever thread runs the browser, and needs no
@@ -181,7 +185,7 @@ constexpr DWORD kNoCom = ~DWORD{0};
 
 // On a fresh thread in the given state (a COINIT_ model, or kNoCom), the browser owned by a
 // window of that thread, the target chosen in it.
-Outcome BrowseFromThread(DWORD model, const std::string& target)
+Outcome BrowseFromThread(DWORD model, bool controlAsParent, const std::string& target)
 {
     Outcome seen;
     std::thread caller(
@@ -221,8 +225,9 @@ Outcome BrowseFromThread(DWORD model, const std::string& target)
                            ChooseFolderAndAccept(target, nullptr, FindProcessFolderBrowser)});
                 g_hWndOwner = hwndOwner;
                 CPathPicker picker;
-                seen.result = picker.BrowseFolder(_T("Pick one"), ToText(target).c_str(),
-                                                  kBrowseFlags, owner.Wnd());
+                seen.result =
+                    picker.BrowseFolder(_T("Pick one"), ToText(target).c_str(), kBrowseFlags,
+                                        controlAsParent ? owner.ButtonWnd() : owner.Wnd());
                 seen.folder = FromText(picker.GetSelectedFolder());
                 seen.ownerEnabledAtCall = g_bOwnerEnabledAtCall;
                 seen.ownerEnabledAfter = IsWindowEnabled(hwndOwner) != FALSE;
@@ -254,16 +259,19 @@ TEST(PickerApartment, BrowserAnswersWhateverTheCallersComAndLeavesItAsItWas)
     {
         const char* label;
         DWORD model;
+        bool controlAsParent;
         bool ownThread;
     } cases[] = {
-        {"a thread without COM", kNoCom, false},
-        {"an apartment-threaded thread", COINIT_APARTMENTTHREADED, false},
-        {"a multithreaded thread", COINIT_MULTITHREADED, true},
+        {"a thread without COM", kNoCom, false, false},
+        {"an apartment-threaded thread", COINIT_APARTMENTTHREADED, false, false},
+        {"a multithreaded thread", COINIT_MULTITHREADED, false, true},
+        // The window it is in is the one a modal dialog disables.
+        {"a multithreaded thread, a control for parent", COINIT_MULTITHREADED, true, true},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
-        const Outcome seen = BrowseFromThread(c.model, target);
+        const Outcome seen = BrowseFromThread(c.model, c.controlAsParent, target);
         EXPECT_TRUE(seen.userFinished) << "the browser was not up, or the owner not repainted";
         EXPECT_EQ(seen.result, IDOK);
         EXPECT_STRCASEEQ(seen.folder.c_str(), target.c_str());
