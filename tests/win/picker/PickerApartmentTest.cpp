@@ -276,7 +276,7 @@ TEST(PickerApartment, BrowserAnswersWhateverTheCallersComAndLeavesItAsItWas)
         EXPECT_EQ(seen.result, IDOK);
         EXPECT_STRCASEEQ(seen.folder.c_str(), target.c_str());
         EXPECT_EQ(seen.browserOnCallersThread, !c.ownThread);
-        // On the owner's thread nothing else can reach the owner until the browser is up.
+        // On a thread of its own the browser is called with the owner disabled already.
         EXPECT_TRUE(!c.ownThread || !seen.ownerEnabledAtCall);
         EXPECT_TRUE(seen.ownerDisabledWhileUp);
         EXPECT_TRUE(seen.ownerRepaintedWhileUp);
