@@ -4,6 +4,7 @@
 #include <pathpicker/controls/link_label/LinkFitRules.h>
 #include <pathpicker/controls/link_label/LinkOpenRules.h>
 #include <pathpicker/framework/GeometryConvert.h>
+#include <pathpicker/framework/SystemLook.h>
 
 #include <array>
 #include <optional>
@@ -20,6 +21,37 @@ constexpr int kHelpViewerCursorId = 106;
 // A registry value and the Windows directory are read into buffers of this many characters.
 constexpr LONG kValueChars = 260;
 constexpr std::size_t kPathChars = 260;
+// Sent by a parent to its children once it has answered a change of DPI.
+constexpr UINT kDpiChangedAfterParent = 0x02E3;
+
+// The format the static control itself lays its text out with, by its style.
+UINT StaticTextFormat(DWORD style)
+{
+    UINT format = 0;
+    switch (style & SS_TYPEMASK)
+    {
+    case SS_CENTER:
+        format = DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK;
+        break;
+    case SS_RIGHT:
+        format = DT_RIGHT | DT_EXPANDTABS | DT_WORDBREAK;
+        break;
+    case SS_SIMPLE:
+        format = DT_LEFT | DT_SINGLELINE;
+        break;
+    case SS_LEFTNOWORDWRAP:
+        format = DT_LEFT | DT_EXPANDTABS;
+        break;
+    default:
+        format = DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK;
+        break;
+    }
+    if (style & SS_NOPREFIX)
+        format |= DT_NOPREFIX;
+    if ((style & SS_TYPEMASK) != SS_SIMPLE && (style & SS_CENTERIMAGE))
+        format |= DT_SINGLELINE | DT_VCENTER;
+    return format;
+}
 
 // Wine's shell has the overrun on long names; its ntdll alone exports this.
 bool ShellOverrunsLongNames()
@@ -133,12 +165,22 @@ ON_MESSAGE(WM_GETOBJECT, OnGetObject)
 ON_MESSAGE(WM_SETTEXT, OnSetText)
 ON_MESSAGE(kActivateMessage, OnActivateLink)
 ON_WM_DESTROY()
+ON_MESSAGE(WM_SETFONT, OnSetFont)
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_MESSAGE(WM_SETTINGCHANGE, OnSystemChange)
+ON_MESSAGE(WM_THEMECHANGED, OnSystemChange)
+ON_WM_SYSCOLORCHANGE()
+ON_MESSAGE(kDpiChangedAfterParent, OnDpiChangedAfterParent)
+ON_MESSAGE(WM_SIZE, OnSize)
 END_MESSAGE_MAP()
 
 CLinkLabel::CLinkLabel()
     : m_colorLink(RGB(0, 0, 238)), m_colorVisited(RGB(85, 26, 139)), m_colorHover(RGB(255, 0, 0)),
       m_bPointerInside(FALSE), m_bWasVisited(FALSE), m_underlineMode(UnderlineHover),
-      m_bFitToText(TRUE), m_hoverTimerId(100)
+      m_bFitToText(TRUE), m_hoverTimerId(100), m_logFont{}, m_bLinkColorSet(FALSE),
+      m_bVisitedColorSet(FALSE), m_bHoverColorSet(FALSE), m_crShownLink(m_colorLink),
+      m_crShownVisited(m_colorVisited), m_crShownHover(m_colorHover), m_crShownFace(0), m_nDpi(0),
+      m_nFitRoom(0)
 {
 }
 
@@ -161,14 +203,12 @@ void CLinkLabel::PreSubclassWindow()
         hSource = ::GetStockObject(DEFAULT_GUI_FONT);
     if (!hSource)
         hSource = ::GetStockObject(ANSI_VAR_FONT);
-    LOGFONT lf{};
-    ::GetObject(hSource, sizeof lf, &lf);
-    m_fontPlain.DeleteObject();
-    m_fontPlain.CreateFontIndirect(&lf);
-    lf.lfUnderline = TRUE;
-    m_fontUnderlined.DeleteObject();
-    m_fontUnderlined.CreateFontIndirect(&lf);
+    m_logFont = LOGFONT{};
+    ::GetObject(hSource, sizeof m_logFont, &m_logFont);
+    MakeFonts();
 
+    m_nDpi = static_cast<int>(WindowDpi(m_hWnd));
+    ResolveColours();
     FitWindowToText();
     LoadHandCursor();
     SetUnderlineMode(UnderlineHover);
@@ -178,6 +218,7 @@ void CLinkLabel::PreSubclassWindow()
     // No tool flags: the tooltip hears of the pointer only through PreTranslateMessage.
     m_tipCtrl.Create(this, 0);
     m_tipCtrl.AddTool(this, m_linkUrl, &client, kToolId);
+    m_tipCtrl.SetMaxTipWidth(link_label::TooltipMaxWidth(m_nDpi));
 
     CStatic::PreSubclassWindow();
 }
@@ -232,22 +273,31 @@ void CLinkLabel::MarkVisited(BOOL bVisited)
 void CLinkLabel::SetLinkColor(COLORREF color)
 {
     m_colorLink = color;
-    if (::IsWindow(m_hWnd))
-        Repaint();
+    m_bLinkColorSet = TRUE;
+    if (!::IsWindow(m_hWnd))
+        return;
+    ResolveColours();
+    Repaint();
 }
 
 void CLinkLabel::SetVisitedColor(COLORREF color)
 {
     m_colorVisited = color;
-    if (::IsWindow(m_hWnd))
-        Repaint();
+    m_bVisitedColorSet = TRUE;
+    if (!::IsWindow(m_hWnd))
+        return;
+    ResolveColours();
+    Repaint();
 }
 
 void CLinkLabel::SetHoverColor(COLORREF color)
 {
     m_colorHover = color;
-    if (::IsWindow(m_hWnd))
-        Repaint();
+    m_bHoverColorSet = TRUE;
+    if (!::IsWindow(m_hWnd))
+        return;
+    ResolveColours();
+    Repaint();
 }
 
 void CLinkLabel::SetFitToText(BOOL bFit)
@@ -279,18 +329,92 @@ void CLinkLabel::FitWindowToText()
 
     CString text;
     GetWindowText(text);
-    const Rect r = link_label::FitRectToText(ToRect(window), ToRect(client),
-                                             ToSize(MeasureText(text)), GetStyle());
+    const int room = link_label::LinkRoom(m_nDpi);
+    const Rect r = link_label::FitLinkWindow(ToRect(window), ToRect(client),
+                                             MeasureText(text, m_fontUnderlined).extent, GetStyle(),
+                                             m_nFitRoom, room, GetParent() != nullptr);
+    m_nFitRoom = room;
     SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER);
 }
 
-CSize CLinkLabel::MeasureText(const CString& text)
+link_label::LinkTextMetrics CLinkLabel::MeasureText(const CString& text, CFont& font)
 {
     CClientDC dc(this);
-    if (!m_fontUnderlined.GetSafeHandle())
-        return dc.GetTextExtent(text);
-    const CDC::SelectScope fontSelected(dc, m_fontUnderlined);
-    return dc.GetTextExtent(text);
+    const HGDIOBJ hFont = font.GetSafeHandle() ? font.GetSafeHandle() : dc.SelectObject(nullptr);
+    const CDC::SelectScope fontSelected(dc, hFont);
+    TEXTMETRIC tm{};
+    ::GetTextMetrics(dc, &tm);
+    return {ToSize(dc.GetTextExtent(text)), static_cast<int>(tm.tmAscent)};
+}
+
+void CLinkLabel::MakeFonts()
+{
+    LOGFONT lf = m_logFont;
+    m_fontPlain.DeleteObject();
+    m_fontPlain.CreateFontIndirect(&lf);
+    lf.lfUnderline = TRUE;
+    m_fontUnderlined.DeleteObject();
+    m_fontUnderlined.CreateFontIndirect(&lf);
+}
+
+void CLinkLabel::ResolveColours()
+{
+    // A colour the caller set counts in the classic look only: high contrast is the user's
+    // need and wins, and the dark scheme's colours keep their contrast on its dark face.
+    const ColourScheme scheme = ColourSchemeFor(m_hWnd);
+    const SystemColours system = CurrentSystemColours();
+    const auto pick = [&](BOOL bSet, COLORREF asked, ColourRole role)
+    {
+        return bSet && scheme == ColourScheme::Classic
+                   ? asked
+                   : static_cast<COLORREF>(RoleColour(role, scheme, system));
+    };
+    m_crShownLink = pick(m_bLinkColorSet, m_colorLink, ColourRole::Link);
+    m_crShownVisited = pick(m_bVisitedColorSet, m_colorVisited, ColourRole::LinkVisited);
+    m_crShownHover = pick(m_bHoverColorSet, m_colorHover, ColourRole::LinkHover);
+    m_crShownFace = static_cast<COLORREF>(RoleColour(ColourRole::Face, scheme, system));
+}
+
+COLORREF CLinkLabel::ShownColour(ColourRole role) const
+{
+    switch (role)
+    {
+    case ColourRole::Link:
+        return m_crShownLink;
+    case ColourRole::LinkVisited:
+        return m_crShownVisited;
+    case ColourRole::LinkHover:
+        return m_crShownHover;
+    default:
+        return m_crShownFace;
+    }
+}
+
+void CLinkLabel::RebuildLook()
+{
+    if (!::IsWindow(m_hWnd))
+        return;
+    const int dpi = static_cast<int>(WindowDpi(m_hWnd));
+    if (dpi != m_nDpi)
+    {
+        // The parent has moved and sized the label for the new DPI, the room around the text
+        // with the rest.
+        m_nFitRoom = ::MulDiv(m_nFitRoom, dpi, m_nDpi > 0 ? m_nDpi : kBaseDpi);
+        m_nDpi = dpi;
+        FitWindowToText();
+    }
+    ResolveColours();
+    if (m_tipCtrl.GetSafeHwnd())
+    {
+        m_tipCtrl.SetMaxTipWidth(link_label::TooltipMaxWidth(m_nDpi));
+        TOOLINFO ti{};
+        ti.cbSize = TTTOOLINFO_V1_SIZE;
+        ti.hwnd = m_hWnd;
+        ti.uId = kToolId;
+        GetClientRect(&ti.rect);
+        ::SendMessage(m_tipCtrl.GetSafeHwnd(), TTM_NEWTOOLRECT, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+    Repaint();
 }
 
 void CLinkLabel::LoadHandCursor()
@@ -321,7 +445,7 @@ void CLinkLabel::LoadHandCursor()
 
 HBRUSH CLinkLabel::CtlColor(CDC* pDC, UINT /*nCtlColor*/)
 {
-    const link_label::LinkColours colours{m_colorLink, m_colorVisited, m_colorHover};
+    const link_label::LinkColours colours{m_crShownLink, m_crShownVisited, m_crShownHover};
     pDC->SetTextColor(
         link_label::PickTextColor(m_bPointerInside != FALSE, m_bWasVisited != FALSE, colours));
     pDC->SetBkMode(TRANSPARENT);
@@ -332,7 +456,7 @@ BOOL CLinkLabel::OnEraseBkgnd(CDC* pDC)
 {
     CRect client;
     GetClientRect(&client);
-    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+    pDC->FillSolidRect(&client, m_crShownFace);
     return TRUE;
 }
 
@@ -545,16 +669,129 @@ LRESULT CLinkLabel::OnUpdateUiState(WPARAM /*wParam*/, LPARAM /*lParam*/)
 void CLinkLabel::OnPaint()
 {
     CPaintDC dc(this);
-    // The static paints its text into the DC it is given, so the mark joins the same paint
-    // and its dots are never inverted twice.
-    DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    DrawLink(dc);
+}
+
+LRESULT CLinkLabel::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/)
+{
+    CDC dc;
+    if (!dc.Attach(reinterpret_cast<HDC>(wParam)))
+        return 0;
+    DrawLink(dc);
+    dc.Detach();
+    return 0;
+}
+
+void CLinkLabel::DrawLink(CDC& dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    CString text;
+    GetWindowText(text);
+
+    // The underline is drawn by hand at the DPI's thickness, under the plain font's letters;
+    // a font given from outside is drawn as it is.
+    const auto hCurrent = reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT));
+    const bool bUnderlined = hCurrent != nullptr && hCurrent == m_fontUnderlined.GetSafeHandle();
+    HGDIOBJ hDraw =
+        bUnderlined && m_fontPlain.GetSafeHandle() ? m_fontPlain.GetSafeHandle() : hCurrent;
+    if (hDraw == nullptr)
+        hDraw = ::GetStockObject(SYSTEM_FONT);
+    const CDC::SelectScope fontSelected(dc, hDraw);
+    TEXTMETRIC tm{};
+    ::GetTextMetrics(dc, &tm);
+    const link_label::LinkTextMetrics metrics{ToSize(dc.GetTextExtent(text)),
+                                              static_cast<int>(tm.tmAscent)};
+
     const auto cues = static_cast<UINT>(SendMessage(WM_QUERYUISTATE));
-    if (::GetFocus() == m_hWnd && !(cues & UISF_HIDEFOCUS))
+    const link_label::LinkState state{m_bPointerInside != FALSE, m_bWasVisited != FALSE,
+                                      ::GetFocus() == m_hWnd && !(cues & UISF_HIDEFOCUS),
+                                      bUnderlined};
+    const link_label::LinkPaintPlan plan =
+        link_label::PlanLinkPaint(ToSize(client.Size()), metrics, GetStyle(), state, m_nDpi);
+
+    const CRect background = ToCRect(plan.background);
+    dc.FillSolidRect(&background, ShownColour(plan.backgroundRole));
+    const COLORREF crText = ShownColour(plan.textRole);
+    dc.SetTextColor(crText);
+    dc.SetBkMode(TRANSPARENT);
+    CRect area = ToCRect(plan.textArea);
+    dc.DrawText(text, &area, StaticTextFormat(GetStyle()));
+    if (plan.underline)
     {
-        CRect client;
-        GetClientRect(&client);
-        dc.DrawFocusRect(&client);
+        const CRect line = ToCRect(*plan.underline);
+        dc.FillSolidRect(&line, crText);
     }
+    if (plan.focusMark)
+    {
+        // The dots are inverted once each: this paint drew everything beneath them afresh.
+        CRect ring = ToCRect(*plan.focusMark);
+        for (int i = 0; i < plan.focusThickness; ++i)
+        {
+            dc.DrawFocusRect(&ring);
+            ring.DeflateRect(1, 1);
+        }
+    }
+}
+
+LRESULT CLinkLabel::OnSetFont(WPARAM wParam, LPARAM lParam)
+{
+    const auto hFont = reinterpret_cast<HGDIOBJ>(wParam);
+    LOGFONT lf{};
+    if (hFont == nullptr || hFont == m_fontPlain.GetSafeHandle() ||
+        hFont == m_fontUnderlined.GetSafeHandle() || !::GetObject(hFont, sizeof lf, &lf))
+        return Default();
+
+    // A font from outside (the dialog's, made again for a new DPI): the label's two fonts
+    // are made from it, and the one it showed is shown in its new form.
+    const auto hCurrent = reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT));
+    const bool bShowedUnderlined = hCurrent == m_fontUnderlined.GetSafeHandle();
+    const bool bShowedPlain = hCurrent == m_fontPlain.GetSafeHandle();
+    CFont oldPlain;
+    oldPlain.Attach(m_fontPlain.Detach());
+    CFont oldUnderlined;
+    oldUnderlined.Attach(m_fontUnderlined.Detach());
+    m_logFont = lf;
+    MakeFonts();
+    LRESULT result = 0;
+    if (bShowedUnderlined || bShowedPlain)
+    {
+        CFont& shown = bShowedUnderlined ? m_fontUnderlined : m_fontPlain;
+        result = DefWindowProc(WM_SETFONT, reinterpret_cast<WPARAM>(shown.GetSafeHandle()), lParam);
+    }
+    else
+    {
+        result = Default();
+    }
+    FitWindowToText();
+    RebuildLook();
+    return result;
+}
+
+LRESULT CLinkLabel::OnSystemChange(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    const LRESULT result = Default();
+    RebuildLook();
+    return result;
+}
+
+void CLinkLabel::OnSysColorChange()
+{
+    Default();
+    RebuildLook();
+}
+
+LRESULT CLinkLabel::OnDpiChangedAfterParent(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    RebuildLook();
+    return 0;
+}
+
+LRESULT CLinkLabel::OnSize(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    const LRESULT result = Default();
+    RebuildLook();
+    return result;
 }
 
 LRESULT CLinkLabel::OnGetObject(WPARAM wParam, LPARAM lParam)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pathpicker/controls/link_label/LinkHoverRules.h>
+#include <pathpicker/controls/link_label/LinkPaintPlan.h>
 #include <pathpicker/framework/Afx.h>
 #include <pathpicker/framework/CWndAccessible.h>
 
@@ -29,6 +30,9 @@ public:
     void MarkVisited(BOOL bVisited = TRUE);
     BOOL IsVisited() const { return m_bWasVisited; }
 
+    // A colour set here is drawn in the classic look. With high contrast on, or in dark mode,
+    // the label draws the scheme's colours instead, so that its text stays readable; the
+    // colour set is kept and returns with the classic look.
     void SetLinkColor(COLORREF color);
     COLORREF GetLinkColor() const { return m_colorLink; }
     void SetVisitedColor(COLORREF color);
@@ -66,6 +70,16 @@ protected:
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     LRESULT OnActivateLink(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
+    LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSystemChange(WPARAM wParam, LPARAM lParam);
+    void OnSysColorChange();
+    LRESULT OnDpiChangedAfterParent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+
+    // Makes the look again from what the label was asked for: the colours for the scheme, the
+    // DPI (and the fit, when the DPI changed), the tooltip's width and area; then repaints.
+    void RebuildLook();
 
     void FitWindowToText();
     void LoadHandCursor();
@@ -93,7 +107,11 @@ private:
     void ApplyHoverEvent(pathpicker::link_label::HoverEvent event);
     void ApplyFont(pathpicker::link_label::LinkFont font);
     void Repaint();
-    CSize MeasureText(const CString& text);
+    pathpicker::link_label::LinkTextMetrics MeasureText(const CString& text, CFont& font);
+    void MakeFonts();
+    void ResolveColours();
+    COLORREF ShownColour(pathpicker::ColourRole role) const;
+    void DrawLink(CDC& dc);
 
     COLORREF m_colorLink;
     COLORREF m_colorVisited;
@@ -109,4 +127,19 @@ private:
     CToolTipCtrl m_tipCtrl;
     UINT m_hoverTimerId;
     CWndAccessible::Ptr m_pAccessible;
+
+    // The font the label was given, its two fonts' source.
+    LOGFONT m_logFont;
+    // Which colours the caller set, as against the defaults.
+    BOOL m_bLinkColorSet;
+    BOOL m_bVisitedColorSet;
+    BOOL m_bHoverColorSet;
+    // The colours drawn now, for the scheme in force.
+    COLORREF m_crShownLink;
+    COLORREF m_crShownVisited;
+    COLORREF m_crShownHover;
+    COLORREF m_crShownFace;
+    // The DPI the look was built for, and the room the last fit put around the text.
+    int m_nDpi;
+    int m_nFitRoom;
 };

@@ -300,6 +300,10 @@ TEST_F(LinkLabelTest, AttachingAddsNotifyTakesTargetFromCaptionAndSetsUpTheToolt
     EXPECT_FALSE(FontIsUnderlined(right));
 }
 
+// At 96 DPI: a pixel for the focus mark and one of gap on each side of the text.
+constexpr int kRoom = 2;
+
+// The text stays where the template put it; the window grows around it by the room.
 TEST_F(LinkLabelTest, WindowIsFittedToItsTextMeasuredWithTheUnderlinedFont)
 {
     LOGFONTA lf{};
@@ -347,31 +351,31 @@ TEST_F(LinkLabelTest, WindowIsFittedToItsTextMeasuredWithTheUnderlinedFont)
         switch (c.horizontal)
         {
         case KeepLeft:
-            EXPECT_EQ(after.left, before.left);
-            EXPECT_EQ(client.right, extent.cx);
+            EXPECT_EQ(after.left, before.left - kRoom);
+            EXPECT_EQ(client.right, extent.cx + 2 * kRoom);
             break;
         case KeepRight:
-            EXPECT_EQ(after.right, before.right);
-            EXPECT_EQ(client.right, extent.cx);
+            EXPECT_EQ(after.right, before.right + kRoom);
+            EXPECT_EQ(client.right, extent.cx + 2 * kRoom);
             break;
         case KeepCentre:
         {
             const int d = ((before.right - before.left) - needW) / 2;
-            EXPECT_EQ(after.left, before.left + d);
-            EXPECT_EQ(after.right, before.right - d);
+            EXPECT_EQ(after.left, before.left + d - kRoom);
+            EXPECT_EQ(after.right, before.right - d + kRoom);
             break;
         }
         }
         if (c.centreVertically)
         {
             const int d = ((before.bottom - before.top) - needH) / 2;
-            EXPECT_EQ(after.top, before.top + d);
-            EXPECT_EQ(after.bottom, before.bottom - d);
+            EXPECT_EQ(after.top, before.top + d - kRoom);
+            EXPECT_EQ(after.bottom, before.bottom - d + kRoom);
         }
         else
         {
-            EXPECT_EQ(after.top, before.top);
-            EXPECT_EQ(client.bottom, extent.cy);
+            EXPECT_EQ(after.top, before.top - kRoom);
+            EXPECT_EQ(client.bottom, extent.cy + 2 * kRoom);
         }
     }
     SelectObject(dc, oldFont);
@@ -523,16 +527,55 @@ TEST_F(LinkLabelTest, AnyTimerMessageRunsTheLeaveTest)
     EXPECT_TRUE(ShowsOnScreen(label.m_hWnd, Shown::Link));
 }
 
-TEST_F(LinkLabelTest, SettingTheCurrentModeAgainChangesNoFont)
+TEST_F(LinkLabelTest, SettingTheCurrentModeAgainChangesNoFontAndRepaintsNothing)
 {
     CLinkLabel& label = m_dlg.m_left;
     label.SetUnderlineMode(CLinkLabel::UnderlineAlways);
-    HFONT other = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-    SendMessageA(label.m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(other), FALSE);
+    const LRESULT font = SendMessageA(label.m_hWnd, WM_GETFONT, 0, 0);
+    ValidateRect(label.m_hWnd, nullptr);
 
     label.SetUnderlineMode(CLinkLabel::UnderlineAlways);
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(label.m_hWnd, WM_GETFONT, 0, 0)), other);
+    EXPECT_EQ(SendMessageA(label.m_hWnd, WM_GETFONT, 0, 0), font);
+    EXPECT_FALSE(GetUpdateRect(label.m_hWnd, nullptr, FALSE));
     EXPECT_EQ(label.GetUnderlineMode(), CLinkLabel::UnderlineAlways);
+}
+
+// What a dialog does when the DPI changes: it sends its font made again. The label makes its
+// own two fonts from it, keeps showing the underlined one and fits its window to the new size.
+TEST_F(LinkLabelTest, AFontGivenFromOutsideKeepsTheUnderlineAndRefitsTheWindow)
+{
+    CLinkLabel& label = m_dlg.m_left;
+    label.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+    LOGFONTA lf{};
+    GetObjectA(reinterpret_cast<HGDIOBJ>(m_dlg.SendMessage(WM_GETFONT)), sizeof lf, &lf);
+    lf.lfHeight *= 2;
+    HFONT bigger = CreateFontIndirectA(&lf);
+    const RECT before = RectInParent(label.m_hWnd);
+
+    SendMessageA(label.m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(bigger), TRUE);
+
+    const auto shown = reinterpret_cast<HGDIOBJ>(SendMessageA(label.m_hWnd, WM_GETFONT, 0, 0));
+    LOGFONTA got{};
+    GetObjectA(shown, sizeof got, &got);
+    EXPECT_NE(shown, bigger) << "the label shows its own copy";
+    EXPECT_TRUE(got.lfUnderline);
+    EXPECT_EQ(got.lfHeight, lf.lfHeight);
+
+    HDC dc = GetDC(label.m_hWnd);
+    HGDIOBJ old = SelectObject(dc, bigger);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, "Left link", 9, &extent);
+    SelectObject(dc, old);
+    ReleaseDC(label.m_hWnd, dc);
+    const RECT client = ClientRect(label.m_hWnd);
+    EXPECT_EQ(client.right, extent.cx + 2 * kRoom);
+    EXPECT_EQ(client.bottom, extent.cy + 2 * kRoom);
+    const RECT after = RectInParent(label.m_hWnd);
+    EXPECT_EQ(after.left, before.left) << "the text stays where it stood";
+    EXPECT_EQ(after.top, before.top);
+    // The font goes only once the label that may still hold it has gone.
+    m_dlg.DestroyWindow();
+    DeleteObject(bigger);
 }
 
 TEST_F(LinkLabelTest, HandCursorIsShownOverTheLabelUnlessItHasNone)
