@@ -166,7 +166,7 @@ TEST_F(DemoAccessibility, AWinEventHookSeesFocusStateAndNameChangesAsTheyHappen)
     // as well would be announced twice.
     PressKey(VK_TAB);
     EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_FOCUS, Control(kSave))) << "focus on Save";
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         PressKey(VK_TAB);
     EXPECT_TRUE(WinEventLog::WaitFor(EVENT_OBJECT_FOCUS, Control(kHomePageLink)))
         << "focus on the homepage link";

@@ -138,14 +138,14 @@ struct ExpectedControl
     DWORD style;
 };
 
-// Template order is also the tab order.
+// Template order is also the tab order: the links as they stand, the homepage above.
 const ExpectedControl kControls[] = {
     {1000, "Button", "&Open", 0, 0, 76, 35, 0x50010000},
     {1001, "Button", "&Save", 76, 0, 76, 35, 0x50010000},
     {1004, "Button", "&Browse", 152, 0, 76, 35, 0x50010000},
     {1, "Button", "&Close", 228, 0, 60, 35, 0x50010000},
-    {1012, "Static", "Velbrook Email", 6, 50, 100, 8, 0x50020000},
     {1013, "Static", "Velbrook homepage", 6, 39, 100, 8, 0x50020000},
+    {1012, "Static", "Velbrook Email", 6, 50, 100, 8, 0x50020000},
 };
 
 INT_PTR CALLBACK SilentDialogProc(HWND, UINT, WPARAM, LPARAM)
@@ -285,8 +285,11 @@ TEST_F(DemoRunning, ShowsControlsAtTheirTemplatePlacesInTabOrder)
                   want.style | (isLink ? WS_TABSTOP : 0u));
         RECT expected = ToPixels(t, {want.x, want.y, want.x + want.cx, want.y + want.cy});
         RECT got = ClientRectOf(child, dialog);
-        EXPECT_EQ(got.left, expected.left);
-        EXPECT_EQ(got.top, expected.top);
+        // A link's text stands at its place; its window has two pixels of room around it for
+        // the focus mark.
+        const int room = isLink ? 2 : 0;
+        EXPECT_EQ(got.left, expected.left - room);
+        EXPECT_EQ(got.top, expected.top - room);
         if (std::string(want.className) == "Button")
         {
             EXPECT_EQ(got.right, expected.right);

@@ -19,8 +19,8 @@ using namespace pp::test;
 namespace
 {
 constexpr int kButtons[] = {kOpen, kSave, kBrowse, kClose};
-// In the template's order, which is the tab order.
-constexpr int kTabOrder[] = {kOpen, kSave, kBrowse, kClose, kEmailLink, kHomePageLink};
+// In the template's order, which is the tab order: the links as they stand on the screen.
+constexpr int kTabOrder[] = {kOpen, kSave, kBrowse, kClose, kHomePageLink, kEmailLink};
 constexpr COLORREF kVisitedColor = RGB(85, 26, 139);
 constexpr int kFileNameCombo = 0x47C;
 constexpr DWORD kWaitMs = 15000;
@@ -215,10 +215,9 @@ TEST_F(DemoKeyboard, TabAndShiftTabVisitEveryControlAndTheScreenShowsTheFocus)
     {
         int id;
         bool backwards;
-    } steps[] = {{kOpen, false},  {kSave, false},        {kBrowse, false},
-                 {kClose, false}, {kEmailLink, false},   {kHomePageLink, false},
-                 {kOpen, false},  {kHomePageLink, true}, {kEmailLink, true},
-                 {kClose, true}};
+    } steps[] = {{kOpen, false},         {kSave, false},      {kBrowse, false}, {kClose, false},
+                 {kHomePageLink, false}, {kEmailLink, false}, {kOpen, false},   {kEmailLink, true},
+                 {kHomePageLink, true},  {kClose, true}};
     std::vector<std::vector<ScreenCapture>> shots;
     ASSERT_EQ(m_demo.Focus(), m_demo.Control(kOpen)) << "the focus starts on Open";
     ASSERT_TRUE(WaitUntilDrawn(m_demo.Dialog()));
@@ -264,6 +263,28 @@ TEST_F(DemoKeyboard, TabAndShiftTabVisitEveryControlAndTheScreenShowsTheFocus)
             }
         }
     }
+}
+
+// Read from where the links stand, not from their ids: the upper one comes first.
+TEST_F(DemoKeyboard, TabVisitsTheLinksInTheOrderTheyStandOnTheScreen)
+{
+    for (int id : {kSave, kBrowse, kClose})
+        ASSERT_TRUE(m_demo.TabTo(id));
+    std::vector<HWND> visited;
+    HWND previous = m_demo.Control(kClose);
+    for (int i = 0; i < 2; ++i)
+    {
+        PressKey(VK_TAB);
+        ASSERT_TRUE(PumpUntil([&] { return m_demo.Focus() != previous; }, kWaitMs));
+        previous = m_demo.Focus();
+        visited.push_back(previous);
+    }
+    ASSERT_EQ(ClassName(visited[0]), "Static");
+    ASSERT_EQ(ClassName(visited[1]), "Static");
+    RECT first, second;
+    GetWindowRect(visited[0], &first);
+    GetWindowRect(visited[1], &second);
+    EXPECT_LT(first.bottom, second.top) << "Tab reached the lower link first";
 }
 
 TEST_F(DemoKeyboard, AltLettersOpenTheirDialogs)
@@ -336,9 +357,9 @@ TEST(DemoKeyboardLink, EnterAndSpaceOnAFocusedLinkOpenItsTargetAndMarkItVisited)
         const char* scheme;
         const char* target;
     } cases[] = {
-        {"Enter on the e-mail link", kEmailLink, 4, VK_RETURN, "mailto",
+        {"Enter on the e-mail link", kEmailLink, 5, VK_RETURN, "mailto",
          "mailto:maker@velbrook.example"},
-        {"Space on the homepage link", kHomePageLink, 5, VK_SPACE, "http",
+        {"Space on the homepage link", kHomePageLink, 4, VK_SPACE, "http",
          "http://www.velbrook.example/"},
     };
     for (const auto& c : cases)
