@@ -79,7 +79,7 @@ LinkPaintPlan PlanLinkPaint(Size client, const LinkTextMetrics& text, std::uint3
         const int bottom =
             std::min(plan.textBox.top + text.ascent + thickness, plan.textBox.bottom);
         const Rect line{plan.textBox.left, bottom - thickness, plan.textBox.right, bottom};
-        const Rect shown = Intersection(line, plan.textArea);
+        const Rect shown = Intersection(Intersection(line, plan.textBox), plan.textArea);
         if (!shown.IsEmpty())
             plan.underline = shown;
     }

@@ -72,6 +72,19 @@ fit("grow", 0x0, (0, 0, 5, 5), (0, 0, 5, 5), (300, 20))
 fit("negative", 0x3, (-100, -50, -10, -5), (-98, -48, -12, -7), (0, 0))
 
 
+def plan(name, dpi, style, bits, client, extent, ascent, window, border, room_now):
+    write("link_paint_plan", name,
+          u16(dpi) + u32(style) + u8(bits) + b"".join(u32(v) for v in client + extent)
+          + u32(ascent) + b"".join(u32(v) for v in window) + u8(border) + u8(room_now))
+
+
+plan("fitted-96", 96, 0x0, 0xF, (118, 17), (114, 13), 10, (9, 63, 159, 76), 0, 0)
+plan("refit-192", 192, 0x0, 0xC, (219, 32), (211, 24), 19, (14, 113, 233, 145), 0, 4)
+plan("right-144", 144, 0x2, 0x5, (300, 40), (162, 19), 15, (10, 20, 300, 40), 1, 0)
+plan("centre-odd", 120, 0x201, 0x6, (101, 30), (40, 13), 10, (10, 20, 111, 50), 0, 0)
+plan("narrow", 96, 0x0, 0xC, (30, 17), (40, 13), 10, (0, 0, 30, 17), 0, 2)
+
+
 def fallback(name, lead, command, target, pattern=b"%1"):
     write("fallback_command", name,
           u8(lead) + u16(len(command)) + command + u8(len(pattern)) + pattern + target)

@@ -166,6 +166,15 @@ TEST(LinkPaintPlan, TextFollowsTheAlignmentInAnUnfittedWindow)
                });
 }
 
+// A text lower than the DPI's line: the line is cut to the text, never drawn above it.
+TEST(LinkPaintPlan, AnUnderlineThickerThanTheTextStaysInsideIt)
+{
+    const auto plan =
+        PlanLinkPaint({100, 30}, {{40, 1}, 0}, kStyleCenterImage, {false, false, false, true}, 192);
+    EXPECT_EQ(plan.textBox, (Rect{4, 14, 44, 15}));
+    EXPECT_EQ(plan.underline, (Rect{4, 14, 44, 15}));
+}
+
 TEST(LinkPaintPlan, AnEmptyClientAreaHasNothingToMarkOrUnderline)
 {
     const auto plan = PlanLinkPaint({0, 0}, {{40, 13}, 10}, 0, {true, true, true, true}, 192);
