@@ -549,4 +549,90 @@ TEST_F(LinkLabelHighContrast, LinksDrawInTheSystemColoursReadablyAndTheClassicOn
     EXPECT_TRUE(ShowsTextOn(plain.m_hWnd, kPurple, face));
     EXPECT_TRUE(ShowsTextOn(set.m_hWnd, kGreen, face));
 }
+
+// ---- Dark mode, where the dialog allows it ----
+
+// The user's choice of the dark theme for programs, set for the test and put back after it.
+class AppsThemeScope
+{
+public:
+    explicit AppsThemeScope(DWORD light)
+    {
+        if (RegCreateKeyExA(HKEY_CURRENT_USER,
+                            "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", 0,
+                            nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &m_key,
+                            nullptr) != ERROR_SUCCESS)
+            return;
+        DWORD size = sizeof m_old;
+        DWORD type = 0;
+        m_hadOld = RegQueryValueExA(m_key, "AppsUseLightTheme", nullptr, &type,
+                                    reinterpret_cast<BYTE*>(&m_old), &size) == ERROR_SUCCESS &&
+                   type == REG_DWORD;
+        m_ok = RegSetValueExA(m_key, "AppsUseLightTheme", 0, REG_DWORD,
+                              reinterpret_cast<BYTE*>(&light), sizeof light) == ERROR_SUCCESS;
+    }
+    ~AppsThemeScope()
+    {
+        if (!m_key)
+            return;
+        if (m_hadOld)
+            RegSetValueExA(m_key, "AppsUseLightTheme", 0, REG_DWORD,
+                           reinterpret_cast<BYTE*>(&m_old), sizeof m_old);
+        else
+            RegDeleteValueA(m_key, "AppsUseLightTheme");
+        RegCloseKey(m_key);
+    }
+    AppsThemeScope(const AppsThemeScope&) = delete;
+    AppsThemeScope& operator=(const AppsThemeScope&) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    HKEY m_key = nullptr;
+    DWORD m_old = 0;
+    bool m_hadOld = false;
+    bool m_ok = false;
+};
+
+TEST_F(LinkLabelLook, InADialogThatAllowsDarkModeLinksTakeTheDarkColoursReadably)
+{
+    CLinkLabel& set = m_dlg.m_left;
+    CLinkLabel& plain = m_dlg.m_centre;
+    set.SetLinkColor(kGreen);
+    AppsThemeScope dark(0);
+    ASSERT_TRUE(dark.ok());
+    pathpicker::AllowDarkMode(m_dlg.m_hWnd, true);
+    // What the system sends when the user changes the theme.
+    SendMessageA(m_dlg.m_hWnd, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("ImmersiveColorSet"));
+
+    const pathpicker::SystemColours system = pathpicker::CurrentSystemColours();
+    const auto colour = [&](pathpicker::ColourRole role)
+    { return RoleColour(role, pathpicker::ColourScheme::Dark, system); };
+    const COLORREF face = colour(pathpicker::ColourRole::Face);
+    const struct
+    {
+        const char* label;
+        CLinkLabel& control;
+        bool visited;
+        pathpicker::ColourRole role;
+    } cases[] = {
+        {"link, the caller's colour set", set, false, pathpicker::ColourRole::Link},
+        {"link", plain, false, pathpicker::ColourRole::Link},
+        {"visited", plain, true, pathpicker::ColourRole::LinkVisited},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        c.control.MarkVisited(c.visited);
+        EXPECT_TRUE(ShowsTextOn(c.control.m_hWnd, colour(c.role), face));
+        EXPECT_GE(ScreenContrast(c.control.m_hWnd), 4.5);
+        c.control.MarkVisited(FALSE);
+    }
+
+    // The dialog no longer allows it: the classic colours, the caller's among them.
+    pathpicker::AllowDarkMode(m_dlg.m_hWnd, false);
+    SendMessageA(m_dlg.m_hWnd, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("ImmersiveColorSet"));
+    EXPECT_TRUE(ShowsTextOn(set.m_hWnd, kGreen, GetSysColor(COLOR_BTNFACE)));
+    EXPECT_TRUE(ShowsTextOn(plain.m_hWnd, kBlue, GetSysColor(COLOR_BTNFACE)));
+}
 } // namespace
