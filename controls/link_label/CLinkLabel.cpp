@@ -218,7 +218,7 @@ void CLinkLabel::PreSubclassWindow()
     // No tool flags: the tooltip hears of the pointer only through PreTranslateMessage.
     m_tipCtrl.Create(this, 0);
     m_tipCtrl.AddTool(this, m_linkUrl, &client, kToolId);
-    m_tipCtrl.SetMaxTipWidth(link_label::TooltipMaxWidth(m_nDpi));
+    RebuildLook();
 
     CStatic::PreSubclassWindow();
 }
