@@ -64,11 +64,11 @@ void CheckPlan(const link_label::LinkPaintPlan& plan, Size client,
         Require(Encloses(all, *plan.focusMark), "the mark lies inside the client area");
         RequireEqual(plan.focusThickness, ScaleToDpi(link_label::kFocusThickness96, dpi),
                      "mark thickness");
+        Require(link_label::FocusGap(dpi) >= 1, "a gap of a pixel at least");
         // Where the client area holds the text and its room, the mark never touches a letter.
         if (Encloses(plan.textArea, plan.textBox))
             Require(
-                Encloses(Deflated(*plan.focusMark,
-                                  plan.focusThickness + ScaleToDpi(link_label::kFocusGap96, dpi)),
+                Encloses(Deflated(*plan.focusMark, plan.focusThickness + link_label::FocusGap(dpi)),
                          plan.textBox),
                 "a gap between the mark and the text");
     }

@@ -40,7 +40,19 @@ Rect PlaceText(const Rect& area, Size extent, std::uint32_t style)
 
 int LinkRoom(int dpi)
 {
-    return ScaleToDpi(kFocusThickness96, dpi) + ScaleToDpi(kFocusGap96, dpi);
+    // The mark and its gap scaled together, not each rounded up: at 144 DPI three pixels,
+    // not four, so that labels stacked as closely as the demo's keep clear of each other.
+    return std::max(ScaleToDpi(kFocusThickness96 + kFocusGap96, dpi), FocusThickness(dpi) + 1);
+}
+
+int FocusThickness(int dpi)
+{
+    return ScaleToDpi(kFocusThickness96, dpi);
+}
+
+int FocusGap(int dpi)
+{
+    return LinkRoom(dpi) - FocusThickness(dpi);
 }
 
 int UnderlineThickness(int dpi)
@@ -86,7 +98,7 @@ LinkPaintPlan PlanLinkPaint(Size client, const LinkTextMetrics& text, std::uint3
 
     if (state.focusShown)
     {
-        plan.focusThickness = ScaleToDpi(kFocusThickness96, dpi);
+        plan.focusThickness = FocusThickness(dpi);
         const Rect mark = Intersection(Deflated(plan.textBox, -LinkRoom(dpi)), plan.background);
         if (!mark.IsEmpty())
             plan.focusMark = mark;

@@ -56,8 +56,11 @@ inline constexpr int kUnderlineThickness96 = 1;
 // The widest a tooltip line grows before its text wraps at a space.
 inline constexpr int kTooltipWidth96 = 400;
 
-// The room on each side of the text that holds the focus mark and its gap.
+// The room on each side of the text that holds the focus mark and its gap: the mark's
+// thickness and a gap of at least one pixel.
 int LinkRoom(int dpi);
+int FocusThickness(int dpi);
+int FocusGap(int dpi);
 int UnderlineThickness(int dpi);
 int TooltipMaxWidth(int dpi);
 

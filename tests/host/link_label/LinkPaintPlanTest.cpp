@@ -22,15 +22,17 @@ struct DpiCase
     // The demo's "Velbrook homepage" as Wine measures it in the dialog's font at that DPI.
     LinkTextMetrics text;
     int room;
+    // Of the mark and of the underline.
     int thickness;
+    int gap;
     int tooltipWidth;
 };
 
 const DpiCase kDpis[] = {
-    {"96 DPI", 96, {{114, 13}, 10}, 2, 1, 400},
-    {"120 DPI", 120, {{131, 15}, 12}, 2, 1, 500},
-    {"144 DPI", 144, {{162, 19}, 15}, 4, 2, 600},
-    {"192 DPI", 192, {{211, 24}, 19}, 4, 2, 800},
+    {"96 DPI", 96, {{114, 13}, 10}, 2, 1, 1, 400},
+    {"120 DPI", 120, {{131, 15}, 12}, 3, 1, 2, 500},
+    {"144 DPI", 144, {{162, 19}, 15}, 3, 2, 1, 600},
+    {"192 DPI", 192, {{211, 24}, 19}, 4, 2, 2, 800},
 };
 
 Size Fitted(const LinkTextMetrics& text, int room)
@@ -51,6 +53,8 @@ TEST(LinkPaintPlan, LengthsScaleWithTheDpi)
                {
                    EXPECT_EQ(link_label::LinkRoom(c.dpi), c.room);
                    EXPECT_EQ(link_label::UnderlineThickness(c.dpi), c.thickness);
+                   EXPECT_EQ(link_label::FocusThickness(c.dpi), c.thickness);
+                   EXPECT_EQ(link_label::FocusGap(c.dpi), c.gap);
                    EXPECT_EQ(link_label::TooltipMaxWidth(c.dpi), c.tooltipWidth);
                });
 }
@@ -73,7 +77,7 @@ TEST(LinkPaintPlan, FocusMarkEnclosesTheTextWithAGapAndTheUnderlineScales)
                    EXPECT_EQ(*plan.focusMark, all);
                    EXPECT_EQ(plan.focusThickness, c.thickness);
                    // No ring of the mark touches the text: a gap of a scaled pixel at least.
-                   const int inner = plan.focusThickness + c.thickness;
+                   const int inner = plan.focusThickness + c.gap;
                    EXPECT_LE(plan.focusMark->left + inner, plan.textBox.left);
                    EXPECT_LE(plan.focusMark->top + inner, plan.textBox.top);
                    EXPECT_GE(plan.focusMark->right - inner, plan.textBox.right);
@@ -180,6 +184,21 @@ TEST(LinkPaintPlan, AnEmptyClientAreaHasNothingToMarkOrUnderline)
     const auto plan = PlanLinkPaint({0, 0}, {{40, 13}, 10}, 0, {true, true, true, true}, 192);
     EXPECT_FALSE(plan.focusMark.has_value());
     EXPECT_FALSE(plan.underline.has_value());
+}
+
+// The demo's two links stand 11 dialog units apart and are 8 high; a dialog unit down is an
+// eighth of the font's height, rounded. Their fitted windows, text and room, must not overlap.
+TEST(LinkPaintPlan, LinksStackedAsTheDemosKeepClearOfEachOther)
+{
+    ForEachRow(kDpis,
+               [](const DpiCase& c)
+               {
+                   const int unit8 = c.text.extent.cy;
+                   const int upperTop = (39 * unit8 + 4) / 8;
+                   const int lowerTop = (50 * unit8 + 4) / 8;
+                   const int room = link_label::LinkRoom(c.dpi);
+                   EXPECT_LE(upperTop + c.text.extent.cy + room, lowerTop - room);
+               });
 }
 
 // A 150 x 12 window at (10, 20) in its parent, no border; the text 40 x 13.

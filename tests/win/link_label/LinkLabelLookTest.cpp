@@ -72,6 +72,23 @@ ON_WM_SYSCOLORCHANGE()
 ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
 END_MESSAGE_MAP()
 
+class CStackTestDlg : public CDialog
+{
+public:
+    CStackTestDlg() : CDialog(IDD_LINK_STACK) {}
+
+    CLinkLabel m_upper;
+    CLinkLabel m_lower;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_LINK_UPPER, m_upper);
+        DDX_Control(pDX, IDC_LINK_LOWER, m_lower);
+    }
+};
+
 // What the screen shows of a window once it has painted.
 ScreenCapture Shot(HWND hwnd)
 {
@@ -249,10 +266,11 @@ struct DpiRow
 {
     int dpi;
     int room;      // the mark and its gap, on each side
-    int thickness; // of the mark, of its gap and of the underline
+    int thickness; // of the mark and of the underline
+    int gap;
 };
 
-const DpiRow kDpiRows[] = {{96, 2, 1}, {120, 2, 1}, {144, 4, 2}, {192, 4, 2}};
+const DpiRow kDpiRows[] = {{96, 2, 1, 1}, {120, 3, 1, 2}, {144, 3, 2, 1}, {192, 4, 2, 2}};
 
 constexpr char kChildDpi[] = "PP_LINK_LOOK_DPI";
 
@@ -377,7 +395,7 @@ TEST(LinkLabelAtDpi, Child)
     ASSERT_TRUE(TabTo(dlg.m_hWnd, label.m_hWnd));
     ASSERT_TRUE(PumpUntil([&] { return Shot(label.m_hWnd) != unfocused; }, kWaitMs, dlg.m_hWnd))
         << "no focus mark";
-    ExpectFocusMark(unfocused, Shot(label.m_hWnd), row->thickness, row->thickness);
+    ExpectFocusMark(unfocused, Shot(label.m_hWnd), row->thickness, row->gap);
 
     HWND tip = nullptr;
     for (HWND hwnd : pp::test::ThreadWindows(TOOLTIPS_CLASSA, false))
@@ -392,6 +410,14 @@ TEST(LinkLabelAtDpi, Child)
     EXPECT_EQ(SendMessageA(tip, TTM_GETMAXTIPWIDTH, 0, 0), MulDiv(400, dpi, 96))
         << "the tooltip's lines as wide as 400 pixels at 96 DPI";
     dlg.DestroyWindow();
+
+    CStackTestDlg stack;
+    ASSERT_TRUE(stack.Create(IDD_LINK_STACK, nullptr));
+    RECT upper, lower;
+    GetWindowRect(stack.m_upper.m_hWnd, &upper);
+    GetWindowRect(stack.m_lower.m_hWnd, &lower);
+    EXPECT_LE(upper.bottom, lower.top) << "links stacked as the demo's overlap";
+    stack.DestroyWindow();
 }
 
 // ---- High contrast ----
