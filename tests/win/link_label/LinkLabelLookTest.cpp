@@ -32,8 +32,8 @@ constexpr COLORREF kPurple = RGB(85, 26, 139);
 constexpr COLORREF kGreen = RGB(0, 128, 0);
 constexpr DWORD kWaitMs = 15000;
 
-// The test template's labels, two of them links; the top-level window's part of the protocol:
-// system changes passed to the children.
+// The test template's labels, two of them links. The dialog passes system changes on to them
+// as every CDialog does.
 class CLookTestDlg : public CDialog
 {
 public:
@@ -49,28 +49,7 @@ protected:
         DDX_Control(pDX, IDC_LINK_LEFT, m_left);
         DDX_Control(pDX, IDC_LINK_CENTRE, m_centre);
     }
-
-    void OnSysColorChange() { PassOn(WM_SYSCOLORCHANGE, 0, 0); }
-    LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam)
-    {
-        PassOn(WM_SETTINGCHANGE, wParam, lParam);
-        return 0;
-    }
-
-    void PassOn(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;
-             child = ::GetWindow(child, GW_HWNDNEXT))
-            ::SendMessage(child, message, wParam, lParam);
-    }
-
-    DECLARE_MESSAGE_MAP()
 };
-
-BEGIN_MESSAGE_MAP(CLookTestDlg, CDialog)
-ON_WM_SYSCOLORCHANGE()
-ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChange)
-END_MESSAGE_MAP()
 
 class CStackTestDlg : public CDialog
 {
