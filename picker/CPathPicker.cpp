@@ -3,7 +3,9 @@
 #include <pathpicker/framework/AfxWin.h>
 #include <pathpicker/framework/CWnd.h>
 #include <pathpicker/picker/CDialogApartment.h>
+#include <pathpicker/picker/CItemDialogRun.h>
 #include <pathpicker/picker/CSelectionSizeGuard.h>
+#include <pathpicker/picker/DialogAnswer.h>
 #include <pathpicker/picker/FileDialogVersion.h>
 #include <pathpicker/picker/FilterList.h>
 #include <pathpicker/picker/PathListWalk.h>
@@ -311,22 +313,42 @@ void CopyWithNul(const std::basic_string<TCHAR>& text, LPTSTR buffer, std::size_
     buffer[length] = TCHAR{};
 }
 
-// The wide dialog's answer into the caller's record, through one bounded copy. False, with
-// the caller's buffer untouched, for a list the dialog cut, and for one that does not fit the
+// The classic wide dialog's answer: its buffer holds the list in the file dialogs' form.
+picker::DialogAnswer ClassicAnswer(const OPENFILENAMEW& wide)
+{
+    picker::DialogAnswer answer;
+    answer.outcome = picker::AnswerOutcome::Chosen;
+    answer.result = picker::kResultOk;
+    answer.list.assign(wide.lpstrFile, wide.nMaxFile);
+    answer.flags = wide.Flags;
+    answer.fileOffset = wide.nFileOffset;
+    answer.fileExtension = wide.nFileExtension;
+    if (wide.lpstrFileTitle != nullptr)
+        answer.fileTitle.assign(wide.lpstrFileTitle,
+                                wcsnlen(wide.lpstrFileTitle, wide.nMaxFileTitle));
+    answer.filterIndex = wide.nFilterIndex;
+    return answer;
+}
+
+// A dialog's answer into the caller's record, through one bounded copy. False, with the
+// caller's buffer untouched, for a list the dialog cut, and for one that does not fit the
 // caller's buffer: the wide dialog of a multiple selection has more room, and a double-byte
-// code page may need more bytes than the dialog had characters. `unrepresentable` gets where
-// the pieces that hold a letter the code page lacks begin.
-bool WriteAnswer(const OPENFILENAMEW& wide, OPENFILENAME& record,
+// code page may need more bytes than the dialog had characters. Given `pOwnRoom`, an answer
+// that does not fit the picker's own buffer goes there instead, grown to hold it.
+// `unrepresentable` gets where the pieces that hold a letter the code page lacks begin.
+bool WriteAnswer(const picker::DialogAnswer& dialog, OPENFILENAME& record,
                  std::vector<std::size_t>& unrepresentable,
-                 std::basic_string<TCHAR>* pUnfitted = nullptr)
+                 std::basic_string<TCHAR>* pUnfitted = nullptr,
+                 std::vector<TCHAR>* pOwnRoom = nullptr)
 {
     unrepresentable.clear();
-    const std::wstring_view answer(wide.lpstrFile, wide.nMaxFile);
-    if (!picker::AnswerEndsInside(answer, wide.Flags))
+    const std::wstring_view answer(dialog.list);
+    if (!picker::AnswerEndsInside(answer, dialog.flags))
         return false;
 
     // Piece by piece, each with its NUL, so that each piece's letters are told apart.
-    const bool list = (wide.Flags & OFN_ALLOWMULTISELECT) != 0 && (wide.Flags & OFN_EXPLORER) != 0;
+    const bool list =
+        (dialog.flags & OFN_ALLOWMULTISELECT) != 0 && (dialog.flags & OFN_EXPLORER) != 0;
     std::basic_string<TCHAR> text;
     std::size_t index = 0;
     do
@@ -341,6 +363,12 @@ bool WriteAnswer(const OPENFILENAMEW& wide, OPENFILENAME& record,
     } while (list && answer[index] != L'\0');
     if (list)
         text += TCHAR{};
+    if (text.size() > record.nMaxFile && pOwnRoom != nullptr)
+    {
+        pOwnRoom->assign(text.size(), TCHAR{});
+        record.lpstrFile = pOwnRoom->data();
+        record.nMaxFile = static_cast<DWORD>(pOwnRoom->size());
+    }
     if (text.size() > record.nMaxFile)
     {
         unrepresentable.clear();
@@ -349,13 +377,12 @@ bool WriteAnswer(const OPENFILENAMEW& wide, OPENFILENAME& record,
         return false;
     }
     std::copy(text.begin(), text.end(), record.lpstrFile);
-    record.nFileOffset = static_cast<WORD>(Narrow(answer.substr(0, wide.nFileOffset)).text.size());
+    record.nFileOffset = static_cast<WORD>(Narrow(answer.substr(0, dialog.fileOffset)).text.size());
     record.nFileExtension =
-        wide.nFileExtension == 0
+        dialog.fileExtension == 0
             ? 0
-            : static_cast<WORD>(Narrow(answer.substr(0, wide.nFileExtension)).text.size());
-    if (wide.lpstrFileTitle != nullptr)
-        CopyWithNul(Narrow(wide.lpstrFileTitle).text, record.lpstrFileTitle, record.nMaxFileTitle);
+            : static_cast<WORD>(Narrow(answer.substr(0, dialog.fileExtension)).text.size());
+    CopyWithNul(Narrow(dialog.fileTitle).text, record.lpstrFileTitle, record.nMaxFileTitle);
     return true;
 }
 
@@ -393,7 +420,7 @@ UINT_PTR CALLBACK ForwardToCallersHook(HWND hdlg, UINT msg, WPARAM wParam, LPARA
     if (header->code == CDN_FILEOK)
     {
         std::vector<std::size_t> unrepresentable;
-        WriteAnswer(*notify->lpOFN, *record, unrepresentable);
+        WriteAnswer(ClassicAnswer(*notify->lpOFN), *record, unrepresentable);
     }
     CallerText<TCHAR> file =
         notify->pszFile != nullptr ? Narrow(notify->pszFile) : CallerText<TCHAR>{};
@@ -527,7 +554,9 @@ CPathPicker::CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszBuffer
 CPathPicker::CPathPicker()
     : m_openFileName{}, m_bOpenDialog(TRUE), m_szFileBuffer{}, m_szTitleBuffer{},
       m_bSelectionTooLarge(FALSE), m_bFolderPathTooLong(FALSE), m_nRefusedPaths(0),
-      m_nRefusedLength(0), m_bArgumentRefused(FALSE)
+      m_nRefusedLength(0), m_dialogStyle(ClassicDialog), m_initialFolderMode(ForcedFolder),
+      m_bMultipleFolders(FALSE), m_hrLastResult(S_OK), m_bItemWithoutPath(FALSE),
+      m_bArgumentRefused(FALSE)
 {
 }
 
@@ -537,8 +566,12 @@ int CPathPicker::DoModal()
 {
     m_bSelectionTooLarge = FALSE;
     ForgetRefusal();
+    if (IsStaleWindow(m_openFileName.hwndOwner))
+        m_hrLastResult = HRESULT_FROM_WIN32(ERROR_INVALID_WINDOW_HANDLE);
     if (m_bArgumentRefused || !RecordCanRunDialog(m_openFileName))
         return IDCANCEL;
+    if (m_dialogStyle == ItemDialog)
+        return RunItemDialog();
     OPENFILENAME& record = m_openFileName;
     record.lStructSize = picker::OpenFileNameSizeFor(GetVersion(), kRecordSizes);
 
@@ -553,15 +586,19 @@ int CPathPicker::DoModal()
                     record.nMaxCustFilter);
     if (!chosen)
     {
-        m_bSelectionTooLarge = guard.HasRefused() || CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
+        const DWORD error = CommDlgExtendedError();
+        m_bSelectionTooLarge = guard.HasRefused() || error == FNERR_BUFFERTOOSMALL;
         m_nRefusedPaths = guard.RefusedNameCount();
+        m_hrLastResult = guard.HasRefused() ? HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER)
+                                            : ResultFromCommDlgError(error);
         return IDCANCEL;
     }
     // Wine returns success with a list that did not fit cut at the buffer's end.
     std::basic_string<TCHAR> unfitted;
-    if (!WriteAnswer(wide, record, m_unrepresentablePieces, &unfitted))
+    if (!WriteAnswer(ClassicAnswer(wide), record, m_unrepresentablePieces, &unfitted))
     {
         m_bSelectionTooLarge = TRUE;
+        m_hrLastResult = HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER);
         // Empty for a cut list, of which nothing is known for sure.
         if (!unfitted.empty())
         {
@@ -573,6 +610,7 @@ int CPathPicker::DoModal()
         }
         return IDCANCEL;
     }
+    m_hrLastResult = S_OK;
     return IDOK;
 }
 
@@ -598,6 +636,8 @@ CString CPathPicker::GetRefusedPath() const
 
 void CPathPicker::ForgetRefusal()
 {
+    m_hrLastResult = E_INVALIDARG;
+    m_bItemWithoutPath = FALSE;
     m_unrepresentablePieces.clear();
     m_nRefusedPaths = 0;
     m_nRefusedLength = 0;
@@ -642,14 +682,23 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
     ForgetRefusal();
     const HWND hwndOwner = SafeHandle(pParentWnd);
     if (IsStaleWindow(hwndOwner))
+    {
+        m_hrLastResult = HRESULT_FROM_WIN32(ERROR_INVALID_WINDOW_HANDLE);
         return IDCANCEL;
+    }
+    if (m_dialogStyle == ItemDialog)
+        return BrowseItemFolder(lpszTitle, lpszInitialFolder, hwndOwner);
+    m_hrLastResult = picker::kResultCancelled;
     const std::optional<std::wstring> title = WidenedText(lpszTitle, false);
     int result = IDCANCEL;
     const auto browse = [&]
     {
         IMalloc* pRawMalloc = nullptr;
         if (SHGetMalloc(&pRawMalloc) != S_OK)
+        {
+            m_hrLastResult = E_FAIL;
             return;
+        }
         const std::unique_ptr<IMalloc, ReleaseInterface> pMalloc(pRawMalloc);
 
         WCHAR displayName[MAX_PATH] = {};
@@ -668,11 +717,15 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
         if (!pidl)
             return;
         m_strFolder.Empty();
+        m_selectedFolders.clear();
+        m_hrLastResult = E_FAIL;
         const FolderPath folder = FolderPathOf(pidl.get());
         if (folder.text.empty())
             return;
         // The shell cut the path, and what it gave names another folder or none.
         m_bFolderPathTooLong = !folder.whole;
+        if (!folder.whole)
+            m_hrLastResult = HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER);
         if (!folder.whole || !NamesFolderNow(folder.text))
             return;
         const CallerText<TCHAR> narrowed = Narrow(folder.text);
@@ -680,13 +733,18 @@ int CPathPicker::BrowseFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, UINT
         {
             m_unrepresentablePieces.push_back(0);
             m_strRefusedPath = CString(narrowed.text);
+            m_hrLastResult = HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION);
             return;
         }
         m_strFolder = CString(narrowed.text);
+        m_selectedFolders.assign(1, m_strFolder);
+        m_hrLastResult = S_OK;
         result = IDOK;
     };
     // The browser needs a single-threaded apartment, which a multithreaded caller cannot give.
-    CDialogApartment::Run(hwndOwner, browse);
+    const HRESULT hrRun = CDialogApartment::Run(hwndOwner, browse);
+    if (FAILED(hrRun))
+        m_hrLastResult = hrRun;
     return result;
 }
 
@@ -727,4 +785,186 @@ int CALLBACK CPathPicker::BrowseCallback(HWND hwnd, UINT uMsg, LPARAM /*lParam*/
     if (uMsg == BFFM_INITIALIZED && lpData != 0)
         SendMessage(hwnd, BFFM_SETSELECTION, TRUE, lpData);
     return 0;
+}
+
+void CPathPicker::SetDialogStyle(DialogStyle style)
+{
+    m_dialogStyle = style;
+}
+
+CPathPicker::DialogStyle CPathPicker::GetDialogStyle() const
+{
+    return m_dialogStyle;
+}
+
+void CPathPicker::SetInitialFolderMode(InitialFolderMode mode)
+{
+    m_initialFolderMode = mode;
+}
+
+void CPathPicker::SetClientGuid(const GUID& guid)
+{
+    m_clientGuid = guid;
+}
+
+void CPathPicker::SetMultipleFolders(BOOL bMultiple)
+{
+    m_bMultipleFolders = bMultiple;
+}
+
+HRESULT CPathPicker::GetLastResult() const
+{
+    return m_hrLastResult;
+}
+
+HRESULT CPathPicker::ResultFromCommDlgError(DWORD dwCode)
+{
+    if (dwCode == 0)
+        return HRESULT_FROM_WIN32(ERROR_CANCELLED);
+    return MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, dwCode & 0xFFFF);
+}
+
+BOOL CPathPicker::IsItemWithoutPath() const
+{
+    return m_bItemWithoutPath;
+}
+
+POSITION CPathPicker::GetStartFolderPosition() const
+{
+    // One past the folder's index, so that the first is no null position.
+    return m_selectedFolders.empty() ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t{1});
+}
+
+CString CPathPicker::GetNextFolder(POSITION& pos) const
+{
+    const auto index = reinterpret_cast<std::uintptr_t>(pos);
+    if (index == 0 || index > m_selectedFolders.size())
+    {
+        pos = nullptr;
+        return CString();
+    }
+    pos = index < m_selectedFolders.size() ? reinterpret_cast<POSITION>(index + 1) : nullptr;
+    return m_selectedFolders[index - 1];
+}
+
+namespace
+{
+// A caller's text in the item dialogs' form, without its NUL; null stays none.
+std::optional<std::wstring> WideOrNone(LPCTSTR text)
+{
+    if (text == nullptr)
+        return std::nullopt;
+    return Widened(text, std::char_traits<TCHAR>::length(text));
+}
+
+constexpr DWORD kHookOrTemplateFlags =
+    OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE;
+} // namespace
+
+int CPathPicker::RunItemDialog()
+{
+    OPENFILENAME& record = m_openFileName;
+    // The item dialogs have no hook and no template: the caller's would be dropped unseen.
+    if ((record.Flags & kHookOrTemplateFlags) != 0)
+        return IDCANCEL;
+    CItemDialogRun run(m_bOpenDialog ? CItemDialogRun::OpenFile : CItemDialogRun::SaveFile,
+                       record.hwndOwner);
+    if (record.lpstrFilter != nullptr)
+    {
+        auto pairs = picker::FilterPairs(*WidenedText(record.lpstrFilter, true));
+        if (!pairs)
+            return IDCANCEL;
+        run.m_filters = std::move(*pairs);
+    }
+    run.m_dwFlags = record.Flags;
+    run.m_nFilterIndex = record.nFilterIndex;
+    run.m_defaultExtension = WideOrNone(record.lpstrDefExt);
+    run.m_title = WideOrNone(record.lpstrTitle);
+    run.m_initialFolder = WideOrNone(record.lpstrInitialDir);
+    run.m_bForceInitialFolder = m_initialFolderMode == ForcedFolder;
+    run.m_clientGuid = m_clientGuid;
+    run.m_proposedName =
+        Widened(record.lpstrFile, BoundedLength(record.lpstrFile, record.nMaxFile));
+
+    const CItemDialogRun::Result result = run.Run();
+    m_hrLastResult = result.hr;
+    if (FAILED(result.hr))
+        return IDCANCEL;
+    record.nFilterIndex = result.nFilterIndex;
+    if (result.itemsWithoutPath > 0)
+    {
+        m_bItemWithoutPath = TRUE;
+        m_hrLastResult = HRESULT_FROM_WIN32(ERROR_BAD_PATHNAME);
+        return IDCANCEL;
+    }
+    const std::optional<picker::DialogAnswer> answer =
+        picker::ChosenPaths(result.paths, record.Flags);
+    if (!answer)
+    {
+        m_hrLastResult = HRESULT_FROM_WIN32(ERROR_BAD_PATHNAME);
+        return IDCANCEL;
+    }
+    const bool ownBuffer = record.lpstrFile == m_szFileBuffer ||
+                           record.lpstrFile == m_multiSelectBuffer.data() ||
+                           record.lpstrFile == m_answerRoom.data();
+    std::basic_string<TCHAR> unfitted;
+    if (!WriteAnswer(*answer, record, m_unrepresentablePieces, &unfitted,
+                     ownBuffer ? &m_answerRoom : nullptr))
+    {
+        m_bSelectionTooLarge = TRUE;
+        m_hrLastResult = HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER);
+        m_nRefusedPaths = static_cast<DWORD>(result.paths.size());
+        m_nRefusedLength = static_cast<DWORD>(unfitted.size());
+        if (m_nRefusedPaths == 1)
+            m_strRefusedPath = TextUpToNul(unfitted.c_str(), unfitted.size());
+        return IDCANCEL;
+    }
+    return IDOK;
+}
+
+int CPathPicker::BrowseItemFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, HWND hwndOwner)
+{
+    CItemDialogRun run(CItemDialogRun::PickFolders, hwndOwner);
+    run.m_dwFlags = m_bMultipleFolders ? OFN_ALLOWMULTISELECT : 0;
+    run.m_title = WideOrNone(lpszTitle);
+    run.m_initialFolder = WideOrNone(lpszInitialFolder);
+    run.m_bForceInitialFolder = m_initialFolderMode == ForcedFolder;
+    run.m_clientGuid = m_clientGuid;
+
+    const CItemDialogRun::Result result = run.Run();
+    m_hrLastResult = result.hr;
+    // A cancel, or a dialog that never showed, leaves the folders of an earlier choice.
+    if (FAILED(result.hr))
+        return IDCANCEL;
+    m_strFolder.Empty();
+    m_selectedFolders.clear();
+    if (result.itemsWithoutPath > 0 || result.paths.empty())
+    {
+        m_bItemWithoutPath = TRUE;
+        m_hrLastResult = HRESULT_FROM_WIN32(ERROR_BAD_PATHNAME);
+        return IDCANCEL;
+    }
+    std::vector<CString> folders;
+    for (const std::wstring& path : result.paths)
+    {
+        if (!picker::IsPickedFolderPath(path))
+        {
+            m_bItemWithoutPath = TRUE;
+            m_hrLastResult = HRESULT_FROM_WIN32(ERROR_BAD_PATHNAME);
+            return IDCANCEL;
+        }
+        const CallerText<TCHAR> narrowed = Narrow(path);
+        // Refused whole, as a single folder is: a '?' names no folder.
+        if (narrowed.unrepresentable)
+        {
+            m_unrepresentablePieces.push_back(0);
+            m_strRefusedPath = CString(narrowed.text);
+            m_hrLastResult = HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION);
+            return IDCANCEL;
+        }
+        folders.emplace_back(narrowed.text);
+    }
+    m_selectedFolders = std::move(folders);
+    m_strFolder = m_selectedFolders.front();
+    return IDOK;
 }

@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,73 @@ class CWnd;
 
 // Runs the system Open and Save As dialogs and the shell's folder browser for a caller that
 // constructs it on the stack, and hands out the chosen paths.
+//
+// With SetDialogStyle(CPathPicker::ItemDialog) the same calls run the system's item dialogs:
+//     CPathPicker picker(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT, filter, this);
+//     picker.SetDialogStyle(CPathPicker::ItemDialog);
+//     picker.SetClientGuid(kImportGuid);
+//     if (picker.DoModal() == IDOK) { POSITION pos = picker.GetStartPosition(); ... }
+//     else if (picker.GetLastResult() != HRESULT_FROM_WIN32(ERROR_CANCELLED)) { ...failed }
 class CPathPicker
 {
 public:
+    // Which system dialogs DoModal and BrowseFolder run. ClassicDialog, the default: the Open
+    // and Save As dialogs of the record and the shell's folder tree. ItemDialog: the item
+    // dialogs, which carry over the record's filter (with nFilterIndex both ways), default
+    // extension, initial folder (lpstrInitialDir), proposed name, title, owner and the flags
+    // they have (OFN_ALLOWMULTISELECT, OFN_OVERWRITEPROMPT, OFN_FILEMUSTEXIST,
+    // OFN_PATHMUSTEXIST, OFN_NOCHANGEDIR, OFN_NOVALIDATE, OFN_CREATEPROMPT, OFN_SHAREAWARE,
+    // OFN_NOREADONLYRETURN, OFN_NOTESTFILECREATE, OFN_NODEREFERENCELINKS, OFN_DONTADDTORECENT,
+    // OFN_FORCESHOWHIDDEN); they have no read-only box, so OFN_HIDEREADONLY holds by itself.
+    // A hook or a template they cannot carry: the flags that ask for one show nothing
+    // (IDCANCEL, E_INVALIDARG). A choice has no fixed room: the picker's own buffer grows to
+    // hold it; a caller's buffer that cannot hold it gives a selection too large, as before.
+    // BrowseFolder picks folders in the Open dialog; its BIF_ flags are not read.
+    enum DialogStyle
+    {
+        ClassicDialog,
+        ItemDialog
+    };
+    void SetDialogStyle(DialogStyle style);
+    DialogStyle GetDialogStyle() const;
+
+    // With the item dialogs, whether the initial folder (the record's lpstrInitialDir, or
+    // BrowseFolder's) is forced, the default: the dialog opens there whatever it remembers,
+    // and a folder that does not exist shows nothing and is an error. DefaultFolder: only
+    // where the dialog remembers no folder of its own, and a missing one is ignored.
+    enum InitialFolderMode
+    {
+        ForcedFolder,
+        DefaultFolder
+    };
+    void SetInitialFolderMode(InitialFolderMode mode);
+    // With the item dialogs, the purpose whose last folder the dialog remembers: two GUIDs
+    // ("import", "export") each reopen in their own last folder. Without one, the dialogs
+    // share the program's memory.
+    void SetClientGuid(const GUID& guid);
+    // With the item dialogs, whether BrowseFolder lets the user pick several folders at once;
+    // GetStartFolderPosition and GetNextFolder walk them.
+    void SetMultipleFolders(BOOL bMultiple);
+
+    // Why the last DoModal or BrowseFolder answered as it did: S_OK for IDOK;
+    // HRESULT_FROM_WIN32(ERROR_CANCELLED) for the user's cancel; for a failure, the error:
+    // E_INVALIDARG for input refused before any dialog is shown (a filter or a proposed name
+    // the dialog cannot be given, hook or template flags), HRESULT_FROM_WIN32
+    // (ERROR_INVALID_WINDOW_HANDLE) for a destroyed owner, HRESULT_FROM_WIN32
+    // (ERROR_INSUFFICIENT_BUFFER) for a selection too large or a folder path too long,
+    // ResultFromCommDlgError's value for a classic dialog that failed, the item dialog's own
+    // error (a forced initial folder that does not exist, say) otherwise.
+    HRESULT GetLastResult() const;
+    // The classic dialogs' CommDlgExtendedError code as an HRESULT:
+    // MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, code), so FNERR_BUFFERTOOSMALL (0x3003) is
+    // 0x80043003; no code (the user's cancel) is HRESULT_FROM_WIN32(ERROR_CANCELLED).
+    static HRESULT ResultFromCommDlgError(DWORD dwCode);
+    // TRUE after an item dialog whose choice held an item without a file-system path (a
+    // library, a device, a virtual folder), or with a path that cannot name it (a folder's
+    // ending in a separator, as Wine 8 gives for the later folders of a multiple pick): no
+    // path stands for it, so the whole choice gives IDCANCEL and GetLastResult an error.
+    BOOL IsItemWithoutPath() const;
+
     // lpszFileName: null, or the proposed name as a string (a literal, an LPCTSTR), which the
     // picker copies into its own buffer; GetPathName then gives the chosen path. A name too
     // long for that buffer shows no dialog: DoModal gives IDCANCEL.
@@ -118,6 +183,11 @@ public:
     // length. A cancel leaves it as it was; a choice refused (IDCANCEL: no file-system path,
     // cut by the shell, a letter the code page lacks) empties it.
     CString GetSelectedFolder() const;
+    // Every folder the last BrowseFolder that gave IDOK chose, in the order the dialog gave
+    // them: the one GetSelectedFolder gives, or each of several picked at once. A null
+    // position ends the walk; after a cancel the folders stay as they were.
+    POSITION GetStartFolderPosition() const;
+    CString GetNextFolder(POSITION& pos) const;
     static int CALLBACK BrowseCallback(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
 
     // The wide dialog behind a multiple selection gets this many characters, whatever the
@@ -157,9 +227,21 @@ protected:
     // begin; 0 is the single path or the directory of a multiple selection.
     std::vector<std::size_t> m_unrepresentablePieces;
 
+    DialogStyle m_dialogStyle;
+    InitialFolderMode m_initialFolderMode;
+    std::optional<GUID> m_clientGuid;
+    BOOL m_bMultipleFolders;
+    std::vector<CString> m_selectedFolders;
+    HRESULT m_hrLastResult;
+    BOOL m_bItemWithoutPath;
+
 private:
     CPathPicker(BOOL bOpenDialog, LPCTSTR lpszDefExt, LPTSTR lpszBuffer, LPCTSTR lpszProposedName,
                 DWORD dwFlags, LPCTSTR lpszFilter, CWnd* pParentWnd);
+    int RunItemDialog();
+    int BrowseItemFolder(LPCTSTR lpszTitle, LPCTSTR lpszInitialFolder, HWND hwndOwner);
+    // The picker's own room for an answer, grown to what the item dialogs give.
+    std::vector<TCHAR> m_answerRoom;
 
     // A bar-form filter in the system's form, which the record points into.
     std::basic_string<TCHAR> m_filterList;
