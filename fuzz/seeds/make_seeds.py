@@ -289,3 +289,15 @@ face("raised-pressed-144", CAPTION, 1, SELECTED | FOCUS, (0, 0, 171, 85), 48, (4
 face("disabled-high-contrast", FLAT | CAPTION, 2, DISABLED, (0, 0, 142, 71), 40, (38, 16), 120, 1)
 face("checked-no-caption", CHECK_MODE | CHECKED | MARK | FLAT, 0, FOCUS, (0, 0, 50, 30), 200,
      (0, 0), 96)
+
+
+def dialog_answer(name, multiple, paths):
+    write("dialog_answer", name, u8(multiple) + b"\xff".join(paths))
+
+
+dialog_answer("one-file", 0, [b"C:\\Docs\\a.txt"])
+dialog_answer("three-files", 1, [b"C:\\Docs\\a.txt", b"C:\\Docs\\b.txt", b"C:\\Docs\\c.txt"])
+dialog_answer("drive-root", 1, [b"C:\\a", b"C:\\b"])
+dialog_answer("other-folders", 1, [b"C:\\Doc\\a", b"C:\\Docs\\b", b"\\\\srv\\s\\c"])
+dialog_answer("not-pairs", 1, [b"Text", b"*.txt", b"All"])
+dialog_answer("wide-letter", 1, [b"C:\\\xfe\\a", b"C:\\\xfe\\b"])
