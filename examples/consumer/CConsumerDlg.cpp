@@ -1,6 +1,7 @@
 #include "CConsumerDlg.h"
 
 #include <pathpicker/picker/CPathPicker.h>
+#include "ImportPicker.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CConsumerDlg, CDialog)
@@ -31,7 +32,7 @@ void CConsumerDlg::OnOpenFiles()
 {
     CPathPicker picker(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT,
                        _T("All files\0*.*\0"), this);
-    if (picker.DoModal() != IDOK)
+    if (RunImportPicker(picker) != IDOK)
         return;
     for (POSITION pos = picker.GetStartPosition(); pos != nullptr;)
         AddResult(picker.GetNextPathName(pos));

@@ -16,6 +16,7 @@ CSelfCheck* g_pActiveCheck = nullptr;
 constexpr char kScheme[] = "pathpicker-consumer";
 constexpr char kLinkTarget[] = "pathpicker-consumer:check";
 constexpr int kFileNameCombo = 0x47C;
+constexpr int kItemNameEdit = 0x480;
 constexpr DWORD kTimeoutMs = 60000;
 const char* const kFiles[] = {"one.txt", "two.txt"};
 
@@ -71,10 +72,12 @@ std::vector<HWND> SystemDialogs(HWND own)
     return search.found;
 }
 
+// The classic Open dialog, or the item dialog with its plain name box.
 HWND FileDialog(HWND own)
 {
     for (HWND hwnd : SystemDialogs(own))
-        if (GetDlgItem(hwnd, kFileNameCombo) != nullptr)
+        if (GetDlgItem(hwnd, kFileNameCombo) != nullptr ||
+            GetDlgItem(hwnd, kItemNameEdit) != nullptr)
             return hwnd;
     return nullptr;
 }
@@ -89,6 +92,11 @@ HWND FolderBrowser(HWND own)
 
 void SetFileName(HWND fileDialog, const std::string& text)
 {
+    if (HWND itemEdit = GetDlgItem(fileDialog, kItemNameEdit))
+    {
+        SetWindowTextA(itemEdit, text.c_str());
+        return;
+    }
     HWND combo = GetDlgItem(fileDialog, kFileNameCombo);
     HWND edit = FindWindowExA(combo, nullptr, "Edit", nullptr);
     SetWindowTextA(edit != nullptr ? edit : combo, text.c_str());
@@ -241,7 +249,7 @@ CSelfCheck::CSelfCheck(CConsumerDlg& dlg, std::string reportPath, std::string de
                            return true;
                        }});
     AddClick("the shaded Open button", [this] { return m_dlg.m_btnOpen.m_hWnd; });
-    m_steps.push_back({"the Open dialog goes to the folder", [this]
+    m_steps.push_back({"the Open item dialog goes to the folder", [this]
                        {
                            HWND dialog = FileDialog(Own());
                            if (dialog == nullptr)

@@ -9,7 +9,7 @@
 class CConsumerDlg;
 
 // Drives the dialog as a person would, from a thread timer that also fires inside the modal
-// loops of the system dialogs: it clicks the shaded button and answers the Open dialog with
+// loops of the system dialogs: it clicks the shaded button and answers the Open item dialog with
 // two files, picks a folder in the folder browser, clicks the link with a URL scheme of its
 // own registered to this program, and checks that the demo program's version resource
 // carries the package's version. Construct it before DoModal; Finish writes the report.
