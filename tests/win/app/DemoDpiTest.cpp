@@ -196,8 +196,7 @@ TEST_P(DemoAtDpi, CaptionShowsTheAppIconsOwnImageForTheSmallSizeAtTheDpi)
     EXPECT_TRUE(Shows(caption, own)) << "icon 128 at " << small << " pixels not in the caption";
 }
 
-// Waits for the buttons to load their icons at the size for the DPI; at 96 DPI it holds now.
-TEST_P(DemoAtDpi, DISABLED_EachButtonShowsItsIconsOwnImageAtTheSizeForTheDpi)
+TEST_P(DemoAtDpi, EachButtonShowsItsIconsOwnImageAtTheSizeForTheDpi)
 {
     const int size = MulDiv(32, GetParam(), 96);
     for (const auto& [id, iconId] : {std::pair{1000, 134}, {1001, 132}, {1004, 135}, {1, 133}})
