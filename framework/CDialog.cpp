@@ -288,6 +288,7 @@ LRESULT CDialog::HandleGetFont(WPARAM, LPARAM)
 
 LRESULT CDialog::HandleNcDestroy(WPARAM, LPARAM)
 {
+    SetLayoutDpi(m_hWnd, 0);
     // The children are gone: nothing uses the font any more.
     const LRESULT lResult = Default();
     m_fontForDpi.DeleteObject();
@@ -314,6 +315,8 @@ void CDialog::OnDpiChanged(UINT nDpiX, UINT nDpiY, LPRECT lpSuggestedRect)
         return;
     const UINT nOldDpi = m_nLayoutDpi != 0 ? m_nLayoutDpi : nNewDpi;
     m_nLayoutDpi = nNewDpi;
+    // Before the children hear of it: they size their look from it.
+    SetLayoutDpi(m_hWnd, nNewDpi);
 
     if (lpSuggestedRect != nullptr)
     {

@@ -7,6 +7,7 @@ namespace pathpicker
 namespace
 {
 constexpr LPCWSTR kDarkModeProperty = L"PathPicker.DarkMode";
+constexpr LPCWSTR kLayoutDpiProperty = L"PathPicker.LayoutDpi";
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 
@@ -27,6 +28,11 @@ Colour SysColour(int index)
 
 UINT WindowDpi(HWND hwnd)
 {
+    HWND hwndTop = hwnd != nullptr ? ::GetAncestor(hwnd, GA_ROOT) : nullptr;
+    if (hwndTop != nullptr)
+        if (const auto laidOut =
+                reinterpret_cast<UINT_PTR>(::GetPropW(hwndTop, kLayoutDpiProperty)))
+            return static_cast<UINT>(laidOut);
     static const GetDpiForWindowFn getDpiForWindow = FindGetDpiForWindow();
     if (hwnd != nullptr && getDpiForWindow != nullptr)
     {
@@ -40,6 +46,14 @@ UINT WindowDpi(HWND hwnd)
     const int dpi = ::GetDeviceCaps(hdc, LOGPIXELSY);
     ::ReleaseDC(hwnd, hdc);
     return dpi > 0 ? static_cast<UINT>(dpi) : kBaseDpi;
+}
+
+void SetLayoutDpi(HWND hwndTopLevel, UINT nDpi)
+{
+    if (nDpi != 0)
+        ::SetPropW(hwndTopLevel, kLayoutDpiProperty, reinterpret_cast<HANDLE>(UINT_PTR{nDpi}));
+    else
+        ::RemovePropW(hwndTopLevel, kLayoutDpiProperty);
 }
 
 bool IsHighContrastOn()

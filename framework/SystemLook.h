@@ -7,9 +7,15 @@
 
 namespace pathpicker
 {
-// The DPI a window is drawn at: GetDpiForWindow where the system has it (Windows 10 1607 and
-// later), else the LOGPIXELSY of the window's DC. A null window gives the screen's.
+// The DPI a window is drawn at: the DPI its top-level window was last laid out for after a
+// WM_DPICHANGED (SetLayoutDpi), else GetDpiForWindow where the system has it (Windows 10 1607
+// and later), else the LOGPIXELSY of the window's DC. A null window gives the screen's.
 UINT WindowDpi(HWND hwnd);
+
+// Said by a top-level window that has laid itself out for a new DPI, before it tells its
+// children: they draw at it even where the system still reports the old one (a WM_DPICHANGED
+// sent by a program, or a system that tells children late). 0 forgets it.
+void SetLayoutDpi(HWND hwndTopLevel, UINT nDpi);
 
 // Whether the user has high contrast on (SPI_GETHIGHCONTRAST, HCF_HIGHCONTRASTON).
 bool IsHighContrastOn();

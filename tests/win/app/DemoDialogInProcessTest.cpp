@@ -1,6 +1,8 @@
 #include "app/CDemoDlg.h"
 
+#include "tests/win/support/IconPicture.h"
 #include "tests/win/support/ModalSteps.h"
+#include "tests/win/support/ScreenCapture.h"
 #include "tests/win/support/SystemDialogs.h"
 #include "tests/win/support/WindowDriver.h"
 #include "tests/win/support/ImportHook.h"
@@ -139,6 +141,7 @@ struct ShownAtDpi
     IconBits big, small;
     std::vector<std::pair<int, RECT>> children; // id, rectangle in the dialog
     std::vector<std::pair<int, LONG>> fontHeights;
+    std::vector<int> buttonsShowingTheirIconAt64; // ids
 };
 
 // Tells the running dialog its DPI is now `dpi`, as the system does when it is moved to another
@@ -167,6 +170,12 @@ protected:
         SendMessage(WM_DPICHANGED, MAKEWPARAM(m_nNewDpi, m_nNewDpi),
                     reinterpret_cast<LPARAM>(&given));
         after = Shown();
+        // Read from the screen once drawn: each button's icon is its own 64-pixel image.
+        WaitUntilDrawn(m_hWnd);
+        for (const auto& [id, iconId] : {std::pair{1000, 134}, {1001, 132}, {1004, 135}, {1, 133}})
+            if (Shows(ScreenCapture::OfWindow(::GetDlgItem(m_hWnd, id)),
+                      PictureOfResourceIcon(GetModuleHandleA(nullptr), iconId, 64)))
+                after.buttonsShowingTheirIconAt64.push_back(id);
         PostMessage(WM_COMMAND, IDCANCEL, 0);
         return 0;
     }
@@ -215,6 +224,8 @@ TEST(DemoDialogInProcess, AtANewDpiTheDialogTakesTheRectangleAndNothingStaysAtTh
     EXPECT_EQ(dlg.after.small.width, 32);
     EXPECT_TRUE(dlg.after.big == ResourceIconBits(128, 64)) << "big icon not icon 128 at 64";
     EXPECT_TRUE(dlg.after.small == ResourceIconBits(128, 32)) << "small icon not icon 128 at 32";
+    EXPECT_EQ(dlg.after.buttonsShowingTheirIconAt64, (std::vector<int>{1000, 1001, 1004, 1}))
+        << "a button still draws its icon at the old DPI's size";
     for (std::size_t i = 0; i < dlg.after.children.size(); ++i)
     {
         const auto& [id, was] = dlg.before.children[i];

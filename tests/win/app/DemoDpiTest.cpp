@@ -2,6 +2,7 @@
 // and what it carries for every DPI: its manifest's request and its icons' sizes.
 #include "tests/win/support/DemoProcess.h"
 #include "tests/win/support/DpiSetting.h"
+#include "tests/win/support/IconPicture.h"
 #include "tests/win/support/ScreenCapture.h"
 #include "tests/win/support/WindowDriver.h"
 
@@ -41,59 +42,10 @@ private:
     HMODULE m_module;
 };
 
-// An icon's opaque pixels as drawn at its own size: once on black, once on white, a pixel that
-// is the same on both belongs to the picture.
-struct IconPicture
-{
-    int size = 0;
-    std::vector<std::optional<COLORREF>> pixels;
-};
-
-IconPicture PictureOfResourceIcon(int id, int size)
+IconPicture DemoIcon(int id, int size)
 {
     DemoModule module;
-    HICON icon = static_cast<HICON>(
-        LoadImageA(module.Get(), MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
-    IconPicture picture;
-    if (icon == nullptr)
-        return picture;
-    picture.size = size;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, size, 2 * size);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    RECT black{0, 0, size, size}, white{0, size, size, 2 * size};
-    FillRect(dc, &black, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    FillRect(dc, &white, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-    DrawIconEx(dc, 0, size, icon, size, size, 0, nullptr, DI_NORMAL);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-        {
-            const COLORREF a = GetPixel(dc, x, y), b = GetPixel(dc, x, y + size);
-            picture.pixels.push_back(a == b ? std::optional<COLORREF>(a) : std::nullopt);
-        }
-    SelectObject(dc, old);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    DestroyIcon(icon);
-    return picture;
-}
-
-bool Shows(const ScreenCapture& shot, const IconPicture& icon)
-{
-    for (int oy = 0; oy + icon.size <= shot.Height(); ++oy)
-        for (int ox = 0; ox + icon.size <= shot.Width(); ++ox)
-        {
-            bool all = true;
-            for (int i = 0; all && i < icon.size * icon.size; ++i)
-                if (icon.pixels[i])
-                    all = shot.At(ox + i % icon.size, oy + i / icon.size) == *icon.pixels[i];
-            if (all)
-                return true;
-        }
-    return false;
+    return PictureOfResourceIcon(module.Get(), id, size);
 }
 
 // The dialog manager's units for the template's font (8-point MS Sans Serif) at a DPI: the
@@ -191,7 +143,7 @@ TEST_P(DemoAtDpi, CaptionShowsTheAppIconsOwnImageForTheSmallSizeAtTheDpi)
     GetClientRect(m_demo->Dialog(), &client);
     MapWindowPoints(m_demo->Dialog(), nullptr, reinterpret_cast<POINT*>(&client), 2);
     ScreenCapture caption({window.left, window.top, window.right, client.top});
-    const IconPicture own = PictureOfResourceIcon(128, small);
+    const IconPicture own = DemoIcon(128, small);
     ASSERT_EQ(own.size, small);
     EXPECT_TRUE(Shows(caption, own)) << "icon 128 at " << small << " pixels not in the caption";
 }
@@ -201,7 +153,7 @@ TEST_P(DemoAtDpi, EachButtonShowsItsIconsOwnImageAtTheSizeForTheDpi)
     const int size = MulDiv(32, GetParam(), 96);
     for (const auto& [id, iconId] : {std::pair{1000, 134}, {1001, 132}, {1004, 135}, {1, 133}})
     {
-        const IconPicture own = PictureOfResourceIcon(iconId, size);
+        const IconPicture own = DemoIcon(iconId, size);
         ASSERT_EQ(own.size, size);
         EXPECT_TRUE(Shows(ScreenCapture::OfWindow(m_demo->Control(id)), own))
             << "icon " << iconId << " at " << size << " pixels not on button " << id;
