@@ -45,6 +45,8 @@ END_MESSAGE_MAP()
 CDemoDlg::CDemoDlg(CWnd* pParent) : CDialog(IDD_DEMO_DIALOG, pParent)
 {
     m_hAppIcon = AfxGetApp()->LoadIcon(IDI_APP_ICON);
+    // Dark only where the user's programs are asked to be.
+    EnableDarkMode();
 }
 
 void CDemoDlg::DoDataExchange(CDataExchange* pDX)

@@ -37,6 +37,7 @@ ON_WM_DPICHANGED()
 ON_WM_SYSCOLORCHANGE()
 ON_WM_SETTINGCHANGE()
 ON_WM_THEMECHANGED()
+ON_WM_CTLCOLOR()
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
@@ -217,6 +218,8 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
     m_childLayouts.clear();
     m_nLayoutDpi = WindowDpi(m_hWnd);
     TakeTemplateFont();
+    if (m_bDarkModeEnabled)
+        ApplyDarkMode();
     CRect rectBefore;
     GetWindowRect(&rectBefore);
     const BOOL bResult = OnInitDialog();
@@ -393,4 +396,50 @@ LRESULT CDialog::OnThemeChanged()
     const LRESULT lResult = Default();
     SendMessageToDescendants(WM_THEMECHANGED, 0, 0, TRUE);
     return lResult;
+}
+
+void CDialog::EnableDarkMode(BOOL bEnable)
+{
+    const BOOL bWas = m_bDarkModeEnabled;
+    m_bDarkModeEnabled = bEnable != FALSE;
+    if (m_hWnd == nullptr || bWas == m_bDarkModeEnabled)
+        return;
+    // As the system tells of a new theme: the dialog, then each control, builds its look again.
+    SendMessage(WM_THEMECHANGED);
+}
+
+void CDialog::ApplyDarkMode()
+{
+    AllowDarkMode(m_hWnd, m_bDarkModeEnabled != FALSE);
+    m_brushDarkFace.DeleteObject();
+    if (ColourSchemeFor(m_hWnd) == ColourScheme::Dark)
+        m_brushDarkFace.CreateSolidBrush(
+            RoleColour(ColourRole::Face, ColourScheme::Dark, CurrentSystemColours()));
+}
+
+HBRUSH CDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    const HBRUSH hBrush = CWnd::OnCtlColor(pDC, pWnd, nCtlColor);
+    if (m_brushDarkFace.GetSafeHandle() == nullptr || pDC == nullptr)
+        return hBrush;
+    // A control that answers for itself keeps its answer; the dialog and plain statics go dark.
+    const bool bOwnAnswer = pWnd != nullptr && pWnd != this && FromHandlePermanent(pWnd->m_hWnd);
+    if (bOwnAnswer || (nCtlColor != CTLCOLOR_DLG && nCtlColor != CTLCOLOR_STATIC))
+        return hBrush;
+    const SystemColours system = CurrentSystemColours();
+    pDC->SetTextColor(RoleColour(ColourRole::Text, ColourScheme::Dark, system));
+    pDC->SetBkColor(RoleColour(ColourRole::Face, ColourScheme::Dark, system));
+    return m_brushDarkFace;
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool bLookChange =
+        message == WM_SETTINGCHANGE || message == WM_SYSCOLORCHANGE || message == WM_THEMECHANGED;
+    if (bLookChange && m_bDarkModeEnabled)
+    {
+        ApplyDarkMode();
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pathpicker/framework/CFont.h>
+#include <pathpicker/framework/CBrush.h>
 #include <pathpicker/framework/CWnd.h>
 
 #include <vector>
@@ -33,6 +34,12 @@ public:
     void GotoDlgCtrl(CWnd* pWndCtrl);
     void SetDefID(UINT nID);
 
+    // Lets the dialog follow the user's dark theme (their programs' AppsUseLightTheme is 0):
+    // a dark frame, background and statics, and controls that build a dark look. Off unless
+    // asked; call it before DoModal or Create (the controls build their look as the dialog is
+    // made) or at any time after. High contrast, when on, wins over it.
+    void EnableDarkMode(BOOL bEnable = TRUE);
+
     UINT m_nIDHelp = 0;
     LPCTSTR m_lpszTemplateName = nullptr;
     CWnd* m_pParentWnd = nullptr;
@@ -53,6 +60,9 @@ protected:
     afx_msg void OnSysColorChange();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg LRESULT OnThemeChanged();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    // A change of the system's look reaches the dark mode first, whoever handles it next.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -65,6 +75,10 @@ private:
     void RescaleChildren(UINT nFromDpi, UINT nToDpi);
     void MakeFontForDpi(UINT nDpi);
 
+    void ApplyDarkMode();
+
+    BOOL m_bDarkModeEnabled = FALSE;
+    CBrush m_brushDarkFace;
     bool m_bCentreOnInit = false;
     bool m_bInModalLoop = false;
     bool m_bContinueModal = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace pathpicker
 {
@@ -11,12 +12,16 @@ constexpr Colour kLinkBlue = RgbColour(0, 0, 238);
 constexpr Colour kVisitedPurple = RgbColour(85, 26, 139);
 constexpr Colour kHoverRed = RgbColour(255, 0, 0);
 
+// The shaded faces run from kDarkShadow through kDarkFace to kDarkLight; every text colour
+// below keeps 4.5 : 1 against kDarkLight, and so against anything no lighter in any channel.
 constexpr Colour kDarkFace = RgbColour(32, 32, 32);
+constexpr Colour kDarkShadow = RgbColour(8, 8, 8);
+constexpr Colour kDarkLight = RgbColour(72, 72, 72);
 constexpr Colour kDarkText = RgbColour(240, 240, 240);
-constexpr Colour kDarkGrayText = RgbColour(160, 160, 160);
+constexpr Colour kDarkGrayText = RgbColour(186, 186, 186);
 constexpr Colour kDarkLink = RgbColour(153, 194, 255);
-constexpr Colour kDarkVisited = RgbColour(204, 170, 255);
-constexpr Colour kDarkHover = RgbColour(255, 153, 153);
+constexpr Colour kDarkVisited = RgbColour(210, 176, 255);
+constexpr Colour kDarkHover = RgbColour(255, 160, 160);
 
 Colour ClassicColour(ColourRole role, const SystemColours& system)
 {
@@ -36,28 +41,56 @@ Colour ClassicColour(ColourRole role, const SystemColours& system)
         return kHoverRed;
     case ColourRole::FocusMark:
         return system.text;
+    case ColourRole::FaceShadow:
+        return system.shadow;
+    case ColourRole::FaceLight:
+        return system.light;
     }
     return system.text;
 }
 
+// The first of the wanted colours that is readable on the background; when none is, the most
+// readable of all the system's text colours.
+Colour Readable(std::initializer_list<Colour> wanted, Colour background,
+                const SystemColours& system)
+{
+    for (Colour c : wanted)
+        if (ContrastRatio(c, background) >= kReadableContrast)
+            return c;
+    Colour best = system.text;
+    for (Colour c : {system.text, system.windowText, system.hotLight, system.highlight,
+                     system.grayText, system.highlightText})
+        if (ContrastRatio(c, background) > ContrastRatio(best, background))
+            best = c;
+    return best;
+}
+
 Colour HighContrastColour(ColourRole role, const SystemColours& system)
 {
+    const Colour face = system.face;
     switch (role)
     {
     case ColourRole::Face:
-        return system.face;
+        return face;
     case ColourRole::Text:
-        return system.text;
-    case ColourRole::DisabledText:
-        return system.grayText;
-    case ColourRole::Link:
-        return system.hotLight;
-    case ColourRole::LinkVisited:
-        return system.hotLight;
-    case ColourRole::LinkHover:
-        return system.highlight;
     case ColourRole::FocusMark:
-        return system.text;
+        return Readable({system.text, system.windowText}, face, system);
+    case ColourRole::DisabledText:
+        // Readable before distinguishable: a scheme whose gray is lost on its own face gets
+        // the text colour.
+        return Readable({system.grayText, system.text, system.windowText}, face, system);
+    case ColourRole::Link:
+    case ColourRole::LinkVisited:
+        return Readable({system.hotLight, system.highlight, system.windowText, system.text}, face,
+                        system);
+    case ColourRole::LinkHover:
+        // Unlike the link where it can be, so that the pointer's place shows.
+        return Readable({system.highlight, system.text, system.windowText, system.hotLight}, face,
+                        system);
+    case ColourRole::FaceShadow:
+        return system.shadow;
+    case ColourRole::FaceLight:
+        return system.light;
     }
     return system.text;
 }
@@ -80,6 +113,10 @@ Colour DarkColour(ColourRole role)
         return kDarkHover;
     case ColourRole::FocusMark:
         return kDarkText;
+    case ColourRole::FaceShadow:
+        return kDarkShadow;
+    case ColourRole::FaceLight:
+        return kDarkLight;
     }
     return kDarkText;
 }

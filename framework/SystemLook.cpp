@@ -2,6 +2,9 @@
 
 #include <pathpicker/framework/DpiRescale.h>
 
+#include <memory>
+#include <type_traits>
+
 namespace pathpicker
 {
 namespace
@@ -19,6 +22,16 @@ GetDpiForWindowFn FindGetDpiForWindow()
     return reinterpret_cast<GetDpiForWindowFn>(
         reinterpret_cast<void*>(::GetProcAddress(hUser, "GetDpiForWindow")));
 }
+
+using DwmSetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+constexpr DWORD kDwmUseImmersiveDarkMode = 20;
+constexpr DWORD kDwmUseImmersiveDarkModeBefore20H1 = 19;
+
+struct LibraryRelease
+{
+    void operator()(HMODULE hModule) const { ::FreeLibrary(hModule); }
+};
+using Library = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryRelease>;
 
 Colour SysColour(int index)
 {
@@ -89,6 +102,23 @@ void AllowDarkMode(HWND hwndTopLevel, bool bAllow)
         ::SetPropW(hwndTopLevel, kDarkModeProperty, reinterpret_cast<HANDLE>(1));
     else
         ::RemovePropW(hwndTopLevel, kDarkModeProperty);
+    SetDarkFrame(hwndTopLevel, ColourSchemeFor(hwndTopLevel) == ColourScheme::Dark);
+}
+
+bool SetDarkFrame(HWND hwndTopLevel, bool bDark)
+{
+    const Library dwm(::LoadLibraryW(L"dwmapi.dll"));
+    if (!dwm)
+        return false;
+    const auto setAttribute = reinterpret_cast<DwmSetWindowAttributeFn>(
+        reinterpret_cast<void*>(::GetProcAddress(dwm.get(), "DwmSetWindowAttribute")));
+    if (setAttribute == nullptr)
+        return false;
+    const BOOL value = bDark ? TRUE : FALSE;
+    for (DWORD attribute : {kDwmUseImmersiveDarkMode, kDwmUseImmersiveDarkModeBefore20H1})
+        if (SUCCEEDED(setAttribute(hwndTopLevel, attribute, &value, sizeof(value))))
+            return true;
+    return false;
 }
 
 bool IsDarkModeAllowed(HWND hwnd)
@@ -113,6 +143,8 @@ SystemColours CurrentSystemColours()
     colours.highlight = SysColour(COLOR_HIGHLIGHT);
     colours.highlightText = SysColour(COLOR_HIGHLIGHTTEXT);
     colours.hotLight = SysColour(COLOR_HOTLIGHT);
+    colours.shadow = SysColour(COLOR_BTNSHADOW);
+    colours.light = SysColour(COLOR_BTNHIGHLIGHT);
     return colours;
 }
 } // namespace pathpicker

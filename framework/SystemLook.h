@@ -29,9 +29,17 @@ bool AppsUseDarkTheme();
 ColourScheme CurrentColourScheme(bool bDarkAllowed);
 
 // Dark mode is opt-in per top-level window: a dialog that allows it (and its controls) draws
-// dark when the user's programs use the dark theme. Kept as a property of the window.
+// dark when the user's programs use the dark theme. Kept as a property of the window; the
+// window's frame is asked to be dark or light to match (SetDarkFrame). Call it before the
+// controls build their look (CDialog::EnableDarkMode does, before OnInitDialog).
 void AllowDarkMode(HWND hwndTopLevel, bool bAllow);
 bool IsDarkModeAllowed(HWND hwnd);
+
+// Asks the window manager for a dark frame (caption and borders) on a top-level window, or
+// for the light one again: DWMWA_USE_IMMERSIVE_DARK_MODE (20), or 19 where a Windows 10 build
+// before 20H1 knows only that. dwmapi is looked up at each call, so the program starts without
+// it. False when neither attribute is taken.
+bool SetDarkFrame(HWND hwndTopLevel, bool bDark);
 
 // The scheme a control in this window draws in now; what each control calls when it builds
 // its look.

@@ -1,5 +1,7 @@
 #include <pathpicker/controls/shaded_button/CShadedButton.h>
 
+#include <pathpicker/framework/SystemLook.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -13,7 +15,17 @@ int CrtRandom()
 {
     return std::rand() & 0x7FFF;
 }
+
+constexpr UINT kDpiChangedAfterParent = 0x02E3;
 } // namespace
+
+BEGIN_MESSAGE_MAP(CShadedButton, CImageButton)
+ON_MESSAGE(WM_SIZE, OnSizeChanged)
+ON_WM_SYSCOLORCHANGE()
+ON_MESSAGE(WM_SETTINGCHANGE, OnLookChanged)
+ON_MESSAGE(WM_THEMECHANGED, OnLookChanged)
+ON_MESSAGE(kDpiChangedAfterParent, OnLookChanged)
+END_MESSAGE_MAP()
 
 CShadedButton::CShadedButton() = default;
 
@@ -22,22 +34,65 @@ CShadedButton::~CShadedButton() = default;
 DWORD CShadedButton::SetShadeStyle(UINT nStyle, BYTE byGranularity, BYTE byHighlight,
                                    BYTE byColoring, COLORREF crColor)
 {
+    m_shadeAsked = shade::ShadeParams{nStyle, byGranularity, byHighlight, byColoring, crColor};
+    m_bShadeAsked = true;
+    return MakeFaces();
+}
+
+DWORD CShadedButton::MakeFaces()
+{
     CRect rc;
     GetWindowRect(&rc);
-    shade::ButtonColours colours;
-    colours.highlight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-    colours.face = ::GetSysColor(COLOR_BTNFACE);
-    colours.shadow = ::GetSysColor(COLOR_BTNSHADOW);
-    const shade::ShadeParams params{nStyle, byGranularity, byHighlight, byColoring, crColor};
+    const ColourScheme scheme = ColourSchemeFor(m_hWnd);
+    const SystemColours system = CurrentSystemColours();
+    const shade::ButtonColours colours = shade::FaceColoursFor(scheme, system);
+    m_sizeFaces = rc.Size();
+    m_schemeFaces = scheme;
+    m_systemFaces = system;
+    m_coloursFaces = colours;
     try
     {
         return shade::MakeFaces(m_dibFace.Block(), m_dibHotFace.Block(), rc.Width(), rc.Height(),
-                                params, colours, CrtRandom);
+                                shade::ParamsFor(scheme, m_shadeAsked, colours), colours,
+                                CrtRandom);
     }
     catch (const std::bad_alloc&)
     {
         AfxThrowMemoryException();
     }
+}
+
+void CShadedButton::RebuildFaces()
+{
+    if (!m_bShadeAsked || !::IsWindow(m_hWnd))
+        return;
+    CRect rc;
+    GetWindowRect(&rc);
+    if (rc.Size() == m_sizeFaces && ColourSchemeFor(m_hWnd) == m_schemeFaces &&
+        CurrentSystemColours() == m_systemFaces)
+        return;
+    MakeFaces();
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+LRESULT CShadedButton::OnSizeChanged(WPARAM, LPARAM)
+{
+    const LRESULT lResult = Default();
+    RebuildFaces();
+    return lResult;
+}
+
+LRESULT CShadedButton::OnLookChanged(WPARAM, LPARAM)
+{
+    const LRESULT lResult = Default();
+    RebuildFaces();
+    return lResult;
+}
+
+void CShadedButton::OnSysColorChange()
+{
+    CImageButton::OnSysColorChange();
+    RebuildFaces();
 }
 
 DWORD CShadedButton::PaintFace(CDC* pDC, CRect* /*pRect*/)
@@ -57,7 +112,19 @@ DWORD CShadedButton::PaintFace(CDC* pDC, CRect* /*pRect*/)
 DWORD CShadedButton::PaintEdge(CDC* pDC, CRect* pRect)
 {
     // The image button's edge needs both a DC and a rectangle.
-    if (pDC && pRect)
-        CImageButton::PaintEdge(pDC, pRect);
+    if (!pDC || !pRect)
+        return 0;
+    // The system's edge colours are light ones: on a dark face the edge takes the face's own ends.
+    if (m_bShadeAsked && m_schemeFaces == ColourScheme::Dark)
+    {
+        const COLORREF crLight = m_coloursFaces.highlight;
+        const COLORREF crShadow = m_coloursFaces.shadow;
+        if (m_bPushed)
+            pDC->Draw3dRect(pRect, crShadow, crLight);
+        else
+            pDC->Draw3dRect(pRect, crLight, crShadow);
+        return 0;
+    }
+    CImageButton::PaintEdge(pDC, pRect);
     return 0;
 }

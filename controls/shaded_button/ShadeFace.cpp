@@ -268,6 +268,36 @@ void Metal(DibBlock& face, const FacePixels& px, int g, const Grain& grain,
 }
 } // namespace
 
+ButtonColours FaceColoursFor(ColourScheme scheme, const SystemColours& system)
+{
+    ButtonColours colours;
+    colours.highlight = RoleColour(ColourRole::FaceLight, scheme, system);
+    colours.face = RoleColour(ColourRole::Face, scheme, system);
+    colours.shadow = RoleColour(ColourRole::FaceShadow, scheme, system);
+    return colours;
+}
+
+ShadeParams ParamsFor(ColourScheme scheme, const ShadeParams& asked, const ButtonColours& colours)
+{
+    ShadeParams params = asked;
+    if (scheme == ColourScheme::HighContrast)
+        params.byColoring = 0;
+    if (scheme != ColourScheme::Dark)
+        return params;
+    const int limit =
+        std::min({RedOf(colours.highlight), GreenOf(colours.highlight), BlueOf(colours.highlight)});
+    const int brightest =
+        std::max({RedOf(asked.crColor), GreenOf(asked.crColor), BlueOf(asked.crColor)});
+    if (brightest > limit)
+    {
+        // Rounded down, so that the brightest channel lands on the limit and none above it.
+        const auto scale = [&](std::uint8_t c) { return std::uint8_t(c * limit / brightest); };
+        params.crColor = RgbColour(scale(RedOf(asked.crColor)), scale(GreenOf(asked.crColor)),
+                                   scale(BlueOf(asked.crColor)));
+    }
+    return params;
+}
+
 int NoiseDivisor(std::uint8_t byGranularity)
 {
     return byGranularity == 0 ? kRandMax : kRandMax / (2 * byGranularity);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pathpicker/controls/shaded_button/DibBlock.h>
+#include <pathpicker/framework/Palette.h>
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,17 @@ struct ShadeParams
     std::uint8_t byColoring = 0;
     Colour crColor = 0;
 };
+
+// What a face is generated from in a scheme: the system's button colours (COLOR_BTNHIGHLIGHT,
+// COLOR_BTNFACE, COLOR_BTNSHADOW) in the classic scheme and in high contrast, the palette's dark
+// range in dark mode.
+ButtonColours FaceColoursFor(ColourScheme scheme, const SystemColours& system);
+
+// The caller's parameters as a scheme takes them. Classic: as asked. High contrast: untinted,
+// the user's colours as they are. Dark: the tint darkened, its hue kept, until no channel is
+// lighter than the face's light end, so that the faces stay in the range the palette's dark
+// text is readable on.
+ShadeParams ParamsFor(ColourScheme scheme, const ShadeParams& asked, const ButtonColours& colours);
 
 // 32767 / (2 g), or 32767 when g is 0; a noise term is R / divisor - g.
 int NoiseDivisor(std::uint8_t byGranularity);

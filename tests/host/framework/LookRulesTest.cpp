@@ -51,33 +51,117 @@ TEST(RoleColour, ClassicKeepsTheFixedLinkColoursAndFollowsTheSystemElsewhere)
               RgbColour(255, 0, 0));
 }
 
-TEST(RoleColour, HighContrastTakesEveryColourFromTheSystem)
+namespace
 {
-    SystemColours black;
-    black.face = RgbColour(0, 0, 0);
-    black.text = RgbColour(255, 255, 255);
-    black.grayText = RgbColour(0, 255, 0);
-    black.hotLight = RgbColour(255, 255, 0);
-    black.highlight = RgbColour(0, 255, 255);
-    const ColourRole roles[] = {ColourRole::Link, ColourRole::LinkVisited, ColourRole::LinkHover,
-                                ColourRole::DisabledText, ColourRole::Text};
-    for (ColourRole role : roles)
-    {
-        const Colour c = RoleColour(role, ColourScheme::HighContrast, black);
-        EXPECT_TRUE(c == black.text || c == black.grayText || c == black.hotLight ||
-                    c == black.highlight)
-            << "role " << static_cast<int>(role) << " is no system colour: " << c;
-        EXPECT_GE(ContrastRatio(c, black.face), 4.5) << "role " << static_cast<int>(role);
-    }
+constexpr ColourRole kTextRoles[] = {ColourRole::Text, ColourRole::DisabledText, ColourRole::Link,
+                                     ColourRole::LinkVisited, ColourRole::LinkHover};
+
+struct NamedScheme
+{
+    const char* label;
+    SystemColours colours;
+};
+
+SystemColours Scheme(Colour face, Colour text, Colour gray, Colour highlight, Colour highlightText,
+                     Colour hotLight)
+{
+    SystemColours s;
+    s.face = s.window = face;
+    s.text = s.windowText = text;
+    s.grayText = gray;
+    s.highlight = highlight;
+    s.highlightText = highlightText;
+    s.hotLight = hotLight;
+    return s;
 }
 
-TEST(RoleColour, DarkTextKeepsItsContrastAgainstTheDarkFace)
+// The high-contrast schemes Windows ships, and two a user could make, whose usual colours fail.
+const NamedScheme kHighContrastSchemes[] = {
+    {"High Contrast Black",
+     Scheme(RgbColour(0, 0, 0), RgbColour(255, 255, 255), RgbColour(63, 242, 63),
+            RgbColour(26, 235, 255), RgbColour(0, 0, 0), RgbColour(255, 255, 0))},
+    {"High Contrast White",
+     Scheme(RgbColour(255, 255, 255), RgbColour(0, 0, 0), RgbColour(96, 0, 0),
+            RgbColour(55, 0, 110), RgbColour(255, 255, 255), RgbColour(0, 0, 159))},
+    {"High Contrast #1",
+     Scheme(RgbColour(0, 0, 0), RgbColour(255, 255, 0), RgbColour(0, 255, 0), RgbColour(0, 0, 255),
+            RgbColour(255, 255, 255), RgbColour(128, 128, 255))},
+    {"High Contrast #2",
+     Scheme(RgbColour(0, 0, 0), RgbColour(0, 255, 0), RgbColour(255, 255, 255),
+            RgbColour(0, 0, 255), RgbColour(255, 255, 255), RgbColour(128, 128, 255))},
+    {"black with a dark blue hot-track and a dim gray",
+     Scheme(RgbColour(0, 0, 0), RgbColour(255, 255, 255), RgbColour(64, 64, 64),
+            RgbColour(0, 0, 128), RgbColour(255, 255, 255), RgbColour(0, 0, 255))},
+    {"white with a yellow hot-track and a pale highlight",
+     Scheme(RgbColour(255, 255, 255), RgbColour(0, 0, 0), RgbColour(128, 128, 128),
+            RgbColour(200, 230, 255), RgbColour(0, 0, 0), RgbColour(255, 255, 0))},
+};
+
+bool IsSystemTextColour(Colour c, const SystemColours& s)
+{
+    for (Colour sys : {s.text, s.windowText, s.grayText, s.highlight, s.highlightText, s.hotLight})
+        if (c == sys)
+            return true;
+    return false;
+}
+} // namespace
+
+TEST(RoleColour, HighContrastTextIsASystemColourReadableOnTheFace)
+{
+    ForEachRow(kHighContrastSchemes,
+               [](const NamedScheme& row)
+               {
+                   const SystemColours& s = row.colours;
+                   EXPECT_EQ(RoleColour(ColourRole::Face, ColourScheme::HighContrast, s), s.face);
+                   for (ColourRole role : kTextRoles)
+                   {
+                       const Colour c = RoleColour(role, ColourScheme::HighContrast, s);
+                       EXPECT_TRUE(IsSystemTextColour(c, s))
+                           << "role " << int(role) << " is no system colour: " << std::hex << c;
+                       EXPECT_GE(ContrastRatio(c, s.face), kReadableContrast)
+                           << "role " << int(role) << " colour " << std::hex << c;
+                   }
+               });
+}
+
+TEST(RoleColour, HighContrastTakesTheUsualSystemColourWhileItIsReadable)
+{
+    const SystemColours& black = kHighContrastSchemes[0].colours;
+    const SystemColours& dim = kHighContrastSchemes[4].colours;
+    const SystemColours& pale = kHighContrastSchemes[5].colours;
+    const Row<std::pair<ColourRole, const SystemColours*>, Colour> cases[] = {
+        {"the link is the hot-track colour", {ColourRole::Link, &black}, black.hotLight},
+        {"a visited link keeps it", {ColourRole::LinkVisited, &black}, black.hotLight},
+        {"hover is the highlight", {ColourRole::LinkHover, &black}, black.highlight},
+        {"a disabled caption is the gray text", {ColourRole::DisabledText, &black}, black.grayText},
+        {"a dark blue hot-track gives way to the window text",
+         {ColourRole::Link, &dim},
+         dim.windowText},
+        {"a dim gray gives way to the text colour", {ColourRole::DisabledText, &dim}, dim.text},
+        {"a dark highlight gives way to the text", {ColourRole::LinkHover, &dim}, dim.text},
+        {"a yellow hot-track on white gives way to the window text",
+         {ColourRole::Link, &pale},
+         pale.windowText},
+        {"a mid gray on white gives way to the text colour",
+         {ColourRole::DisabledText, &pale},
+         pale.text},
+    };
+    ExpectRows(cases, [](std::pair<ColourRole, const SystemColours*> c)
+               { return RoleColour(c.first, ColourScheme::HighContrast, *c.second); });
+}
+
+TEST(RoleColour, DarkTextIsReadableOnTheFaceAndAcrossTheShadedRange)
 {
     const SystemColours system;
-    const Colour face = RoleColour(ColourRole::Face, ColourScheme::Dark, system);
-    const ColourRole texts[] = {ColourRole::Text, ColourRole::DisabledText, ColourRole::Link,
-                                ColourRole::LinkVisited, ColourRole::LinkHover};
-    for (ColourRole role : texts)
-        EXPECT_GE(ContrastRatio(RoleColour(role, ColourScheme::Dark, system), face), 4.5)
-            << "role " << static_cast<int>(role);
+    const Colour backgrounds[] = {RoleColour(ColourRole::Face, ColourScheme::Dark, system),
+                                  RoleColour(ColourRole::FaceShadow, ColourScheme::Dark, system),
+                                  RoleColour(ColourRole::FaceLight, ColourScheme::Dark, system)};
+    for (ColourRole role : kTextRoles)
+        for (Colour background : backgrounds)
+            EXPECT_GE(ContrastRatio(RoleColour(role, ColourScheme::Dark, system), background),
+                      kReadableContrast)
+                << "role " << int(role) << " on " << std::hex << background;
+    // Dark whatever the system's colours: a light classic scheme does not leak in.
+    EXPECT_EQ(RoleColour(ColourRole::Face, ColourScheme::Dark, kHighContrastSchemes[1].colours),
+              RoleColour(ColourRole::Face, ColourScheme::Dark, system));
 }

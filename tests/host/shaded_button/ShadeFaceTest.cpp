@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <new>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -238,6 +240,107 @@ TEST(ShadeFaces, AFaceThatCannotBeHeldLeavesNeitherFaceDrawable)
     EXPECT_EQ(face.GetBlock(), nullptr);
     EXPECT_EQ(hot.GetBlock(), nullptr);
     EXPECT_EQ(seq.Draws(), 100u);
+}
+
+TEST(ShadeScheme, ClassicAndHighContrastShadeFromTheSystemsButtonColours)
+{
+    pathpicker::SystemColours system;
+    system.light = 0x00FFFFFF;
+    system.face = 0x00C0C0C0;
+    system.shadow = 0x00808080;
+    const ShadeParams demo{ShadeHorizontalBump, 8, 20, 5, 0x00FF3737};
+    for (pathpicker::ColourScheme scheme :
+         {pathpicker::ColourScheme::Classic, pathpicker::ColourScheme::HighContrast})
+    {
+        SCOPED_TRACE(int(scheme));
+        const ButtonColours colours = FaceColoursFor(scheme, system);
+        EXPECT_EQ(colours.highlight, kClassicGrey.highlight);
+        EXPECT_EQ(colours.face, kClassicGrey.face);
+        EXPECT_EQ(colours.shadow, kClassicGrey.shadow);
+    }
+    // Classic keeps every parameter as asked; high contrast drops only the caller's tint.
+    const auto fields = [](const ShadeParams& p) {
+        return std::tuple{p.nStyle, p.byGranularity, p.byHighlight, p.byColoring, p.crColor};
+    };
+    EXPECT_EQ(fields(ParamsFor(pathpicker::ColourScheme::Classic, demo, kClassicGrey)),
+              fields(demo));
+    ShadeParams untinted = demo;
+    untinted.byColoring = 0;
+    EXPECT_EQ(fields(ParamsFor(pathpicker::ColourScheme::HighContrast, demo, kClassicGrey)),
+              fields(untinted));
+}
+
+// Every colour a dark face can show, normal or hot, in any style and with any tint, keeps the
+// dark palette's text readable: the faces' lightest and darkest entries included.
+TEST(ShadeScheme, DarkFacesKeepEveryDarkTextReadable)
+{
+    using pathpicker::ColourRole;
+    using pathpicker::ColourScheme;
+    const pathpicker::SystemColours system;
+    const ButtonColours colours = FaceColoursFor(ColourScheme::Dark, system);
+    const struct
+    {
+        const char* label;
+        std::uint8_t coloring;
+        pathpicker::Colour tint;
+    } tints[] = {
+        {"the demo's faint blue", 5, 0x00FF3737},
+        {"all white", 100, 0x00FFFFFF},
+        {"half yellow", 50, 0x0000FFFF},
+        {"a tint already dark", 100, 0x00200010},
+    };
+    const ColourRole texts[] = {ColourRole::Text, ColourRole::DisabledText, ColourRole::Link,
+                                ColourRole::LinkVisited, ColourRole::LinkHover};
+    ForEachRow(tints,
+               [&](const auto& t)
+               {
+                   for (unsigned style = ShadeNoise; style <= ShadeMetal; ++style)
+                   {
+                       DibBlock face, hot;
+                       Sequence seq;
+                       const ShadeParams asked{style, 8, 100, t.coloring, t.tint};
+                       MakeFaces(face, hot, 6, 6, ParamsFor(ColourScheme::Dark, asked, colours),
+                                 colours, seq.Source());
+                       double least = 21;
+                       for (const DibBlock* dib : {&face, &hot})
+                           for (int entry = 0; entry < 256; ++entry)
+                           {
+                               const std::vector<int> rgb = Rgb(*dib, entry);
+                               const auto c =
+                                   pathpicker::RgbColour(std::uint8_t(rgb[0]), std::uint8_t(rgb[1]),
+                                                         std::uint8_t(rgb[2]));
+                               for (ColourRole role : texts)
+                                   least = std::min(
+                                       least, pathpicker::ContrastRatio(
+                                                  RoleColour(role, ColourScheme::Dark, system), c));
+                           }
+                       EXPECT_GE(least, pathpicker::kReadableContrast) << "style " << style;
+                   }
+               });
+}
+
+TEST(ShadeScheme, DarkTintKeepsItsHueBelowTheLightEnd)
+{
+    const ButtonColours colours =
+        FaceColoursFor(pathpicker::ColourScheme::Dark, pathpicker::SystemColours{});
+    const pathpicker::Colour light = colours.highlight;
+    const Row<pathpicker::Colour, pathpicker::Colour> cases[] = {
+        {"the demo's blue: scaled till its blue is the light end's", 0x00FF3737,
+         pathpicker::RgbColour(std::uint8_t(55 * pathpicker::RedOf(light) / 255),
+                               std::uint8_t(55 * pathpicker::RedOf(light) / 255),
+                               pathpicker::RedOf(light))},
+        {"white becomes the light end", 0x00FFFFFF, light},
+        {"black stays black", 0x00000000, 0x00000000},
+        {"a colour already dark enough stays", 0x00200010, 0x00200010},
+    };
+    ExpectRows(cases,
+               [](pathpicker::Colour tint)
+               {
+                   const ButtonColours dark = FaceColoursFor(pathpicker::ColourScheme::Dark, {});
+                   return ParamsFor(pathpicker::ColourScheme::Dark,
+                                    {ShadeHorizontalBump, 8, 20, 5, tint}, dark)
+                       .crColor;
+               });
 }
 
 // Granularity 0 and random values 0: every noise term is 0, the exact curves show.
