@@ -11,6 +11,9 @@ namespace
 {
 constexpr LPCWSTR kDarkModeProperty = L"PathPicker.DarkMode";
 constexpr LPCWSTR kLayoutDpiProperty = L"PathPicker.LayoutDpi";
+// Set while the window manager has been asked for a dark frame, so that it is asked for the
+// light one again only then: a window never dark sees no call.
+constexpr LPCWSTR kDarkFrameProperty = L"PathPicker.DarkFrame";
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 
@@ -102,7 +105,15 @@ void AllowDarkMode(HWND hwndTopLevel, bool bAllow)
         ::SetPropW(hwndTopLevel, kDarkModeProperty, reinterpret_cast<HANDLE>(1));
     else
         ::RemovePropW(hwndTopLevel, kDarkModeProperty);
-    SetDarkFrame(hwndTopLevel, ColourSchemeFor(hwndTopLevel) == ColourScheme::Dark);
+    const bool bDark = ColourSchemeFor(hwndTopLevel) == ColourScheme::Dark;
+    const bool bWasDark = ::GetPropW(hwndTopLevel, kDarkFrameProperty) != nullptr;
+    if (bDark == bWasDark)
+        return;
+    SetDarkFrame(hwndTopLevel, bDark);
+    if (bDark)
+        ::SetPropW(hwndTopLevel, kDarkFrameProperty, reinterpret_cast<HANDLE>(1));
+    else
+        ::RemovePropW(hwndTopLevel, kDarkFrameProperty);
 }
 
 bool SetDarkFrame(HWND hwndTopLevel, bool bDark)
