@@ -7,6 +7,7 @@
 #include "tests/win/app/DemoControlIds.h"
 #include "tests/win/support/ImportHook.h"
 #include "tests/win/support/ModelessDialog.h"
+#include "tests/win/support/SchemeSettings.h"
 #include "tests/win/support/ScreenCapture.h"
 #include "tests/win/support/WindowDriver.h"
 #include <pathpicker/framework/Palette.h>
@@ -33,137 +34,6 @@ namespace
 const int kButtonIds[] = {kOpen, kSave, kBrowse, kClose};
 // The focus mark lies 3 pixels in from a button's edge: looked at only inside it.
 constexpr int kInsideFocusMark = 5;
-
-// A user's black, white and yellow high-contrast scheme, as Windows ships it.
-const std::pair<int, COLORREF> kBlackScheme[] = {
-    {COLOR_BTNFACE, RGB(0, 0, 0)},         {COLOR_BTNTEXT, RGB(255, 255, 255)},
-    {COLOR_WINDOW, RGB(0, 0, 0)},          {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
-    {COLOR_GRAYTEXT, RGB(63, 242, 63)},    {COLOR_HOTLIGHT, RGB(255, 255, 0)},
-    {COLOR_HIGHLIGHT, RGB(26, 235, 255)},  {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
-    {COLOR_BTNSHADOW, RGB(128, 128, 128)}, {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
-    {COLOR_3DLIGHT, RGB(255, 255, 255)},   {COLOR_3DDKSHADOW, RGB(128, 128, 128)},
-};
-
-// System colours set for a test and put back after it, whatever happened in between.
-class SystemColoursSet
-{
-public:
-    template <std::size_t N> explicit SystemColoursSet(const std::pair<int, COLORREF> (&scheme)[N])
-    {
-        for (const auto& [index, colour] : scheme)
-        {
-            m_indexes.push_back(index);
-            m_saved.push_back(GetSysColor(index));
-            m_wanted.push_back(colour);
-        }
-        m_bSet = SetSysColors(int(m_indexes.size()), m_indexes.data(), m_wanted.data()) != FALSE;
-    }
-    ~SystemColoursSet()
-    {
-        if (m_bSet)
-            SetSysColors(int(m_indexes.size()), m_indexes.data(), m_saved.data());
-    }
-    SystemColoursSet(const SystemColoursSet&) = delete;
-    SystemColoursSet& operator=(const SystemColoursSet&) = delete;
-    bool Set() const { return m_bSet; }
-
-private:
-    std::vector<int> m_indexes;
-    std::vector<COLORREF> m_saved, m_wanted;
-    bool m_bSet = false;
-};
-
-using SystemParametersInfoFn = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT);
-SystemParametersInfoFn g_realSystemParametersInfo = nullptr;
-
-BOOL WINAPI HighContrastSystemParametersInfo(UINT action, UINT param, PVOID data, UINT flags)
-{
-    const BOOL result = g_realSystemParametersInfo(action, param, data, flags);
-    if (action == SPI_GETHIGHCONTRAST && result && data != nullptr)
-        static_cast<HIGHCONTRASTW*>(data)->dwFlags |= HCF_HIGHCONTRASTON;
-    return result;
-}
-
-// High contrast on for a test and off again after it. Wine 8 refuses SPI_SETHIGHCONTRAST
-// (ERROR_INVALID_SPI_VALUE) and always answers "off": there the program's own question is
-// answered "on" at its import of SystemParametersInfoW.
-class HighContrastOn
-{
-public:
-    HighContrastOn()
-    {
-        HIGHCONTRASTW hc{};
-        hc.cbSize = sizeof hc;
-        SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0);
-        m_bWasOn = (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
-        hc.dwFlags |= HCF_HIGHCONTRASTON;
-        hc.lpszDefaultScheme = nullptr;
-        m_bSetForReal = SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof hc, &hc, 0) != FALSE;
-        if (!m_bSetForReal)
-        {
-            m_hook.emplace("user32.dll", "SystemParametersInfoW",
-                           reinterpret_cast<const void*>(&HighContrastSystemParametersInfo));
-            g_realSystemParametersInfo = m_hook->Original<SystemParametersInfoFn>();
-        }
-    }
-    ~HighContrastOn()
-    {
-        if (!m_bSetForReal || m_bWasOn)
-            return;
-        HIGHCONTRASTW hc{};
-        hc.cbSize = sizeof hc;
-        SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0);
-        hc.dwFlags &= ~DWORD(HCF_HIGHCONTRASTON);
-        hc.lpszDefaultScheme = nullptr;
-        SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof hc, &hc, 0);
-    }
-    HighContrastOn(const HighContrastOn&) = delete;
-    HighContrastOn& operator=(const HighContrastOn&) = delete;
-    bool On() const { return m_bSetForReal || (m_hook && m_hook->Installed()); }
-
-private:
-    bool m_bWasOn = false;
-    bool m_bSetForReal = false;
-    std::optional<ImportHook> m_hook;
-};
-
-const char kPersonalize[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
-
-// The user's AppsUseLightTheme for a test, put back (or removed again) after it.
-class AppsTheme
-{
-public:
-    explicit AppsTheme(std::optional<DWORD> value)
-    {
-        RegCreateKeyExA(HKEY_CURRENT_USER, kPersonalize, 0, nullptr, 0, KEY_READ | KEY_WRITE,
-                        nullptr, &m_hKey, nullptr);
-        DWORD saved = 0, size = sizeof saved, type = 0;
-        if (RegQueryValueExA(m_hKey, "AppsUseLightTheme", nullptr, &type,
-                             reinterpret_cast<BYTE*>(&saved), &size) == ERROR_SUCCESS)
-            m_saved = saved;
-        Write(value);
-    }
-    ~AppsTheme()
-    {
-        Write(m_saved);
-        RegCloseKey(m_hKey);
-    }
-    AppsTheme(const AppsTheme&) = delete;
-    AppsTheme& operator=(const AppsTheme&) = delete;
-
-    void Write(std::optional<DWORD> value)
-    {
-        if (value)
-            RegSetValueExA(m_hKey, "AppsUseLightTheme", 0, REG_DWORD,
-                           reinterpret_cast<const BYTE*>(&*value), sizeof *value);
-        else
-            RegDeleteValueA(m_hKey, "AppsUseLightTheme");
-    }
-
-private:
-    HKEY m_hKey = nullptr;
-    std::optional<DWORD> m_saved;
-};
 
 // What the program asks of the window manager, seen on the way: dwmapi is looked up at run
 // time, so its lookup (the program's import of GetProcAddress) hands out this recorder.
@@ -357,7 +227,7 @@ pathpicker::Colour DarkRole(ColourRole role)
 
 TEST(DemoHighContrast, ButtonCaptionsReadFromTheScreenKeepTheirContrast)
 {
-    SystemColoursSet black(kBlackScheme);
+    SystemColoursSet black(HighContrastBlack());
     ASSERT_TRUE(black.Set());
     HighContrastOn hc;
     ASSERT_TRUE(hc.On());
@@ -384,7 +254,7 @@ TEST(DemoHighContrast, OffAgainTheDialogPaintsAsBeforePixelForPixel)
         before = demo.Client();
     }
     {
-        SystemColoursSet black(kBlackScheme);
+        SystemColoursSet black(HighContrastBlack());
         HighContrastOn hc;
         ShownDemo demo;
         ASSERT_TRUE(demo.Open());

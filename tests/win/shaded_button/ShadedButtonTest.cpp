@@ -1,7 +1,9 @@
 #include "ShadeHarness.h"
 #include "ShadeTestIds.h"
 
+#include "tests/win/support/SchemeSettings.h"
 #include "tests/win/support/WindowDriver.h"
+#include <pathpicker/framework/SystemLook.h>
 
 #include <gtest/gtest.h>
 
@@ -409,3 +411,107 @@ TEST(ShadedButtonOnScreen, NineStylesEachShowTheirOwnFace)
         PumpFor(DWORD(std::atoi(hold)));
 }
 } // namespace
+
+// The faces are made again when what they were made for changes, and only then: their size,
+// the system colours, the scheme.
+TEST(ShadedButtonLook, ResizedItShowsFacesMadeForItsNewSize)
+{
+    ShadeDialog dlg(IDD_SHADE_TEST, IDC_SHADED, 2);
+    ASSERT_TRUE(dlg.Open());
+    ProbeShadedButton& button = dlg.m_buttons[0];
+    button.SetShadeStyle(CShadedButton::ShadeHorizontalBump, 8, 20, 5, kDemoTint);
+    const RECT before = ScreenRectOf(button.m_hWnd);
+    const int w = Width(before) + 30, h = Height(before) + 12;
+    MoveMouse({before.right + 80, before.bottom + 80});
+    button.SetWindowPos(nullptr, 0, 0, w, h, SWP_NOZORDER | SWP_NOMOVE);
+    for (const CDibImage* face : {&button.m_dibFace, &button.m_dibHotFace})
+    {
+        EXPECT_EQ(face->Block().GetWidth(), w);
+        EXPECT_EQ(face->Block().GetHeight(), h);
+    }
+    // The bottom rows are the dark end of the bump: a face left at the old height would show
+    // its middle there.
+    const Shot shot(button.m_hWnd, Paint::AsItIs);
+    EXPECT_EQ(StripMismatches(shot.canvas, button.m_dibFace, 0), 0);
+}
+
+TEST(ShadedButtonLook, NothingChangedTheFacesKeepTheirGrain)
+{
+    ShadeDialog dlg(IDD_SHADE_TEST, IDC_SHADED, 2);
+    ASSERT_TRUE(dlg.Open());
+    ProbeShadedButton& button = dlg.m_buttons[0];
+    button.SetShadeStyle(CShadedButton::ShadeNoise, 8, 20, 5, kDemoTint);
+    const std::vector<BYTE> levels = Levels(button.m_dibFace);
+    // As the dialog passes them on from the system, and as a new DPI comes.
+    for (UINT message :
+         {UINT(WM_SETTINGCHANGE), UINT(WM_SYSCOLORCHANGE), UINT(WM_THEMECHANGED), UINT(0x02E3)})
+    {
+        SCOPED_TRACE(message);
+        button.SendMessage(message, 0, 0);
+        EXPECT_EQ(Levels(button.m_dibFace), levels);
+    }
+    button.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(Levels(button.m_dibFace), levels) << "a WM_SIZE to the same size";
+}
+
+TEST(ShadedButtonLook, NewSystemColoursGiveNewFacesOnTheScreen)
+{
+    ShadeDialog dlg(IDD_SHADE_TEST, IDC_SHADED, 2);
+    ASSERT_TRUE(dlg.Open());
+    ProbeShadedButton& button = dlg.m_buttons[0];
+    const RECT wr = ScreenRectOf(button.m_hWnd);
+    MoveMouse({wr.right + 80, wr.bottom + 80});
+    button.SetShadeStyle(CShadedButton::ShadeHorizontalBump, 8, 20, 5, kDemoTint);
+    const ClassicGreyColours grey;
+    ASSERT_TRUE(grey.IsSet());
+    // The system tells top-level windows; the dialog passes it to its controls.
+    button.SendMessage(WM_SYSCOLORCHANGE, 0, 0);
+    EXPECT_EQ(Hex(TableColour(button.m_dibFace, 128)), Hex(RGB(185, 185, 195)));
+    EXPECT_EQ(Hex(TableColour(button.m_dibHotFace, 128)), Hex(RGB(199, 199, 207)));
+    const Shot shot(button.m_hWnd, Paint::AsItIs);
+    EXPECT_EQ(StripMismatches(shot.canvas, button.m_dibFace, 0), 0);
+}
+
+TEST(ShadedButtonLook, InADarkDialogTheFacesAndEdgeComeFromTheDarkRange)
+{
+    const pp::test::AppsTheme theme(0);
+    ShadeDialog dlg(IDD_SHADE_TEST, IDC_SHADED, 2);
+    ASSERT_TRUE(dlg.Open());
+    ProbeShadedButton& button = dlg.m_buttons[0];
+    AllowDarkMode(dlg.m_hWnd, true);
+    const RECT wr = ScreenRectOf(button.m_hWnd);
+    MoveMouse({wr.right + 80, wr.bottom + 80});
+    button.SetShadeStyle(CShadedButton::ShadeHorizontalBump, 8, 20, 5, kDemoTint);
+
+    const SystemColours system = CurrentSystemColours();
+    const COLORREF light = RoleColour(ColourRole::FaceLight, ColourScheme::Dark, system);
+    const auto inDarkRange = [&](const CDibImage& face)
+    {
+        for (int i = 0; i < 256; ++i)
+        {
+            const COLORREF c = TableColour(face, i);
+            if (GetRValue(c) > GetRValue(light) || GetGValue(c) > GetGValue(light) ||
+                GetBValue(c) > GetBValue(light))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(inDarkRange(button.m_dibFace));
+    EXPECT_TRUE(inDarkRange(button.m_dibHotFace));
+
+    MoveMouse(Centre(wr));
+    ASSERT_TRUE(button.m_bHover);
+    const Shot hot(button.m_hWnd, Paint::AsItIs);
+    EXPECT_EQ(Hex(hot.canvas.At(5, 0)), Hex(light)) << "raised edge, top";
+    EXPECT_EQ(Hex(hot.canvas.At(5, Height(wr) - 1)),
+              Hex(RoleColour(ColourRole::FaceShadow, ColourScheme::Dark, system)))
+        << "raised edge, bottom";
+
+    // The user turns the dark theme off: the system says so with WM_SETTINGCHANGE.
+    MoveMouse({wr.right + 80, wr.bottom + 80});
+    pp::test::AppsTheme lightTheme(1);
+    button.SendMessage(WM_SETTINGCHANGE, 0, 0);
+    EXPECT_FALSE(inDarkRange(button.m_dibFace));
+    const Shot shot(button.m_hWnd, Paint::AsItIs);
+    EXPECT_EQ(StripMismatches(shot.canvas, button.m_dibFace, 0), 0);
+}
