@@ -301,3 +301,21 @@ dialog_answer("drive-root", 1, [b"C:\\a", b"C:\\b"])
 dialog_answer("other-folders", 1, [b"C:\\Doc\\a", b"C:\\Docs\\b", b"\\\\srv\\s\\c"])
 dialog_answer("not-pairs", 1, [b"Text", b"*.txt", b"All"])
 dialog_answer("wide-letter", 1, [b"C:\\\xfe\\a", b"C:\\\xfe\\b"])
+
+
+def scheme(name, which, colours, style=4, g=8, highlight=20, colouring=5, tint=(55, 55, 255)):
+    write("scheme_colours", name, u8(which) + b"".join(bytes(c) for c in colours) +
+          u8(style) + u8(g) + u8(highlight) + u8(colouring) + bytes(tint))
+
+
+CLASSIC = [(240, 240, 240), (0, 0, 0), (109, 109, 109), (255, 255, 255), (0, 0, 0),
+           (0, 120, 215), (255, 255, 255), (0, 102, 204), (160, 160, 160), (255, 255, 255)]
+HC_BLACK = [(0, 0, 0), (255, 255, 255), (63, 242, 63), (0, 0, 0), (255, 255, 255),
+            (26, 235, 255), (0, 0, 0), (255, 255, 0), (128, 128, 128), (255, 255, 255)]
+HC_DIM = [(0, 0, 0), (255, 255, 255), (64, 64, 64), (0, 0, 0), (255, 255, 255),
+          (0, 0, 128), (255, 255, 255), (0, 0, 255), (128, 128, 128), (255, 255, 255)]
+scheme("classic-demo", 0, CLASSIC)
+scheme("high-contrast-black", 1, HC_BLACK)
+scheme("high-contrast-dim-colours", 1, HC_DIM)
+scheme("dark-demo", 2, CLASSIC)
+scheme("dark-white-tint-full", 2, CLASSIC, colouring=100, tint=(255, 255, 255))
