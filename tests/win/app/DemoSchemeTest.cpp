@@ -96,12 +96,20 @@ private:
 };
 
 // The demo's dialog on the screen for one test.
-class ShownDemo
+// The demo with dark mode never enabled: what it was before dark mode existed.
+class CLightOnlyDemoDlg : public CDemoDlg
+{
+public:
+    CLightOnlyDemoDlg() { EnableDarkMode(FALSE); }
+};
+
+// The demo's dialog on the screen for one test.
+template <class TDialog> class Shown
 {
 public:
     // The faces' grain comes from the C runtime's sequence: seeded alike, two dialogs paint
     // alike.
-    explicit ShownDemo(unsigned seed = 22)
+    explicit Shown(unsigned seed = 22)
     {
         ParkPointer();
         std::srand(seed);
@@ -110,7 +118,6 @@ public:
     bool Open() const { return m_bOpen; }
     HWND Dialog() const { return m_dlg.m_hWnd; }
     HWND Control(int id) const { return GetDlgItem(m_dlg.m_hWnd, id); }
-    CDemoDlg& Dlg() { return m_dlg; }
 
     // What the dialog's client area shows.
     ScreenCapture Client() const
@@ -122,16 +129,10 @@ public:
     }
 
 private:
-    CDemoDlg m_dlg;
+    TDialog m_dlg;
     bool m_bOpen = false;
 };
-
-// The demo with dark mode never enabled: what it was before dark mode existed.
-class CLightOnlyDemoDlg : public CDemoDlg
-{
-public:
-    CLightOnlyDemoDlg() { EnableDarkMode(FALSE); }
-};
+using ShownDemo = Shown<CDemoDlg>;
 
 struct Contrast
 {
@@ -326,14 +327,9 @@ TEST(DemoDark, OffTheDialogAsksNothingAndPaintsAsOneThatNeverAllowedIt)
     std::optional<ScreenCapture> never;
     {
         AppsTheme dark(0);
-        std::srand(22);
-        CLightOnlyDemoDlg dlg;
-        ASSERT_TRUE(OpenModeless(dlg, IDD_DEMO_DIALOG));
-        ASSERT_TRUE(WaitUntilDrawn(dlg.m_hWnd));
-        RECT rc;
-        GetClientRect(dlg.m_hWnd, &rc);
-        MapWindowPoints(dlg.m_hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-        never.emplace(rc);
+        Shown<CLightOnlyDemoDlg> light;
+        ASSERT_TRUE(light.Open());
+        never.emplace(light.Client());
     }
     for (std::optional<DWORD> value : {std::optional<DWORD>(1), std::optional<DWORD>()})
     {
