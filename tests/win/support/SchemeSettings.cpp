@@ -26,6 +26,22 @@ bool SetHighContrast(bool bOn)
     return SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof hc, &hc, SPIF_SENDCHANGE) != FALSE;
 }
 
+BOOL CALLBACK TellOfHighContrast(HWND hwnd, LPARAM)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    if (process == GetCurrentProcessId())
+        SendMessageW(hwnd, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    return TRUE;
+}
+
+// What the system sends when high contrast is turned on or off, sent where the stand-in is seen:
+// this process's top-level windows.
+void TellThisProcessOfHighContrast()
+{
+    EnumWindows(TellOfHighContrast, 0);
+}
+
 const char kPersonalize[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 } // namespace
 
@@ -72,12 +88,17 @@ HighContrastOn::HighContrastOn()
     m_hook.emplace("user32.dll", "SystemParametersInfoW",
                    reinterpret_cast<const void*>(&HighContrastSystemParametersInfo));
     g_realSystemParametersInfo = m_hook->Original<SystemParametersInfoFn>();
+    TellThisProcessOfHighContrast();
 }
 
 HighContrastOn::~HighContrastOn()
 {
     if (m_bSetForReal && !m_bWasOn)
         SetHighContrast(false);
+    if (!m_hook)
+        return;
+    m_hook.reset();
+    TellThisProcessOfHighContrast();
 }
 
 AppsTheme::AppsTheme(std::optional<DWORD> value)
