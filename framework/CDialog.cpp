@@ -404,8 +404,10 @@ void CDialog::EnableDarkMode(BOOL bEnable)
     m_bDarkModeEnabled = bEnable != FALSE;
     if (m_hWnd == nullptr || bWas == m_bDarkModeEnabled)
         return;
-    // As the system tells of a new theme: the dialog, then each control, builds its look again.
+    ApplyDarkMode();
+    // As the system tells of a new theme: each control builds its look again.
     SendMessage(WM_THEMECHANGED);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 void CDialog::ApplyDarkMode()

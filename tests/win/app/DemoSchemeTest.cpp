@@ -118,6 +118,7 @@ public:
     bool Open() const { return m_bOpen; }
     HWND Dialog() const { return m_dlg.m_hWnd; }
     HWND Control(int id) const { return GetDlgItem(m_dlg.m_hWnd, id); }
+    TDialog& Dlg() { return m_dlg; }
 
     // What the dialog's client area shows.
     ScreenCapture Client() const
@@ -319,6 +320,21 @@ TEST(DemoDark, TurnedOffWhileShownTheFrameAndBackgroundGoLightAgain)
         << std::hex << Background(demo.Client());
     ASSERT_EQ(g_frameCalls.size(), 2u);
     EXPECT_EQ(g_frameCalls[1].attribute, 20u);
+    EXPECT_EQ(g_frameCalls[1].value, FALSE);
+}
+
+TEST(DemoDark, DisabledByTheCallerWhileShownTheDialogGoesLight)
+{
+    AppsTheme dark(0);
+    FrameRecorder frames;
+    ShownDemo demo;
+    ASSERT_TRUE(demo.Open());
+    ASSERT_EQ(Background(demo.Client()), DarkRole(ColourRole::Face));
+    demo.Dlg().EnableDarkMode(FALSE);
+    ASSERT_TRUE(
+        PumpUntil([&] { return Background(demo.Client()) == GetSysColor(COLOR_BTNFACE); }, 15000))
+        << std::hex << Background(demo.Client());
+    ASSERT_EQ(g_frameCalls.size(), 2u);
     EXPECT_EQ(g_frameCalls[1].value, FALSE);
 }
 
