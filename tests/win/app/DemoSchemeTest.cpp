@@ -358,3 +358,31 @@ TEST(DemoDark, OffTheDialogAsksNothingAndPaintsAsOneThatNeverAllowedIt)
         EXPECT_TRUE(demo.Client() == *never);
     }
 }
+
+TEST(DemoHighContrast, TurnedOnAndOffWhileShownTheFacesFollow)
+{
+    ShownDemo demo;
+    ASSERT_TRUE(demo.Open());
+    const COLORREF background = Background(demo.Client());
+    {
+        HighContrastOn hc;
+        // The system tells every top-level window; the dialog passes it to its controls.
+        SystemColoursSet blackScheme(HighContrastBlack());
+        // Untinted, and black in the middle: made again from the user's colours.
+        const auto black = [](const ScreenCapture& shot)
+        {
+            const COLORREF middle = shot.At(shot.Width() - 6, shot.Height() / 2);
+            return FaceIsUntinted(shot) && GetRValue(middle) < 32;
+        };
+        for (int id : kButtonIds)
+            EXPECT_TRUE(
+                PumpUntil([&] { return black(ScreenCapture::OfWindow(demo.Control(id))); }, 15000))
+                << WindowText(demo.Control(id)) << ": not made again for the user's colours";
+    }
+    // Off again: the faces tinted as before, on the classic colours.
+    for (int id : kButtonIds)
+        EXPECT_TRUE(PumpUntil(
+            [&] { return !FaceIsUntinted(ScreenCapture::OfWindow(demo.Control(id))); }, 15000))
+            << WindowText(demo.Control(id));
+    EXPECT_EQ(Background(demo.Client()), background);
+}
