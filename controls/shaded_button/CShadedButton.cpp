@@ -15,17 +15,7 @@ int CrtRandom()
 {
     return std::rand() & 0x7FFF;
 }
-
-constexpr UINT kDpiChangedAfterParent = 0x02E3;
 } // namespace
-
-BEGIN_MESSAGE_MAP(CShadedButton, CImageButton)
-ON_MESSAGE(WM_SIZE, OnSizeChanged)
-ON_WM_SYSCOLORCHANGE()
-ON_MESSAGE(WM_SETTINGCHANGE, OnLookChanged)
-ON_MESSAGE(WM_THEMECHANGED, OnLookChanged)
-ON_MESSAGE(kDpiChangedAfterParent, OnLookChanged)
-END_MESSAGE_MAP()
 
 CShadedButton::CShadedButton() = default;
 
@@ -62,8 +52,9 @@ DWORD CShadedButton::MakeFaces()
     }
 }
 
-void CShadedButton::RebuildFaces()
+void CShadedButton::RebuildLook()
 {
+    CImageButton::RebuildLook();
     if (!m_bShadeAsked || !::IsWindow(m_hWnd))
         return;
     CRect rc;
@@ -73,26 +64,6 @@ void CShadedButton::RebuildFaces()
         return;
     MakeFaces();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
-}
-
-LRESULT CShadedButton::OnSizeChanged(WPARAM, LPARAM)
-{
-    const LRESULT lResult = Default();
-    RebuildFaces();
-    return lResult;
-}
-
-LRESULT CShadedButton::OnLookChanged(WPARAM, LPARAM)
-{
-    const LRESULT lResult = Default();
-    RebuildFaces();
-    return lResult;
-}
-
-void CShadedButton::OnSysColorChange()
-{
-    CImageButton::OnSysColorChange();
-    RebuildFaces();
 }
 
 DWORD CShadedButton::PaintFace(CDC* pDC, CRect* /*pRect*/)

@@ -29,19 +29,13 @@ public:
     DWORD PaintEdge(CDC* pDC, CRect* pRect) override;
 
 protected:
-    // Makes both faces again from the kept arguments when the window's size, the scheme or the
-    // system colours differ from those they were made for, and repaints then; the same faces
-    // (and grain) otherwise. Nothing before the first SetShadeStyle.
-    void RebuildFaces();
-
-    LRESULT OnSizeChanged(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLookChanged(WPARAM wParam, LPARAM lParam);
-    void OnSysColorChange();
+    // The image button's look, then the faces again from the kept arguments when the window's
+    // size, the scheme or the system colours differ from those they were made for (repainted
+    // then); the same faces, and grain, otherwise. No faces before the first SetShadeStyle.
+    void RebuildLook() override;
 
     CDibImage m_dibFace;
     CDibImage m_dibHotFace;
-
-    DECLARE_MESSAGE_MAP()
 
 private:
     DWORD MakeFaces();

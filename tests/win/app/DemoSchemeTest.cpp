@@ -359,7 +359,7 @@ TEST(DemoDark, OffTheDialogAsksNothingAndPaintsAsOneThatNeverAllowedIt)
     }
 }
 
-TEST(DemoHighContrast, TurnedOnAndOffWhileShownTheFacesFollow)
+TEST(DemoHighContrast, TurnedOnAndOffWhileShownTheButtonsFollow)
 {
     ShownDemo demo;
     ASSERT_TRUE(demo.Open());
@@ -378,6 +378,13 @@ TEST(DemoHighContrast, TurnedOnAndOffWhileShownTheFacesFollow)
             EXPECT_TRUE(
                 PumpUntil([&] { return black(ScreenCapture::OfWindow(demo.Control(id))); }, 15000))
                 << WindowText(demo.Control(id)) << ": not made again for the user's colours";
+        for (int id : kButtonIds)
+        {
+            SCOPED_TRACE(WindowText(demo.Control(id)));
+            const Contrast c = CaptionContrast(demo.Control(id), GetSysColor(COLOR_BTNTEXT));
+            EXPECT_GT(c.textPixels, 5) << "no caption in the system's text colour";
+            EXPECT_GE(c.least, kReadableContrast) << "behind the caption: " << std::hex << c.worst;
+        }
     }
     // Off again: the faces tinted as before, on the classic colours.
     for (int id : kButtonIds)
@@ -385,4 +392,18 @@ TEST(DemoHighContrast, TurnedOnAndOffWhileShownTheFacesFollow)
             [&] { return !FaceIsUntinted(ScreenCapture::OfWindow(demo.Control(id))); }, 15000))
             << WindowText(demo.Control(id));
     EXPECT_EQ(Background(demo.Client()), background);
+}
+
+TEST(DemoDark, CaptionsReadFromTheScreenKeepTheirContrast)
+{
+    AppsTheme dark(0);
+    ShownDemo demo;
+    ASSERT_TRUE(demo.Open());
+    for (int id : kButtonIds)
+    {
+        SCOPED_TRACE(WindowText(demo.Control(id)));
+        const Contrast c = CaptionContrast(demo.Control(id), DarkRole(ColourRole::Text));
+        EXPECT_GT(c.textPixels, 5) << "no caption in the dark text colour";
+        EXPECT_GE(c.least, kReadableContrast) << "behind the caption: " << std::hex << c.worst;
+    }
 }
