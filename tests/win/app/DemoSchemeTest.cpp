@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -199,6 +200,44 @@ double FaceContrast(const ScreenCapture& shot, COLORREF text)
         for (int x = shot.Width() - 8; y != markTop && y != markBottom && x < shot.Width() - 4; ++x)
             least = std::min(least, ContrastRatio(text, shot.At(x, y)));
     return least;
+}
+
+// A link's text colour against its background, both read from the screen: the background is
+// the label's most common colour, its pixels clear of every other (the letters and their
+// smoothed edges); the text colour must be there, in the underline and the letters' cores.
+Contrast LinkContrast(HWND label, COLORREF text)
+{
+    const ScreenCapture shot = SettledShot(label);
+    std::map<COLORREF, int> counts;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            ++counts[shot.At(x, y)];
+    const COLORREF background =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    const auto clear = [&](int x, int y)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                const int nx = std::clamp(x + dx, 0, shot.Width() - 1);
+                const int ny = std::clamp(y + dy, 0, shot.Height() - 1);
+                if (shot.At(nx, ny) != background)
+                    return false;
+            }
+        return true;
+    };
+    Contrast c;
+    c.textPixels = counts[text];
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            if (clear(x, y) && ContrastRatio(text, shot.At(x, y)) < c.least)
+            {
+                c.least = ContrastRatio(text, shot.At(x, y));
+                c.worst = shot.At(x, y);
+            }
+    return c;
 }
 
 // Whether a button's face shows no tint: in the black scheme, whose button colours are greys,
@@ -394,7 +433,22 @@ TEST(DemoHighContrast, TurnedOnAndOffWhileShownTheButtonsFollow)
     EXPECT_EQ(Background(demo.Client()), background);
 }
 
-TEST(DemoDark, CaptionsReadFromTheScreenKeepTheirContrast)
+TEST(DemoHighContrast, LinksAreTheHotTrackColourAndReadable)
+{
+    SystemColoursSet black(HighContrastBlack());
+    HighContrastOn hc;
+    ShownDemo demo;
+    ASSERT_TRUE(demo.Open());
+    for (int id : {kEmailLink, kHomePageLink})
+    {
+        SCOPED_TRACE(WindowText(demo.Control(id)));
+        const Contrast c = LinkContrast(demo.Control(id), GetSysColor(COLOR_HOTLIGHT));
+        EXPECT_GT(c.textPixels, 20) << "no link in COLOR_HOTLIGHT";
+        EXPECT_GE(c.least, kReadableContrast) << "behind the link: " << std::hex << c.worst;
+    }
+}
+
+TEST(DemoDark, CaptionsAndLinksReadFromTheScreenKeepTheirContrast)
 {
     AppsTheme dark(0);
     ShownDemo demo;
@@ -405,5 +459,13 @@ TEST(DemoDark, CaptionsReadFromTheScreenKeepTheirContrast)
         const Contrast c = CaptionContrast(demo.Control(id), DarkRole(ColourRole::Text));
         EXPECT_GT(c.textPixels, 5) << "no caption in the dark text colour";
         EXPECT_GE(c.least, kReadableContrast) << "behind the caption: " << std::hex << c.worst;
+    }
+    for (int id : {kEmailLink, kHomePageLink})
+    {
+        SCOPED_TRACE(WindowText(demo.Control(id)));
+        const Contrast c = LinkContrast(demo.Control(id), DarkRole(ColourRole::Link));
+        EXPECT_GT(c.textPixels, 20) << "no link in the dark link colour";
+        EXPECT_GE(c.least, kReadableContrast) << "behind the link: " << std::hex << c.worst;
+        EXPECT_EQ(c.worst, DarkRole(ColourRole::Face)) << "the link stands on the dialog's face";
     }
 }
