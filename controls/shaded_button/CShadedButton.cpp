@@ -1,5 +1,7 @@
 #include <pathpicker/controls/shaded_button/CShadedButton.h>
 
+#include <pathpicker/controls/image_button/ButtonFacePlan.h>
+#include <pathpicker/framework/GeometryConvert.h>
 #include <pathpicker/framework/SystemLook.h>
 
 #include <cstdlib>
@@ -88,12 +90,14 @@ DWORD CShadedButton::PaintEdge(CDC* pDC, CRect* pRect)
     // The system's edge colours are light ones: on a dark face the edge takes the face's own ends.
     if (m_bShadeAsked && m_schemeFaces == ColourScheme::Dark)
     {
-        const COLORREF crLight = m_coloursFaces.highlight;
-        const COLORREF crShadow = m_coloursFaces.shadow;
-        if (m_bPushed)
-            pDC->Draw3dRect(pRect, crShadow, crLight);
-        else
-            pDC->Draw3dRect(pRect, crLight, crShadow);
+        for (const imgbtn::EdgeBand& band :
+             imgbtn::FlatBorder(ToRect(*pRect), m_bPushed != FALSE, static_cast<int>(m_nDpi)))
+        {
+            const bool bLight =
+                band.ink == imgbtn::EdgeInk::Highlight || band.ink == imgbtn::EdgeInk::Light;
+            CBrush brush(bLight ? m_coloursFaces.highlight : m_coloursFaces.shadow);
+            pDC->FillRect(ToCRect(band.rect), &brush);
+        }
         return 0;
     }
     CImageButton::PaintEdge(pDC, pRect);
