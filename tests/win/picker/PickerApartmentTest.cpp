@@ -6,7 +6,9 @@
 #include <pathpicker/framework/CWnd.h>
 #include "tests/win/support/ApartmentCountSpy.h"
 #include "tests/win/support/ImportHook.h"
+#include "tests/win/support/ItemDialogDriver.h"
 #include "tests/win/support/SystemDialogs.h"
+#include "tests/win/support/TestText.h"
 #include "tests/win/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +109,9 @@ private:
 class User
 {
 public:
-    explicit User(std::vector<std::function<bool()>> steps)
-        : m_steps(std::move(steps)), m_thread([this] { Run(); })
+    explicit User(std::vector<std::function<bool()>> steps,
+                  HWND (*findDialog)() = FindProcessFolderBrowser)
+        : m_steps(std::move(steps)), m_findDialog(findDialog), m_thread([this] { Run(); })
     {
     }
     ~User() { Join(); }
@@ -140,15 +143,16 @@ private:
             return;
         for (int i = 0; i < 200; ++i)
         {
-            HWND browser = FindProcessFolderBrowser();
-            if (browser == nullptr)
+            HWND dialog = m_findDialog();
+            if (dialog == nullptr)
                 break;
-            PostCommand(browser, IDCANCEL);
+            PostCommand(dialog, IDCANCEL);
             Sleep(50);
         }
     }
 
     std::vector<std::function<bool()>> m_steps;
+    HWND (*m_findDialog)();
     bool m_bFinished = false;
     std::thread m_thread;
 };
@@ -289,5 +293,148 @@ TEST(PickerApartment, BrowserAnswersWhateverTheCallersComAndLeavesItAsItWas)
         EXPECT_EQ(seen.refsAfter, seen.refsBefore) << "the caller's COM count changed";
     }
     g_pBrowseHook = nullptr;
+}
+
+// An item dialog of this process, on whichever thread runs it.
+HWND FindProcessItemDialog()
+{
+    for (HWND dialog : TopLevelWindowsOf(GetCurrentProcessId()))
+        if (IsWindowEnabled(dialog) && IsItemDialog(dialog))
+            return dialog;
+    return nullptr;
+}
+
+// The system's Open item dialog alone, shown on this thread as a careful caller would: COM
+// initialised for it and uninitialised after. IDCANCEL once cancelled.
+int ShowBareOpenDialog(HWND hwndOwner)
+{
+    const HRESULT hrInit = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    int result = 0;
+    IFileOpenDialog* dialog = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_PPV_ARGS(&dialog))))
+    {
+        result = dialog->Show(hwndOwner) == HRESULT_FROM_WIN32(ERROR_CANCELLED) ? IDCANCEL : 0;
+        dialog->Release();
+    }
+    if (SUCCEEDED(hrInit))
+        CoUninitialize();
+    return result;
+}
+
+struct ItemOutcome
+{
+    int result = 0;
+    std::string path;
+    bool userFinished = false;
+    bool dialogOnCallersThread = false;
+    APTTYPE typeBefore = APTTYPE_CURRENT;
+    APTTYPE typeAfter = APTTYPE_CURRENT;
+    DWORD refsBefore = 0;
+    DWORD refsAfter = 0;
+};
+
+// On a fresh thread in the given state, the item Open dialog owned by a window of that thread:
+// the picker's, with the file's full path typed into it, or (bare) the system's own, shown with
+// its own balanced initialisation and cancelled.
+ItemOutcome OpenFromThread(DWORD model, const std::string& file, bool bare)
+{
+    ItemOutcome seen;
+    std::thread caller(
+        [&]
+        {
+            if (model != kNoCom && FAILED(CoInitializeEx(nullptr, model)))
+                return;
+            ApartmentCountSpy spy;
+            ULARGE_INTEGER cookie{};
+            if (CoRegisterInitializeSpy(&spy, &cookie) != S_OK)
+                return;
+            const DWORD askedModel = model != kNoCom ? model : DWORD{COINIT_APARTMENTTHREADED};
+            seen.typeBefore = ApartmentType();
+            seen.refsBefore = spy.RefsNow(askedModel);
+            const DWORD callerThread = GetCurrentThreadId();
+            {
+                OwnerWindow owner;
+                User user({[&]
+                           {
+                               HWND dialog = FindProcessItemDialog();
+                               if (dialog == nullptr)
+                                   return false;
+                               seen.dialogOnCallersThread =
+                                   GetWindowThreadProcessId(dialog, nullptr) == callerThread;
+                               if (!bare)
+                                   SetItemNameText(dialog, ToWide(file));
+                               PostCommand(dialog, bare ? IDCANCEL : IDOK);
+                               return true;
+                           }},
+                          FindProcessItemDialog);
+                if (bare)
+                    seen.result = ShowBareOpenDialog(owner.Handle());
+                else
+                {
+                    CPathPicker picker(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                                       nullptr, owner.Wnd());
+                    picker.SetDialogStyle(CPathPicker::ItemDialog);
+                    seen.result = picker.DoModal();
+                    seen.path = FromText(picker.GetPathName());
+                }
+                seen.userFinished = user.Join();
+            }
+            seen.typeAfter = ApartmentType();
+            seen.refsAfter = spy.RefsNow(askedModel);
+            CoRevokeInitializeSpy(cookie);
+            if (model != kNoCom)
+                CoUninitialize();
+        });
+    caller.join();
+    return seen;
+}
+
+// Wine's item dialog leaves one initialisation of its own on the thread that shows it: the bare
+// system dialog, with its caller's initialisation balanced, leaves the count one higher (and a
+// thread that had no COM with an apartment). The picker must leave no more than that on a
+// thread that runs the dialog itself, and nothing at all on one that hands it to a thread of
+// its own.
+TEST(PickerApartment, ItemDialogAnswersWhateverTheCallersComAndLeavesItAsItWas)
+{
+    TempFolder base("pp_apartment_item", {"chosen.txt"});
+    const std::string file = base.PathOf("chosen.txt");
+    const struct
+    {
+        const char* label;
+        DWORD model;
+        bool ownThread;
+    } cases[] = {
+        {"a thread without COM", kNoCom, false},
+        {"an apartment-threaded thread", COINIT_APARTMENTTHREADED, false},
+        {"a multithreaded thread", COINIT_MULTITHREADED, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ItemOutcome system;
+        if (!c.ownThread)
+        {
+            system = OpenFromThread(c.model, file, true);
+            ASSERT_TRUE(system.userFinished) << "the system's own dialog was not up";
+            ASSERT_EQ(system.result, IDCANCEL);
+        }
+        const ItemOutcome seen = OpenFromThread(c.model, file, false);
+        EXPECT_TRUE(seen.userFinished) << "the item dialog was not up";
+        EXPECT_EQ(seen.result, IDOK);
+        EXPECT_STRCASEEQ(seen.path.c_str(), file.c_str());
+        EXPECT_EQ(seen.dialogOnCallersThread, !c.ownThread);
+        if (c.ownThread)
+        {
+            EXPECT_EQ(seen.typeAfter, seen.typeBefore);
+            EXPECT_EQ(seen.refsAfter, seen.refsBefore) << "the caller's COM count changed";
+        }
+        else
+        {
+            EXPECT_EQ(seen.typeAfter, system.typeAfter);
+            EXPECT_EQ(seen.refsAfter - seen.refsBefore, system.refsAfter - system.refsBefore)
+                << "the picker left more COM on the thread than the system's dialog does";
+        }
+    }
 }
 } // namespace
