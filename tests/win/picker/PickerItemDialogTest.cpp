@@ -259,8 +259,18 @@ TEST(PickerItemDialog, BrowseFolderGivesThePreselectedStart)
     EXPECT_EQ(AllFolders(picker), std::vector<std::string>{base.PathOf("start")});
 }
 
+bool RunningUnderWine()
+{
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
 TEST(PickerItemDialog, BrowseFolderGivesTwoFoldersAtOnce)
 {
+    // Wine 8's item dialog, at OK on several folders, reads item lists it has not made whole:
+    // it answered its Desktop for every folder after the first, and a 64-bit run crashed
+    // inside the dialog (a page fault in SHCreateShellItemArray), which no test can answer.
+    if (RunningUnderWine())
+        GTEST_SKIP() << "Wine 8's item dialog mishandles several folders picked at once";
     TempFolder base("pp_item_two", {}, {"first", "second", "third"});
     CPathPicker picker;
     picker.SetDialogStyle(CPathPicker::ItemDialog);
