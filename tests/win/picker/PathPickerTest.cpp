@@ -20,6 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace pp::test;
@@ -708,70 +709,86 @@ Step CountRefsAndCancel(ApartmentCountSpy& spy, DWORD* refs)
     };
 }
 
+// A thread of its own for a test that needs one without COM: an item dialog shown earlier on
+// the test's thread leaves a COM initialisation of Wine's there.
+void OnFreshThread(const std::function<void()>& body)
+{
+    std::thread(body).join();
+}
+
 // The shell may initialise COM for its browser by itself (Wine's does): the picker's own
 // initialisation shows as one reference more than the shell holds for a bare call.
 TEST(PathPickerBrowseFolder, HoldsComForTheCallOnTopOfWhatTheShellHolds)
 {
-    ASSERT_FALSE(ThreadHasCom());
-    ApartmentCountSpy spy;
-    ULARGE_INTEGER cookie{};
-    ASSERT_EQ(CoRegisterInitializeSpy(&spy, &cookie), S_OK);
+    OnFreshThread(
+        [&]
+        {
+            ASSERT_FALSE(ThreadHasCom());
+            ApartmentCountSpy spy;
+            ULARGE_INTEGER cookie{};
+            ASSERT_EQ(CoRegisterInitializeSpy(&spy, &cookie), S_OK);
 
-    DWORD shellRefs = 0;
-    {
-        ModalSteps script({CountRefsAndCancel(spy, &shellRefs)});
-        BROWSEINFOA info{};
-        info.ulFlags = kBrowseFlags;
-        if (LPITEMIDLIST pidl = SHBrowseForFolderA(&info))
-            CoTaskMemFree(pidl);
-        EXPECT_TRUE(script.Finished());
-    }
-    DWORD pickerRefs = 0;
-    {
-        ModalSteps script({CountRefsAndCancel(spy, &pickerRefs)});
-        CPathPicker picker;
-        EXPECT_EQ(picker.BrowseFolder(_T("t"), nullptr, kBrowseFlags, nullptr), IDCANCEL);
-        EXPECT_TRUE(script.Finished());
-    }
-    CoRevokeInitializeSpy(cookie);
-    EXPECT_EQ(pickerRefs, shellRefs + 1);
-    EXPECT_FALSE(ThreadHasCom()) << "COM left initialised after the call";
+            DWORD shellRefs = 0;
+            {
+                ModalSteps script({CountRefsAndCancel(spy, &shellRefs)});
+                BROWSEINFOA info{};
+                info.ulFlags = kBrowseFlags;
+                if (LPITEMIDLIST pidl = SHBrowseForFolderA(&info))
+                    CoTaskMemFree(pidl);
+                EXPECT_TRUE(script.Finished());
+            }
+            DWORD pickerRefs = 0;
+            {
+                ModalSteps script({CountRefsAndCancel(spy, &pickerRefs)});
+                CPathPicker picker;
+                EXPECT_EQ(picker.BrowseFolder(_T("t"), nullptr, kBrowseFlags, nullptr), IDCANCEL);
+                EXPECT_TRUE(script.Finished());
+            }
+            CoRevokeInitializeSpy(cookie);
+            EXPECT_EQ(pickerRefs, shellRefs + 1);
+            EXPECT_FALSE(ThreadHasCom()) << "COM left initialised after the call";
+        });
 }
 
 TEST(PathPickerBrowseFolder, ThreadThatHasComKeepsItsApartment)
 {
-    struct Case
-    {
-        const char* label;
-        DWORD model;
-    } cases[] = {
-        {"single-threaded apartment", COINIT_APARTMENTTHREADED},
-        {"multithreaded apartment", COINIT_MULTITHREADED},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        ASSERT_EQ(CoInitializeEx(nullptr, c.model), S_OK);
-        CPathPicker picker;
-        int result = 0;
+    OnFreshThread(
+        [&]
         {
-            ModalSteps script({[&]
-                               {
-                                   HWND browser = FindProcessFolderBrowser();
-                                   if (browser == nullptr || SelectedFolderText(browser).empty())
-                                       return false;
-                                   PostCommand(browser, IDOK);
-                                   return true;
-                               }});
-            result = picker.BrowseFolder(_T("t"), _T("c:\\"), kBrowseFlags, nullptr);
-        }
-        EXPECT_EQ(result, IDOK);
-        EXPECT_STRCASEEQ(FromText(picker.GetSelectedFolder()).c_str(), "C:\\");
-        // Still initialised, and in the same model: asking for it again only counts up.
-        EXPECT_EQ(CoInitializeEx(nullptr, c.model), S_FALSE);
-        CoUninitialize();
-        CoUninitialize();
-    }
+            struct Case
+            {
+                const char* label;
+                DWORD model;
+            } cases[] = {
+                {"single-threaded apartment", COINIT_APARTMENTTHREADED},
+                {"multithreaded apartment", COINIT_MULTITHREADED},
+            };
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(c.label);
+                ASSERT_EQ(CoInitializeEx(nullptr, c.model), S_OK);
+                CPathPicker picker;
+                int result = 0;
+                {
+                    ModalSteps script({[&]
+                                       {
+                                           HWND browser = FindProcessFolderBrowser();
+                                           if (browser == nullptr ||
+                                               SelectedFolderText(browser).empty())
+                                               return false;
+                                           PostCommand(browser, IDOK);
+                                           return true;
+                                       }});
+                    result = picker.BrowseFolder(_T("t"), _T("c:\\"), kBrowseFlags, nullptr);
+                }
+                EXPECT_EQ(result, IDOK);
+                EXPECT_STRCASEEQ(FromText(picker.GetSelectedFolder()).c_str(), "C:\\");
+                // Still initialised, and in the same model: asking for it again only counts up.
+                EXPECT_EQ(CoInitializeEx(nullptr, c.model), S_FALSE);
+                CoUninitialize();
+                CoUninitialize();
+            }
+        });
 }
 
 // 0x95 0x5C is one character of code page 932, whose second byte is a backslash's value. The
