@@ -1,6 +1,7 @@
 // The finished demo as a user sees it: icons, shaded faces, links, read back
 // from the screen of the real pathpicker.exe.
 #include "tests/win/support/DemoProcess.h"
+#include "tests/win/support/IconPicture.h"
 #include "tests/win/support/RegisteredHandler.h"
 #include "tests/win/support/ScreenCapture.h"
 #include "tests/win/support/WindowDriver.h"
@@ -29,67 +30,13 @@ struct ButtonCase
 const ButtonCase kButtons[] = {
     {1000, 134, "Open"}, {1001, 132, "Save"}, {1004, 135, "Browse"}, {1, 133, "Close"}};
 
-// An icon of the demo's resources as its opaque pixels: drawn once on black and
-// once on white, a pixel that is the same on both belongs to the picture.
-struct IconPicture
-{
-    int size = 0;
-    std::vector<std::optional<COLORREF>> pixels;
-};
-
-IconPicture PictureOf(HICON icon, int size)
-{
-    IconPicture picture;
-    picture.size = size;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, size, 2 * size);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    RECT black{0, 0, size, size}, white{0, size, size, 2 * size};
-    FillRect(dc, &black, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    FillRect(dc, &white, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-    DrawIconEx(dc, 0, size, icon, size, size, 0, nullptr, DI_NORMAL);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-        {
-            COLORREF a = GetPixel(dc, x, y), b = GetPixel(dc, x, y + size);
-            picture.pixels.push_back(a == b ? std::optional<COLORREF>(a) : std::nullopt);
-        }
-    SelectObject(dc, old);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return picture;
-}
-
 // The image of the icon made for loadSize, drawn at drawSize.
 IconPicture LoadDemoIcon(int id, int loadSize = 32, int drawSize = 32)
 {
     HMODULE module = LoadLibraryExA(DemoExePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    HICON icon = static_cast<HICON>(
-        LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, loadSize, loadSize, LR_DEFAULTCOLOR));
-    IconPicture picture = icon ? PictureOf(icon, drawSize) : IconPicture{};
-    if (icon)
-        DestroyIcon(icon);
+    IconPicture picture = PictureOfResourceIcon(module, id, loadSize, drawSize);
     FreeLibrary(module);
     return picture;
-}
-
-// Where the icon's opaque pixels all appear unchanged in the capture, if anywhere.
-std::optional<POINT> FindIcon(const ScreenCapture& shot, const IconPicture& icon)
-{
-    for (int oy = 0; oy + icon.size <= shot.Height(); ++oy)
-        for (int ox = 0; ox + icon.size <= shot.Width(); ++ox)
-        {
-            bool all = true;
-            for (int i = 0; all && i < icon.size * icon.size; ++i)
-                if (icon.pixels[i])
-                    all = shot.At(ox + i % icon.size, oy + i / icon.size) == *icon.pixels[i];
-            if (all)
-                return POINT{ox, oy};
-        }
-    return std::nullopt;
 }
 
 // A strip along the right edge of a button: no icon and no caption there.

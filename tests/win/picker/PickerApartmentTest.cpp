@@ -166,18 +166,9 @@ APTTYPE ApartmentType()
     return type;
 }
 
-struct Outcome
+// The calling thread's COM before and after the call, as the spy reads it.
+struct ComSeen
 {
-    int result = 0;
-    std::string folder;
-    bool userFinished = false;
-    bool browserOnCallersThread = false;
-    bool ownerDisabledWhileUp = false;
-    bool ownerEnabledAtCall = true;
-    bool ownerRepaintedWhileUp = false;
-    bool ownerEnabledAfter = false;
-    bool focusInOwnerAfter = false;
-    bool focusOnItsControlAfter = false;
     APTTYPE typeBefore = APTTYPE_CURRENT;
     APTTYPE typeAfter = APTTYPE_CURRENT;
     DWORD refsBefore = 0;
@@ -187,11 +178,10 @@ struct Outcome
 // COINIT_MULTITHREADED is 0.
 constexpr DWORD kNoCom = ~DWORD{0};
 
-// On a fresh thread in the given state (a COINIT_ model, or kNoCom), the browser owned by a
-// window of that thread, the target chosen in it.
-Outcome BrowseFromThread(DWORD model, bool controlAsParent, const std::string& target)
+// Runs call() on a fresh thread in the given state (a COINIT_ model, or kNoCom), with the
+// thread's COM read into `seen` just before and just after it.
+template <class Call> void OnThreadInComState(DWORD model, ComSeen& seen, Call call)
 {
-    Outcome seen;
     std::thread caller(
         [&]
         {
@@ -204,6 +194,39 @@ Outcome BrowseFromThread(DWORD model, bool controlAsParent, const std::string& t
             const DWORD askedModel = model != kNoCom ? model : DWORD{COINIT_APARTMENTTHREADED};
             seen.typeBefore = ApartmentType();
             seen.refsBefore = spy.RefsNow(askedModel);
+            call();
+            seen.typeAfter = ApartmentType();
+            seen.refsAfter = spy.RefsNow(askedModel);
+            CoRevokeInitializeSpy(cookie);
+            if (model != kNoCom)
+                CoUninitialize();
+        });
+    caller.join();
+}
+
+struct Outcome : ComSeen
+{
+    int result = 0;
+    std::string folder;
+    bool userFinished = false;
+    bool browserOnCallersThread = false;
+    bool ownerDisabledWhileUp = false;
+    bool ownerEnabledAtCall = true;
+    bool ownerRepaintedWhileUp = false;
+    bool ownerEnabledAfter = false;
+    bool focusInOwnerAfter = false;
+    bool focusOnItsControlAfter = false;
+};
+
+// On a fresh thread in the given state (a COINIT_ model, or kNoCom), the browser owned by a
+// window of that thread, the target chosen in it.
+Outcome BrowseFromThread(DWORD model, bool controlAsParent, const std::string& target)
+{
+    Outcome seen;
+    OnThreadInComState(
+        model, seen,
+        [&]
+        {
             const DWORD callerThread = GetCurrentThreadId();
             {
                 OwnerWindow owner;
@@ -241,13 +264,7 @@ Outcome BrowseFromThread(DWORD model, bool controlAsParent, const std::string& t
                 seen.focusOnItsControlAfter = focus == owner.Button();
                 seen.userFinished = user.Join();
             }
-            seen.typeAfter = ApartmentType();
-            seen.refsAfter = spy.RefsNow(askedModel);
-            CoRevokeInitializeSpy(cookie);
-            if (model != kNoCom)
-                CoUninitialize();
         });
-    caller.join();
     return seen;
 }
 
@@ -322,16 +339,12 @@ int ShowBareOpenDialog(HWND hwndOwner)
     return result;
 }
 
-struct ItemOutcome
+struct ItemOutcome : ComSeen
 {
     int result = 0;
     std::string path;
     bool userFinished = false;
     bool dialogOnCallersThread = false;
-    APTTYPE typeBefore = APTTYPE_CURRENT;
-    APTTYPE typeAfter = APTTYPE_CURRENT;
-    DWORD refsBefore = 0;
-    DWORD refsAfter = 0;
 };
 
 // On a fresh thread in the given state, the item Open dialog owned by a window of that thread:
@@ -340,18 +353,10 @@ struct ItemOutcome
 ItemOutcome OpenFromThread(DWORD model, const std::string& file, bool bare)
 {
     ItemOutcome seen;
-    std::thread caller(
+    OnThreadInComState(
+        model, seen,
         [&]
         {
-            if (model != kNoCom && FAILED(CoInitializeEx(nullptr, model)))
-                return;
-            ApartmentCountSpy spy;
-            ULARGE_INTEGER cookie{};
-            if (CoRegisterInitializeSpy(&spy, &cookie) != S_OK)
-                return;
-            const DWORD askedModel = model != kNoCom ? model : DWORD{COINIT_APARTMENTTHREADED};
-            seen.typeBefore = ApartmentType();
-            seen.refsBefore = spy.RefsNow(askedModel);
             const DWORD callerThread = GetCurrentThreadId();
             {
                 OwnerWindow owner;
@@ -380,13 +385,7 @@ ItemOutcome OpenFromThread(DWORD model, const std::string& file, bool bare)
                 }
                 seen.userFinished = user.Join();
             }
-            seen.typeAfter = ApartmentType();
-            seen.refsAfter = spy.RefsNow(askedModel);
-            CoRevokeInitializeSpy(cookie);
-            if (model != kNoCom)
-                CoUninitialize();
         });
-    caller.join();
     return seen;
 }
 

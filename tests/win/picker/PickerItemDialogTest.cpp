@@ -70,6 +70,20 @@ std::vector<std::string> AllFolders(const CPathPicker& picker)
     return folders;
 }
 
+// For input that must show nothing: notes an item dialog that shows anyway, and cancels it.
+Step CancelIfShown(bool& shown)
+{
+    return [&shown]
+    {
+        HWND dialog = FindItemDialog();
+        if (dialog == nullptr)
+            return false;
+        shown = true;
+        PostCommand(dialog, IDCANCEL);
+        return true;
+    };
+}
+
 TEST(PickerItemDialog, OpenGivesThreeChosenFilesInOrder)
 {
     const std::vector<std::string> names = {"one.txt", "two.txt", "three.txt"};
@@ -229,16 +243,7 @@ TEST(PickerItemDialog, FailureAnswersItsErrorWithNothingShown)
         ItemPicker item(TRUE, kOpenFlags, c.filter);
         item.picker.m_openFileName.lpstrInitialDir = c.initialDir;
         bool shown = false;
-        const Step seeDialog = [&]
-        {
-            HWND dialog = FindItemDialog();
-            if (dialog == nullptr)
-                return false;
-            shown = true;
-            PostCommand(dialog, IDCANCEL);
-            return true;
-        };
-        ModalSteps script({seeDialog}, 5000);
+        ModalSteps script({CancelIfShown(shown)}, 5000);
         EXPECT_EQ(item.picker.DoModal(), IDCANCEL);
         EXPECT_FALSE(shown);
         EXPECT_TRUE(FAILED(item.picker.GetLastResult()));
@@ -406,16 +411,7 @@ TEST(PickerItemDialog, BadInputIsRefusedWithNothingShown)
         SCOPED_TRACE(c.label);
         c.picker.SetDialogStyle(CPathPicker::ItemDialog);
         bool shown = false;
-        const Step seeDialog = [&]
-        {
-            HWND dialog = FindItemDialog();
-            if (dialog == nullptr)
-                return false;
-            shown = true;
-            PostCommand(dialog, IDCANCEL);
-            return true;
-        };
-        ModalSteps script({seeDialog}, 5000);
+        ModalSteps script({CancelIfShown(shown)}, 5000);
         const int result =
             c.browse ? c.picker.BrowseFolder(nullptr, nullptr, 0, &owner) : c.picker.DoModal();
         EXPECT_EQ(result, IDCANCEL);

@@ -2,13 +2,9 @@
 
 namespace pp::test
 {
-IconPicture PictureOfResourceIcon(HMODULE module, int id, int size)
+IconPicture PictureOfIcon(HICON icon, int size)
 {
-    HICON icon = static_cast<HICON>(
-        LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     IconPicture picture;
-    if (icon == nullptr)
-        return picture;
     picture.size = size;
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
@@ -29,11 +25,21 @@ IconPicture PictureOfResourceIcon(HMODULE module, int id, int size)
     DeleteObject(bmp);
     DeleteDC(dc);
     ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+IconPicture PictureOfResourceIcon(HMODULE module, int id, int loadSize, int drawSize)
+{
+    HICON icon = static_cast<HICON>(
+        LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, loadSize, loadSize, LR_DEFAULTCOLOR));
+    if (icon == nullptr)
+        return {};
+    IconPicture picture = PictureOfIcon(icon, drawSize != 0 ? drawSize : loadSize);
     DestroyIcon(icon);
     return picture;
 }
 
-bool Shows(const ScreenCapture& shot, const IconPicture& icon)
+std::optional<POINT> FindIcon(const ScreenCapture& shot, const IconPicture& icon)
 {
     for (int oy = 0; oy + icon.size <= shot.Height(); ++oy)
         for (int ox = 0; ox + icon.size <= shot.Width(); ++ox)
@@ -43,8 +49,8 @@ bool Shows(const ScreenCapture& shot, const IconPicture& icon)
                 if (icon.pixels[i])
                     all = shot.At(ox + i % icon.size, oy + i / icon.size) == *icon.pixels[i];
             if (all)
-                return true;
+                return POINT{ox, oy};
         }
-    return false;
+    return std::nullopt;
 }
 } // namespace pp::test
